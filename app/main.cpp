@@ -1,53 +1,6 @@
-// Until the windows arrive: a short demonstration of generated names.
-#include "core/name_rules.h"
+#include "ui/application.h"
 
-#include <iostream>
-#include <string>
-
-namespace {
-
-std::string ToUtf8(std::u16string_view text)
+int main(int argc, char **argv)
 {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
-int main()
-{
-    using namespace velmora;
-    ClockSeededRandom random;
-    Module1 module(random);
-    module.InitPools();
-    std::cout << "男姓名:";
-    for (int i = 0; i < 8; ++i)
-        std::cout << ' ' << ToUtf8(*PersonNamePass(module, {.sex = Sex::Male, .typedSurname = {}, .typedGivenName = {}}));
-    std::cout << "\n女姓名:";
-    for (int i = 0; i < 8; ++i)
-        std::cout << ' ' << ToUtf8(*PersonNamePass(module, {.sex = Sex::Female, .typedSurname = {}, .typedGivenName = {}}));
-    std::cout << "\n地名:";
-    for (int i = 0; i < 8; ++i)
-        std::cout << ' ' << ToUtf8(*PlaceNamePass(module, {}));
-    std::cout << '\n';
+    return velmora::RunVelmora(argc, argv);
 }

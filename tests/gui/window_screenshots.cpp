@@ -1,0 +1,49 @@
+// Renders each window to a PNG file, with a generated list in the generator
+// windows, so that anyone can look at them. Run on the offscreen platform;
+// the files land in the folder given as the first argument (default
+// "screenshots"). QT_SCALE_FACTOR=2 gives the high-DPI renderings.
+#include "core/module1.h"
+#include "tests/scripted_random.h"
+#include "ui/application.h"
+#include "ui/forms.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    velmora::SetUpApplication(app);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(folder);
+    const QString suffix = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+        ? QStringLiteral("@%1x").arg(qgetenv("QT_SCALE_FACTOR").toDouble())
+        : QString();
+
+    velmora::testing::FrozenClockRandom random(1);
+    velmora::Module1 module(random);
+    velmora::Forms forms(module);
+    velmora::Main(forms);
+
+    using velmora::FormId;
+    int failures = 0;
+    for (FormId id : {FormId::frmMain, FormId::frmBoyName, FormId::frmGirlName, FormId::frmDM, FormId::frmAbout}) {
+        velmora::Form *form = forms.Show(id);
+        if (auto *generate = form->findChild<QPushButton *>(QStringLiteral("Command1"));
+            generate && id != FormId::frmMain)
+            generate->click();
+        QTest::qWait(20);
+        const QString path = QStringLiteral("%1/%2%3.png").arg(folder, form->objectName(), suffix);
+        if (!form->grab().save(path)) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+            ++failures;
+        } else {
+            std::printf("%s\n", qPrintable(path));
+        }
+    }
+    return failures;
+}

@@ -1,0 +1,53 @@
+#include "ui/application.h"
+
+#include "core/module1.h"
+#include "core/random_source.h"
+#include "ui/app_info.h"
+#include "ui/fonts.h"
+#include "ui/forms.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace velmora {
+
+void SetUpApplication(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("velmora"));
+    QApplication::setApplicationDisplayName(AppTitle());
+    QApplication::setApplicationVersion(AppVersion());
+    QApplication::setOrganizationDomain(QStringLiteral("velmora.app"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.velmora.Velmora"));
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China));
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+
+    QApplication::setFont(UiFont());
+}
+
+void Main(Forms &forms)
+{
+    forms.Show(FormId::frmMain);
+    forms.Generator().InitPools();
+}
+
+int RunVelmora(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+
+    ClockSeededRandom random;
+    Module1 module(random);
+    Forms forms(module);
+    Main(forms);
+    return QApplication::exec();
+}
+
+}  // namespace velmora

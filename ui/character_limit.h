@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QValidator>
+
+namespace velmora {
+
+// Keeps a text box to a number of characters, counting a character outside
+// the Basic Multilingual Plane once. QLineEdit's own limit counts UTF-16
+// units and could cut such a character in half. Like that limit, typing into
+// a full box does nothing, and a paste keeps only as much as fits.
+class CharacterLimit : public QValidator {
+    Q_OBJECT
+
+public:
+    CharacterLimit(int maxCharacters, QObject *parent);
+
+    int maxCharacters() const { return m_max; }
+
+    State validate(QString &input, int &pos) const override;
+
+private:
+    int m_max;
+};
+
+// The number of characters in text, a surrogate pair counting as one.
+int CharacterCount(const QString &text);
+
+}  // namespace velmora

@@ -1,0 +1,88 @@
+#include "ui/controls.h"
+
+#include "ui/fonts.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <limits>
+
+namespace velmora::controls {
+
+namespace {
+
+void TabStopWhenSelected(QRadioButton *option, bool selected)
+{
+    option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace
+
+QGroupBox *Frame(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFocusPolicy(Qt::NoFocus);
+    return frame;
+}
+
+QRadioButton *Option(QWidget *parent, const char *name, const QString &caption, bool selected)
+{
+    auto *option = new QRadioButton(caption, parent);
+    option->setObjectName(QLatin1String(name));
+    option->setChecked(selected);
+    TabStopWhenSelected(option, selected);
+    QObject::connect(option, &QRadioButton::toggled, option,
+                     [option](bool checked) { TabStopWhenSelected(option, checked); });
+    return option;
+}
+
+QLineEdit *TextBox(QWidget *parent, const char *name)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
+
+QPlainTextEdit *OutputBox(QWidget *parent, const char *name, const QString &accessibleName)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setTabChangesFocus(true);
+    box->setFont(OutputFont());
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void TabOrder(std::initializer_list<QWidget *> widgets)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *widget : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+std::u16string_view CoreText(const QString &text)
+{
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
+}  // namespace velmora::controls

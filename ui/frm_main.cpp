@@ -1,0 +1,58 @@
+#include "ui/frm_main.h"
+
+#include "ui/control_geometry.h"
+#include "ui/window_settings.h"
+
+#include <QPushButton>
+
+namespace velmora {
+
+namespace {
+
+constexpr ControlGeometry kGeometry[] = {
+    {"Command1", 360, 240, 1455, 615},
+    {"Command2", 2400, 240, 1455, 615},
+    {"Command3", 360, 1200, 1455, 615},
+    {"Command4", 2400, 1200, 1455, 615},
+};
+
+}  // namespace
+
+FrmMain::FrmMain(Forms &forms)
+    : Form(forms, FormId::frmMain)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    ApplyWindowSettings(this, {.caption = QStringLiteral("姓名地名生成器"),
+                               .border = WindowSettings::Border::Sizable,
+                               .ownTaskbarEntry = true,
+                               .clientTwips = {4245, 2070},
+                               .start = WindowSettings::Start::CentreScreen,
+                               .clientOriginTwips = {}});
+
+    struct Button {
+        const char *name;
+        const char *caption;
+        FormId opens;
+    };
+    const Button buttons[] = {
+        {"Command1", "男姓名生成", FormId::frmBoyName},
+        {"Command2", "女姓名生成", FormId::frmGirlName},
+        {"Command3", "中国地名生成", FormId::frmDM},
+        {"Command4", "关于", FormId::frmAbout},
+    };
+    QWidget *previous = nullptr;
+    for (const Button &b : buttons) {
+        auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
+        button->setObjectName(QLatin1String(b.name));
+        button->setAutoDefault(false);
+        const FormId opens = b.opens;
+        connect(button, &QPushButton::clicked, this, [this, opens] { this->forms().Show(opens); });
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+    ApplyGeometry(this, kGeometry);
+    findChild<QWidget *>(QStringLiteral("Command1"))->setFocus();
+}
+
+}  // namespace velmora
