@@ -45,6 +45,11 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, bool black
 
 }  // namespace
 
+std::span<const ControlGeometry> FrmAbout::Geometry()
+{
+    return kGeometry;
+}
+
 FrmAbout::FrmAbout(Forms &forms)
     : Form(forms, FormId::frmAbout)
 {

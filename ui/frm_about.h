@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/control_geometry.h"
 #include "ui/forms.h"
+
+#include <span>
 
 class QLabel;
 class QPushButton;
@@ -16,6 +19,9 @@ public:
     explicit FrmAbout(Forms &forms);
 
     void Form_Load() override;
+
+    // Where every control stands, in twips.
+    static std::span<const ControlGeometry> Geometry();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -34,6 +34,11 @@ constexpr ControlGeometry kGeometry[] = {
 
 }  // namespace
 
+std::span<const ControlGeometry> FrmDM::Geometry()
+{
+    return kGeometry;
+}
+
 FrmDM::FrmDM(Forms &forms)
     : Form(forms, FormId::frmDM)
 {

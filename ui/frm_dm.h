@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/name_rules.h"
+#include "ui/control_geometry.h"
 #include "ui/forms.h"
+
+#include <span>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -18,6 +21,9 @@ public:
     explicit FrmDM(Forms &forms);
 
     static constexpr int kPasses = 101;
+
+    // Where every control stands, in twips; inside a frame, relative to it.
+    static std::span<const ControlGeometry> Geometry();
 
 private:
     void Command1_Click();

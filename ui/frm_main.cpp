@@ -18,6 +18,11 @@ constexpr ControlGeometry kGeometry[] = {
 
 }  // namespace
 
+std::span<const ControlGeometry> FrmMain::Geometry()
+{
+    return kGeometry;
+}
+
 FrmMain::FrmMain(Forms &forms)
     : Form(forms, FormId::frmMain)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/control_geometry.h"
 #include "ui/forms.h"
+
+#include <span>
 
 namespace velmora {
 
@@ -10,6 +13,9 @@ class FrmMain : public Form {
 
 public:
     explicit FrmMain(Forms &forms);
+
+    // Where every control stands, in twips.
+    static std::span<const ControlGeometry> Geometry();
 };
 
 }  // namespace velmora

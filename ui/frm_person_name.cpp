@@ -80,6 +80,14 @@ void LimitCharacters(QLineEdit *box, int limit)
 
 }  // namespace
 
+std::vector<ControlGeometry> FrmPersonName::Geometry(Sex sex)
+{
+    std::vector<ControlGeometry> table(std::begin(kCommonGeometry), std::end(kCommonGeometry));
+    const auto buttons = ConfigurationFor(sex).buttons;
+    table.insert(table.end(), buttons.begin(), buttons.end());
+    return table;
+}
+
 FrmPersonName::FrmPersonName(Forms &forms, Sex sex)
     : Form(forms, sex == Sex::Male ? FormId::frmBoyName : FormId::frmGirlName)
     , m_sex(sex)
@@ -131,8 +139,7 @@ FrmPersonName::FrmPersonName(Forms &forms, Sex sex)
     LimitCharacters(m_text1, config.surnameLimit);
     LimitCharacters(m_text2, config.givenNameLimit);
 
-    ApplyGeometry(this, kCommonGeometry);
-    ApplyGeometry(this, config.buttons);
+    ApplyGeometry(this, Geometry(sex));
 
     TabOrder({m_options[1], m_options[2], m_options[3], m_options[4], m_text1, m_options[5], m_options[6],
               m_options[7], m_options[8], m_text2, m_options[9], m_options[10], m_options[11], m_options[12],

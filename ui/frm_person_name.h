@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/name_rules.h"
+#include "ui/control_geometry.h"
 #include "ui/forms.h"
+
+#include <span>
+#include <vector>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -20,6 +24,9 @@ public:
 
     // The passes of one generate click.
     int passes() const;
+
+    // Where every control stands, in twips; inside a frame, relative to it.
+    static std::vector<ControlGeometry> Geometry(Sex sex);
 
 private:
     void Command1_Click();

@@ -1,16 +1,27 @@
 #include "ui/system_information.h"
 
 #include "ui/app_info.h"
+#include "ui/sysinfo/platform_services.h"
 
 #include <QMessageBox>
 
 namespace velmora {
 
+MessageBoxDisplay::MessageBoxDisplay(QWidget *parent)
+    : m_parent(parent)
+{
+}
+
+void MessageBoxDisplay::Show(const std::string &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, AppTitle(), QString::fromStdString(text), QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
 void StartSystemInformation(QWidget *about)
 {
-    // Wired to the system-information layer below.
-    QMessageBox box(QMessageBox::NoIcon, AppTitle(), QStringLiteral("此时系统信息不可用"), QMessageBox::Ok, about);
-    box.exec();
+    MessageBoxDisplay messages(about);
+    StartSysInfo(messages);
 }
 
 }  // namespace velmora

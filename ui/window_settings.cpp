@@ -40,6 +40,9 @@ void ApplyWindowSettings(QWidget *window, const WindowSettings &settings)
 {
     window->setWindowTitle(settings.caption);
     window->setWindowFlags(FlagsFor(settings));
+    // Tool windows do not keep an application alive by default; these do:
+    // the process ends when its last window, whichever it is, closes.
+    window->setAttribute(Qt::WA_QuitOnClose, true);
 
     const QSize size = twips::Size(settings.clientTwips.width(), settings.clientTwips.height());
     if (settings.border == WindowSettings::Border::Sizable)

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/module1.h"
+#include "tests/scripted_random.h"
+#include "ui/application.h"
+#include "ui/forms.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+namespace velmora::testing {
+
+// A fresh program for one test function: generator, windows and the main
+// menu as Main leaves them. The system-information start is recorded, never
+// run for real, unless a test asks otherwise.
+struct GuiProgram {
+    explicit GuiProgram(std::vector<float> script = {0.5f})
+        : random(std::move(script))
+        , module(random)
+        , forms(module)
+    {
+        forms.SetSysInfoStarter([this](QWidget *) { ++sysInfoStarts; });
+        Main(forms);
+    }
+
+    ScriptedRandom random;
+    Module1 module;
+    Forms forms;
+    int sysInfoStarts = 0;
+};
+
+template <typename T>
+T *Child(QWidget *window, const char *name)
+{
+    T *child = window->findChild<T *>(QLatin1String(name));
+    if (!child)
+        qFatal("no %s in %s", name, qPrintable(window->objectName()));
+    return child;
+}
+
+inline QStringList OutputLines(QWidget *window)
+{
+    const QString text = Child<QPlainTextEdit>(window, "Text3")->toPlainText();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // Every line ends with a line break, the last one included.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    else if (!text.isEmpty())
+        qWarning("the last name has no line break");
+    return lines;
+}
+
+// Types text as an input method commits it, one character at a time: how
+// Chinese reaches a text box.
+inline void TypeText(QWidget *box, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QInputMethodEvent event;
+        event.setCommitString(text.mid(i, length));
+        QApplication::sendEvent(box, &event);
+        i += length - 1;
+    }
+}
+
+inline void Click(QWidget *window, const char *name)
+{
+    Child<QAbstractButton>(window, name)->click();
+}
+
+// The object names along the focus chain, from the widget with the focus
+// when the window opens, over every control that Tab can reach.
+inline QStringList TabStops(QWidget *window, int count)
+{
+    QStringList names;
+    QWidget *w = window->focusWidget();
+    for (int i = 0; i < count && w; ++i) {
+        names << w->objectName();
+        do {
+            w = w->nextInFocusChain();
+        } while (w != window && !((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)));
+        if (w == window)
+            break;
+    }
+    return names;
+}
+
+}  // namespace velmora::testing

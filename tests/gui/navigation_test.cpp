@@ -1,0 +1,205 @@
+#include "gui_fixture.h"
+#include "ui/frm_main.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpApplication(*qApp); }
+
+    void mainMenuAsDesigned()
+    {
+        GuiProgram program;
+        Form *menu = program.forms.Loaded(FormId::frmMain);
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(menu->objectName(), QStringLiteral("frmMain"));
+        QCOMPARE(menu->windowTitle(), QStringLiteral("姓名地名生成器"));
+        QCOMPARE(menu->size(), QSize(283, 138));  // 4245 x 2070 twips
+        QCOMPARE(menu->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+        QVERIFY(!(menu->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(menu->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QCOMPARE(menu->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+
+        const QStringList captions{QStringLiteral("男姓名生成"), QStringLiteral("女姓名生成"),
+                                   QStringLiteral("中国地名生成"), QStringLiteral("关于")};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(Child<QPushButton>(menu, qPrintable(QStringLiteral("Command%1").arg(i + 1)))->text(),
+                     captions[i]);
+        for (const ControlGeometry &control : FrmMain::Geometry())
+            QCOMPARE(Child<QWidget>(menu, control.name)->geometry(), control.rect());
+        QCOMPARE(Child<QWidget>(menu, "Command4")->geometry(), QRect(160, 80, 97, 41));
+    }
+
+    void mainMenuFocusAndTabOrder()
+    {
+        GuiProgram program;
+        Form *menu = program.forms.Loaded(FormId::frmMain);
+        QCOMPARE(menu->focusWidget()->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(TabStops(menu, 5), (QStringList{QStringLiteral("Command1"), QStringLiteral("Command2"),
+                                                 QStringLiteral("Command3"), QStringLiteral("Command4")}));
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QTest::keyClick(menu, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
+    }
+
+    void eachButtonOpensItsWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("male") << "Command1" << int(FormId::frmBoyName) << "frmBoyName";
+        QTest::newRow("female") << "Command2" << int(FormId::frmGirlName) << "frmGirlName";
+        QTest::newRow("place") << "Command3" << int(FormId::frmDM) << "frmDM";
+        QTest::newRow("about") << "Command4" << int(FormId::frmAbout) << "frmAbout";
+    }
+
+    void eachButtonOpensItsWindow()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, form);
+        QFETCH(QString, name);
+        GuiProgram program;
+        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Click(menu, qPrintable(button));
+        Form *opened = program.forms.Loaded(FormId(form));
+        QVERIFY(opened && opened->isVisible());
+        QCOMPARE(opened->objectName(), name);
+        QVERIFY(menu->isVisible());  // the menu stays open beside it
+    }
+
+    void secondPressOpensNoSecondWindowAndKeepsTheList()
+    {
+        GuiProgram program;
+        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Click(menu, "Command1");
+        Form *boy = program.forms.Loaded(FormId::frmBoyName);
+        Click(boy, "Command1");
+        const QStringList list = OutputLines(boy);
+        QCOMPARE(list.size(), 101);
+
+        Click(menu, "Command1");
+        QCOMPARE(program.forms.Loaded(FormId::frmBoyName), boy);
+        QCOMPARE(OutputLines(boy), list);
+        int windows = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            windows += w->objectName() == QStringLiteral("frmBoyName") && w->isVisible();
+        QCOMPARE(windows, 1);
+    }
+
+    void closeReturnsToMenuAndReopenedWindowStartsFresh()
+    {
+        GuiProgram program;
+        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Click(menu, "Command3");
+        QPointer<Form> place = program.forms.Loaded(FormId::frmDM);
+        const QRect where = place->geometry();
+        Click(place, "Option2");
+        Child<QLineEdit>(place, "Text1")->setText(QStringLiteral("桃源"));
+        Click(place, "Command1");
+
+        Click(place, "Command3");
+        QVERIFY(!program.forms.Loaded(FormId::frmDM));
+        QTRY_VERIFY(place.isNull());  // destroyed, not hidden
+        QCOMPARE(program.forms.Loaded(FormId::frmMain), menu);
+
+        Click(menu, "Command3");
+        Form *again = program.forms.Loaded(FormId::frmDM);
+        QVERIFY(again);
+        QVERIFY(OutputLines(again).isEmpty());
+        QVERIFY(Child<QRadioButton>(again, "Option1")->isChecked());
+        QVERIFY(Child<QRadioButton>(again, "Option3")->isChecked());
+        QVERIFY(Child<QLineEdit>(again, "Text1")->text().isEmpty());
+        QVERIFY(Child<QWidget>(again, "Option4")->isEnabled());
+        QCOMPARE(again->geometry(), where);
+    }
+
+    void closingByTheWindowSystemUnloadsToo()
+    {
+        GuiProgram program;
+        Click(program.forms.Loaded(FormId::frmMain), "Command2");
+        QPointer<Form> girl = program.forms.Loaded(FormId::frmGirlName);
+        Click(girl, "Command1");
+        girl->close();
+        QVERIFY(!program.forms.Loaded(FormId::frmGirlName));
+        QTRY_VERIFY(girl.isNull());
+        Form *again = program.forms.Show(FormId::frmGirlName);
+        QVERIFY(OutputLines(again).isEmpty());
+    }
+
+    // Whether the process ends shows only in a running event loop, so these
+    // two run their steps from timers inside one.
+    void closingTheMenuLeavesTheOthersAndCloseBringsANewCentredMenu()
+    {
+        GuiProgram program;
+        QPointer<Form> menu = program.forms.Loaded(FormId::frmMain);
+        Click(menu, "Command2");
+        Form *girl = program.forms.Loaded(FormId::frmGirlName);
+
+        bool girlStayed = false;
+        bool quitByTest = false;
+        bool newMenuShown = false;
+        QPoint newMenuCentre;
+        QString newMenuFocus;
+        QTimer::singleShot(0, [&] { menu->close(); });
+        QTimer::singleShot(50, [&] {
+            girlStayed = menu.isNull() && girl->isVisible();
+            Click(girl, "Command3");
+            // Quitting closes every window, so look at the new menu now.
+            Form *newMenu = program.forms.Loaded(FormId::frmMain);
+            newMenuShown = newMenu && newMenu->isVisible();
+            newMenuCentre = newMenu ? newMenu->geometry().center() : QPoint();
+            newMenuFocus = newMenu && newMenu->focusWidget() ? newMenu->focusWidget()->objectName() : QString();
+        });
+        QTimer::singleShot(100, [&] {
+            quitByTest = true;
+            QCoreApplication::quit();
+        });
+        QCoreApplication::exec();
+
+        QVERIFY(quitByTest);  // the process went on until the test ended it
+        QVERIFY(girlStayed);
+        QVERIFY(newMenuShown);
+        QCOMPARE(newMenuCentre, QGuiApplication::primaryScreen()->availableGeometry().center());
+        QCOMPARE(newMenuFocus, QStringLiteral("Command1"));
+    }
+
+    void theProcessEndsWhenItsLastWindowCloses()
+    {
+        GuiProgram program;
+        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Click(menu, "Command4");
+        Click(menu, "Command3");
+        bool timedOut = false;
+        QTimer::singleShot(0, [&] {
+            program.forms.Loaded(FormId::frmDM)->close();
+            menu->close();
+        });
+        QTimer::singleShot(50, [&] {
+            Click(program.forms.Loaded(FormId::frmAbout), "cmdOK");  // brings a new menu
+            program.forms.Loaded(FormId::frmMain)->close();
+        });
+        QTimer::singleShot(5000, [&] {
+            timedOut = true;
+            QCoreApplication::quit();
+        });
+        QCoreApplication::exec();
+        QVERIFY(!timedOut);
+        QVERIFY(!program.forms.Loaded(FormId::frmMain));
+        QVERIFY(!program.forms.Loaded(FormId::frmAbout));
+    }
+
+    void poolsAreFullAfterMain()
+    {
+        GuiProgram program;
+        QCOMPARE(program.module.State().SingleSurnames.size(), 404u);
+    }
+};
+
+QTEST_MAIN(NavigationTest)
+#include "navigation_test.moc"

@@ -1,0 +1,324 @@
+#include "gui_fixture.h"
+#include "ui/controls.h"
+#include "ui/frm_person_name.h"
+
+#include <QClipboard>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+// Draws: Surname1 "赵", Surname2 "万俟", BoyCharA "壮", BoyCharB "伟",
+// GirlCharA "云", GirlCharB "安"; then, for the cells that roll, u = 0.
+std::vector<float> Script(bool rolls)
+{
+    std::vector<float> script{0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.0f, 0.0f};
+    if (rolls)
+        script.push_back(0.0f);
+    return script;
+}
+
+FormId PersonForm(bool male)
+{
+    return male ? FormId::frmBoyName : FormId::frmGirlName;
+}
+
+QString Name(int option)
+{
+    return QStringLiteral("Option%1").arg(option);
+}
+
+}  // namespace
+
+class PersonWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpApplication(*qApp); }
+
+    void everyCellThroughTheOptionButtons_data()
+    {
+        QTest::addColumn<bool>("male");
+        QTest::addColumn<int>("surname");  // Option1..Option4
+        QTest::addColumn<int>("given");    // Option5..Option8
+        QTest::addColumn<bool>("rolls");
+        QTest::addColumn<QString>("expected");
+
+        struct Row {
+            int surname, given;
+            bool rolls;
+            const char *boy, *girl;
+        };
+        // Rolls of u = 0: Roll(100, 1) = 1 and Roll(50, 1) = 1, odd and
+        // single; Roll(100, 51) = 51, compound with one character.
+        const Row rows[] = {
+            {1, 5, true, "赵伟", "赵安"},      {1, 6, true, "赵伟", "赵安"},
+            {1, 7, true, "赵壮伟", "赵云安"},  {1, 8, true, "赵明", "赵明"},
+            {2, 5, true, "赵伟", "赵安"},      {2, 6, false, "赵伟", "赵安"},
+            {2, 7, false, "赵壮伟", "赵云安"}, {2, 8, false, "赵明", "赵明"},
+            {3, 5, true, "万俟伟", "万俟安"},  {3, 6, false, "万俟伟", "万俟安"},
+            {3, 7, false, "万俟壮伟", "万俟云安"}, {3, 8, false, "万俟明", "万俟明"},
+            {4, 5, true, "林伟", "林安"},      {4, 6, false, "林伟", "林安"},
+            {4, 7, false, "林壮伟", "林云安"},
+        };
+        for (bool male : {true, false}) {
+            for (const Row &r : rows) {
+                QTest::addRow("%s_%d_%d", male ? "boy" : "girl", r.surname, r.given)
+                    << male << r.surname << r.given << r.rolls << QString::fromUtf8(male ? r.boy : r.girl);
+            }
+        }
+    }
+
+    void everyCellThroughTheOptionButtons()
+    {
+        QFETCH(bool, male);
+        QFETCH(int, surname);
+        QFETCH(int, given);
+        QFETCH(bool, rolls);
+        QFETCH(QString, expected);
+
+        GuiProgram program(Script(rolls));
+        Form *window = program.forms.Show(PersonForm(male));
+        Child<QLineEdit>(window, "Text1")->setText(QStringLiteral("林"));
+        Child<QLineEdit>(window, "Text2")->setText(QStringLiteral("明"));
+        Click(window, qPrintable(Name(surname)));
+        Click(window, qPrintable(Name(given)));
+        Click(window, "Command1");
+
+        const QStringList lines = OutputLines(window);
+        QCOMPARE(lines.size(), male ? 101 : 100);
+        QCOMPARE(lines.count(expected), lines.size());
+    }
+
+    void typedSurnameAndTypedGivenNameTogetherYieldNothing()
+    {
+        GuiProgram program(Script(false));
+        Form *window = program.forms.Show(FormId::frmGirlName);
+        // The enabling rules keep a user from this; force both buttons on.
+        Child<QRadioButton>(window, "Option4")->setChecked(true);
+        Child<QRadioButton>(window, "Option8")->setChecked(true);
+        Click(window, "Command1");
+        QVERIFY(Child<QPlainTextEdit>(window, "Text3")->toPlainText().isEmpty());
+        QCOMPARE(program.random.reseeds(), 100);  // every pass still draws
+    }
+
+    void defaultsGiveAllFourShapes()
+    {
+        testing::FrozenClockRandom seeded(4);
+        Module1 module(seeded);
+        Forms forms(module);
+        forms.SetSysInfoStarter([](QWidget *) {});
+        Main(forms);
+        Form *window = forms.Show(FormId::frmBoyName);
+        const GeneratorState &s = module.State();
+        QSet<int> lengths;
+        for (int click = 0; click < 5; ++click) {
+            Click(window, "Command1");
+            for (const QString &name : OutputLines(window)) {
+                QVERIFY(name.size() >= 2 && name.size() <= 4);
+                QVERIFY(s.SingleSurnames.find(name.front().unicode()) != Text::npos
+                        || s.CompoundSurnames.find(controls::CoreText(name.left(2))) != Text::npos);
+                lengths.insert(name.size());
+            }
+        }
+        QCOMPARE(lengths, (QSet<int>{2, 3, 4}));
+    }
+
+    void secondClickReplacesTheList()
+    {
+        testing::FrozenClockRandom seeded(5);
+        Module1 module(seeded);
+        Forms forms(module);
+        Main(forms);
+        Form *window = forms.Show(FormId::frmGirlName);
+        Click(window, "Command1");
+        const QStringList first = OutputLines(window);
+        Click(window, "Command1");
+        const QStringList second = OutputLines(window);
+        QCOMPARE(second.size(), 100);
+        QVERIFY(second != first);
+    }
+
+    void rangeChangesNothing()
+    {
+        for (int range : {9, 10, 11, 12}) {
+            GuiProgram program(Script(true));
+            Form *window = program.forms.Show(FormId::frmBoyName);
+            Click(window, qPrintable(Name(range)));
+            Click(window, "Command1");
+            QCOMPARE(OutputLines(window).count(QStringLiteral("赵伟")), 101);
+        }
+    }
+
+    void enablingRules_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<bool>("givenTypedEnabled");    // Option8, Text2
+        QTest::addColumn<bool>("surnameTypedEnabled");  // Option4, Option9..12, Text1
+        QTest::newRow("start") << QList<int>{} << true << true;
+        QTest::newRow("typedSurname") << QList<int>{4} << false << true;
+        for (int option : {1, 2, 3})
+            QTest::addRow("typedSurnameThen%d", option) << QList<int>{4, option} << true << true;
+        QTest::newRow("typedGiven") << QList<int>{8} << true << false;
+        for (int option : {5, 6, 7})
+            QTest::addRow("typedGivenThen%d", option) << QList<int>{8, option} << true << true;
+    }
+
+    void enablingRules()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(bool, givenTypedEnabled);
+        QFETCH(bool, surnameTypedEnabled);
+        for (FormId id : {FormId::frmBoyName, FormId::frmGirlName}) {
+            GuiProgram program;
+            Form *window = program.forms.Show(id);
+            for (int option : clicks)
+                Click(window, qPrintable(Name(option)));
+            QCOMPARE(Child<QWidget>(window, "Option8")->isEnabled(), givenTypedEnabled);
+            QCOMPARE(Child<QWidget>(window, "Text2")->isEnabled(), givenTypedEnabled);
+            for (const char *name : {"Option4", "Option9", "Option10", "Option11", "Option12", "Text1"})
+                QCOMPARE(Child<QWidget>(window, name)->isEnabled(), surnameTypedEnabled);
+            // Nothing else is ever disabled.
+            for (const char *name : {"Option1", "Option5", "Text3", "Command1", "Command3"})
+                QVERIFY(Child<QWidget>(window, name)->isEnabled());
+        }
+    }
+
+    void designAndPlaceOnScreen_data()
+    {
+        QTest::addColumn<bool>("male");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("clientArea");
+        QTest::addColumn<QSize>("buttonSize");
+        QTest::newRow("boy") << true << "男姓名生成" << QRect(373, 183, 280, 461) << QSize(49, 33);
+        QTest::newRow("girl") << false << "女姓名生成" << QRect(373, 171, 282, 460) << QSize(57, 33);
+    }
+
+    void designAndPlaceOnScreen()
+    {
+        QFETCH(bool, male);
+        QFETCH(QString, caption);
+        QFETCH(QRect, clientArea);
+        QFETCH(QSize, buttonSize);
+        GuiProgram program;
+        Form *window = program.forms.Show(PersonForm(male));
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->geometry(), clientArea);
+        QCOMPARE(window->minimumSize(), window->maximumSize());  // a fixed border
+        QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);  // no taskbar entry
+        QCOMPARE(Child<QWidget>(window, "Command3")->size(), buttonSize);
+        for (const ControlGeometry &control : FrmPersonName::Geometry(male ? Sex::Male : Sex::Female))
+            QCOMPARE(Child<QWidget>(window, control.name)->geometry(), control.rect());
+        QCOMPARE(Child<QWidget>(window, "Text1")->parentWidget()->objectName(), QStringLiteral("Frame1"));
+        QCOMPARE(Child<QWidget>(window, "Text3")->parentWidget()->objectName(), QStringLiteral("Frame4"));
+
+        const QStringList captions{"随机", "单姓", "复姓", "指定为：", "随机", "一个字", "二个字", "指定为：",
+                                   "最常用字", "较常用字", "常用字", "全部"};
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(Child<QRadioButton>(window, qPrintable(Name(i + 1)))->text(), captions[i]);
+        for (int option : {1, 5, 9})
+            QVERIFY(Child<QRadioButton>(window, qPrintable(Name(option)))->isChecked());
+        QVERIFY(Child<QPlainTextEdit>(window, "Text3")->isReadOnly());
+    }
+
+    void focusAndTabOrder()
+    {
+        GuiProgram program;
+        Form *window = program.forms.Show(FormId::frmBoyName);
+        QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("Option1"));
+        const QStringList start{"Option1", "Text1", "Option5", "Text2", "Option9", "Text3", "Command1", "Command3"};
+        QCOMPARE(TabStops(window, 8), start);
+
+        // The selected option of a group is its stop; disabled controls are passed over.
+        Click(window, "Option4");
+        window->focusWidget()->clearFocus();
+        Child<QWidget>(window, "Option4")->setFocus();
+        QCOMPARE(TabStops(window, 7),
+                 (QStringList{"Option4", "Text1", "Option5", "Option9", "Text3", "Command1", "Command3"}));
+
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        Child<QWidget>(window, "Option4")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option5"));
+    }
+
+    void maleLengthLimitsCountCharacters_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("surnameTyped") << "Text1" << "欧阳修" << "欧阳";
+        QTest::newRow("givenTyped") << "Text2" << "司马相如文" << "司马相如";
+        QTest::newRow("surnameOutsideBmp") << "Text1" << "𠀀𠀁𠀂" << "𠀀𠀁";
+        QTest::newRow("givenMixed") << "Text2" << "a𝒜b😀c" << "a𝒜b😀";
+    }
+
+    void maleLengthLimitsCountCharacters()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        GuiProgram program;
+        Form *window = program.forms.Show(FormId::frmBoyName);
+        auto *edit = Child<QLineEdit>(window, qPrintable(box));
+
+        edit->setFocus();
+        TypeText(edit, typed);
+        QCOMPARE(edit->text(), kept);
+
+        // A paste keeps as much as fits, and never half a character.
+        edit->clear();
+        QGuiApplication::clipboard()->setText(typed);
+        edit->paste();
+        QCOMPARE(edit->text(), kept);
+
+        // Typing into a full box changes nothing, wherever the cursor is.
+        edit->setCursorPosition(0);
+        TypeText(edit, QStringLiteral("字"));
+        QCOMPARE(edit->text(), kept);
+    }
+
+    void femaleBoxesTakeAnyLength()
+    {
+        GuiProgram program(Script(false));
+        Form *window = program.forms.Show(FormId::frmGirlName);
+        QString text;
+        for (int i = 0; i < 100'000; ++i)
+            text.append(QChar(u'一' + i % 20'000));
+        text.append(QStringLiteral("😀"));
+        auto *given = Child<QLineEdit>(window, "Text2");
+        QGuiApplication::clipboard()->setText(text);
+        given->paste();
+        QCOMPARE(given->text(), text);
+
+        Click(window, "Option2");
+        Click(window, "Option8");
+        Click(window, "Command1");
+        const QStringList lines = OutputLines(window);
+        QCOMPARE(lines.size(), 100);
+        QCOMPARE(lines.count(QStringLiteral("赵") + text), 100);
+    }
+
+    void emptyTypedGivenNameYieldsBareSurnames()
+    {
+        testing::FrozenClockRandom seeded(6);
+        Module1 module(seeded);
+        Forms forms(module);
+        Main(forms);
+        Form *window = forms.Show(FormId::frmGirlName);
+        Click(window, "Option8");
+        Click(window, "Command1");
+        int compound = 0;
+        for (const QString &name : OutputLines(window)) {
+            QVERIFY(name.size() == 1 || name.size() == 2);
+            compound += name.size() == 2;
+        }
+        QVERIFY(compound > 25 && compound < 75);
+    }
+};
+
+QTEST_MAIN(PersonWindowTest)
+#include "person_window_test.moc"

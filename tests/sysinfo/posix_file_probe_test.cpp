@@ -1,0 +1,73 @@
+// Which paths count as a plain file on POSIX systems.
+#include "temp_dir.h"
+#include "ui/sysinfo/posix_file_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+using testing::Utf8;
+using testing::WriteFile;
+
+struct ProbeCase {
+    const char *tag;
+    std::function<std::string(const fs::path &dir)> make;  // makes the path to probe in dir
+    bool found;
+};
+
+void PrintTo(const ProbeCase &c, std::ostream *os)
+{
+    *os << c.tag;
+}
+
+std::vector<ProbeCase> ProbeCases()
+{
+    return {
+        {"regularFile", [](const fs::path &dir) { WriteFile(dir / "MSINFO32.EXE", "x"); return Utf8(dir / "MSINFO32.EXE"); }, true},
+        {"emptyFile", [](const fs::path &dir) { WriteFile(dir / "empty", ""); return Utf8(dir / "empty"); }, true},
+        {"dotFile", [](const fs::path &dir) { WriteFile(dir / ".hidden", "x"); return Utf8(dir / ".hidden"); }, true},
+        {"chineseName", [](const fs::path &dir) { WriteFile(dir / u8"系统信息", "x"); return Utf8(dir / u8"系统信息"); }, true},
+        {"linkToFile", [](const fs::path &dir) {
+             WriteFile(dir / "target", "x");
+             fs::create_symlink(dir / "target", dir / "link");
+             return Utf8(dir / "link");
+         }, true},
+        {"directory", [](const fs::path &dir) { return Utf8(dir); }, false},
+        {"linkToDirectory", [](const fs::path &dir) {
+             fs::create_directory_symlink(dir, dir / "link");
+             return Utf8(dir / "link");
+         }, false},
+        {"danglingLink", [](const fs::path &dir) {
+             fs::create_symlink(dir / "gone", dir / "link");
+             return Utf8(dir / "link");
+         }, false},
+        {"missing", [](const fs::path &dir) { return Utf8(dir / "MSINFO32.EXE"); }, false},
+        {"missingParent", [](const fs::path &dir) { return Utf8(dir / "none" / "MSINFO32.EXE"); }, false},
+        {"fifo", [](const fs::path &dir) {
+             return Utf8(dir / "fifo") + (mkfifo((dir / "fifo").c_str(), 0600) == 0 ? "" : "-not-made");
+         }, false},
+        {"empty", [](const fs::path &) { return std::string(); }, false},
+    };
+}
+
+class PosixPlainFile : public ::testing::TestWithParam<ProbeCase> {};
+
+TEST_P(PosixPlainFile, FindsRegularFilesOnly)
+{
+    TempDir dir;
+    const std::string path = GetParam().make(dir.Path());
+    EXPECT_EQ(PosixFileProbe().IsPlainFile(path), GetParam().found) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(sysinfo, PosixPlainFile, ::testing::ValuesIn(ProbeCases()),
+                         [](const auto &info) { return std::string(info.param.tag); });
+
+}  // namespace
+}  // namespace velmora
