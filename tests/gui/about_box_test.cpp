@@ -120,7 +120,7 @@ private slots:
 
     void unavailableSystemInformationSaysSoUnderTheTitle()
     {
-        QString title, text;
+        QString title, text, okText;
         int boxes = 0;
         // The message box waits until closed: read it and close it from a timer.
         QTimer closer;
@@ -132,6 +132,7 @@ private slots:
                 text = box->text();
                 QCOMPARE(box->icon(), QMessageBox::NoIcon);
                 QCOMPARE(box->buttons().size(), 1);
+                okText = box->button(QMessageBox::Ok)->text();
                 box->button(QMessageBox::Ok)->click();
             }
         });
@@ -146,6 +147,7 @@ private slots:
         QCOMPARE(boxes, 1);
         QCOMPARE(title, QStringLiteral("Velmora"));
         QCOMPARE(text, QStringLiteral("此时系统信息不可用"));
+        QCOMPARE(okText, QStringLiteral("确定"));  // Qt's own texts speak Simplified Chinese
     }
 };
 
