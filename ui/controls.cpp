@@ -7,12 +7,23 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <limits>
 
 namespace velmora::controls {
 
 namespace {
+
+// A caption as a screen reader should say it: without the access-key mark
+// and the trailing dots.
+QString AccessibleCaption(QString caption)
+{
+    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
+    while (caption.endsWith(QLatin1Char('.')))
+        caption.chop(1);
+    return caption;
+}
 
 void TabStopWhenSelected(QRadioButton *option, bool selected)
 {
@@ -25,6 +36,7 @@ QGroupBox *Frame(QWidget *parent, const char *name, const QString &caption)
 {
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
+    frame->setAccessibleName(caption);
     frame->setFocusPolicy(Qt::NoFocus);
     return frame;
 }
@@ -33,6 +45,7 @@ QRadioButton *Option(QWidget *parent, const char *name, const QString &caption, 
 {
     auto *option = new QRadioButton(caption, parent);
     option->setObjectName(QLatin1String(name));
+    option->setAccessibleName(caption);
     option->setChecked(selected);
     TabStopWhenSelected(option, selected);
     QObject::connect(option, &QRadioButton::toggled, option,
@@ -66,6 +79,7 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(AccessibleCaption(caption));
     button->setAutoDefault(false);
     return button;
 }

@@ -33,6 +33,7 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, bool black
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
+    label->setAccessibleName(text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     if (black) {
@@ -112,7 +113,9 @@ FrmAbout::FrmAbout(Forms &forms)
 void FrmAbout::Form_Load()
 {
     m_version->setText(QStringLiteral("版本 ") + AppVersion());
+    m_version->setAccessibleName(m_version->text());
     m_title->setText(AppTitle());
+    m_title->setAccessibleName(m_title->text());
 }
 
 void FrmAbout::keyPressEvent(QKeyEvent *event)

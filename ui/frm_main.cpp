@@ -1,6 +1,7 @@
 #include "ui/frm_main.h"
 
 #include "ui/control_geometry.h"
+#include "ui/controls.h"
 #include "ui/window_settings.h"
 
 #include <QPushButton>
@@ -47,9 +48,7 @@ FrmMain::FrmMain(Forms &forms)
     };
     QWidget *previous = nullptr;
     for (const Button &b : buttons) {
-        auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setObjectName(QLatin1String(b.name));
-        button->setAutoDefault(false);
+        QPushButton *button = controls::Button(this, b.name, QString::fromUtf8(b.caption));
         const FormId opens = b.opens;
         connect(button, &QPushButton::clicked, this, [this, opens] { this->forms().Show(opens); });
         if (previous)
