@@ -16,7 +16,6 @@ namespace velmora {
 void SetUpApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("velmora"));
-    QApplication::setApplicationDisplayName(AppTitle());
     QApplication::setApplicationVersion(AppVersion());
     QApplication::setOrganizationDomain(QStringLiteral("velmora.app"));
     QGuiApplication::setDesktopFileName(QStringLiteral("app.velmora.Velmora"));
