@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: once as
-# shipped, once under AddressSanitizer and UndefinedBehaviorSanitizer, where
-# any report fails the run.
+# shipped, once under AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer, where any report fails the run. The window
+# tests run on Qt's offscreen platform: no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,5 +19,6 @@ echo "== Sanitizer build and tests (address, undefined)"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_GUI=ON -DVELMORA_SANITIZE=ON -DVELMORA_BENCHMARKS=OFF
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

@@ -18,6 +18,12 @@ void ShowList(QPlainTextEdit *box, int passes, Pass pass)
     QString list;
     for (int i = 0; i < passes; ++i) {
         if (const std::optional<std::u16string_view> name = pass()) {
+            // Names of one click differ by a few characters at most, so the
+            // first tells the size of the list. With 100,000 typed
+            // characters in every name, growing step by step would copy the
+            // whole list over and over.
+            if (list.isEmpty())
+                list.reserve(qsizetype(passes) * qsizetype(name->size() + 4));
             list.append(QStringView(name->data(), static_cast<qsizetype>(name->size())));
             list.append(QLatin1Char('\n'));
         }

@@ -1,0 +1,37 @@
+// The program's start as a user sees it, ending at the first paint of the
+// main menu: measured against minimal_probe by run_gui_benchmarks.sh.
+#include "core/module1.h"
+#include "core/random_source.h"
+#include "ui/application.h"
+#include "ui/forms.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+class QuitOnFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    velmora::SetUpApplication(app);
+    velmora::ClockSeededRandom random;
+    velmora::Module1 module(random);
+    velmora::Forms forms(module);
+    QuitOnFirstPaint quitter;
+    velmora::Main(forms);
+    forms.Loaded(velmora::FormId::frmMain)->installEventFilter(&quitter);
+    return QApplication::exec();
+}

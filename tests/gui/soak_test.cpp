@@ -1,0 +1,74 @@
+// Long use: hundreds of windows opened and closed and thousands of clicks
+// leave nothing behind. Run under LeakSanitizer in CI, which reports any
+// memory the program loses.
+#include "gui_fixture.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+int LiveWidgets()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return int(QApplication::allWidgets().size());
+}
+
+}  // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpApplication(*qApp); }
+
+    void openAndCloseEveryWindowHundredsOfTimes()
+    {
+        FrozenClockRandom random(11);
+        Module1 module(random);
+        Forms forms(module);
+        forms.SetSysInfoStarter([](QWidget *) {});
+        Main(forms);
+        Form *menu = forms.Loaded(FormId::frmMain);
+        const int start = LiveWidgets();
+
+        const char *openers[] = {"Command1", "Command2", "Command3", "Command4"};
+        for (int round = 0; round < 200; ++round) {
+            for (const char *opener : openers)
+                Click(menu, opener);
+            for (FormId id : {FormId::frmBoyName, FormId::frmGirlName, FormId::frmDM})
+                Click(forms.Loaded(id), "Command1");
+            // Close each by its own button, or by the window system now and then.
+            for (FormId id : {FormId::frmBoyName, FormId::frmGirlName, FormId::frmDM}) {
+                if (round % 3 == 0)
+                    forms.Loaded(id)->close();
+                else
+                    Click(forms.Loaded(id), "Command3");
+            }
+            Click(forms.Loaded(FormId::frmAbout), "cmdOK");
+            QCOMPARE(forms.Loaded(FormId::frmMain), menu);
+        }
+        QCOMPARE(LiveWidgets(), start);
+    }
+
+    void thousandsOfClicks()
+    {
+        FrozenClockRandom random(12);
+        Module1 module(random);
+        Forms forms(module);
+        Main(forms);
+        Form *windows[] = {forms.Show(FormId::frmBoyName), forms.Show(FormId::frmGirlName),
+                           forms.Show(FormId::frmDM)};
+        const int start = LiveWidgets();
+        for (int click = 0; click < 1000; ++click) {
+            Form *window = windows[click % 3];
+            Click(window, "Command1");
+        }
+        for (Form *window : windows)
+            QVERIFY(OutputLines(window).size() >= 100);
+        QCOMPARE(LiveWidgets(), start);
+    }
+};
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"
