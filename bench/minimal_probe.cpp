@@ -1,23 +1,9 @@
 // The least a Qt Widgets program does to show a window of four buttons:
 // the yardstick for the program's start-up.
+#include "quit_on_first_paint.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QPushButton>
-#include <QTimer>
-
-namespace {
-
-class QuitOnFirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-}  // namespace
 
 int main(int argc, char **argv)
 {

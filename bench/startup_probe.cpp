@@ -5,23 +5,9 @@
 #include "ui/application.h"
 #include "ui/forms.h"
 
+#include "quit_on_first_paint.h"
+
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
-
-namespace {
-
-class QuitOnFirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-}  // namespace
 
 int main(int argc, char **argv)
 {

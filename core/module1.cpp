@@ -208,32 +208,38 @@ void Module1::PickTwoCharGiven()
     JoinFields(s.GirlResult, single ? s.GirlSingle2 : s.GirlCompound2);
 }
 
+Text *Module1::ResultOf(std::u16string_view window)
+{
+    if (window == kBoyWindow)
+        return &m_state.BoyResult;
+    if (window == kGirlWindow)
+        return &m_state.GirlResult;
+    return nullptr;
+}
+
 void Module1::ComposeWithGivenName(std::u16string_view window, std::int16_t n,
                                    std::u16string_view typedGivenName)
 {
-    GeneratorState &s = m_state;
-    const Text &surname = IsOdd(n) ? s.Surname1 : s.Surname2;
-    if (window == kBoyWindow)
-        Join(s.BoyResult, surname, typedGivenName);
-    else if (window == kGirlWindow)
-        Join(s.GirlResult, surname, typedGivenName);
+    Text *result = ResultOf(window);
+    if (!result)
+        return;
+    const Text &surname = IsOdd(n) ? m_state.Surname1 : m_state.Surname2;
+    Join(*result, surname, typedGivenName);
 }
 
 void Module1::ComposeWithSurname(std::u16string_view window, std::int16_t n,
                                  std::u16string_view typedSurname)
 {
-    GeneratorState &s = m_state;
-    if (window == kBoyWindow) {
-        if (IsOdd(n))
-            Join(s.BoyResult, typedSurname, s.BoyCharB);
-        else
-            Join(s.BoyResult, typedSurname, s.BoyCharA, s.BoyCharB);
-    } else if (window == kGirlWindow) {
-        if (IsOdd(n))
-            Join(s.GirlResult, typedSurname, s.GirlCharB);
-        else
-            Join(s.GirlResult, typedSurname, s.GirlCharA, s.GirlCharB);
-    }
+    Text *result = ResultOf(window);
+    if (!result)
+        return;
+    const bool male = result == &m_state.BoyResult;
+    const Text &charA = male ? m_state.BoyCharA : m_state.GirlCharA;
+    const Text &charB = male ? m_state.BoyCharB : m_state.GirlCharB;
+    if (IsOdd(n))
+        Join(*result, typedSurname, charB);
+    else
+        Join(*result, typedSurname, charA, charB);
 }
 
 void Module1::ComposePlaceNames(std::u16string_view typedPlaceName, std::u16string_view typedLevel)

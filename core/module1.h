@@ -59,6 +59,10 @@ public:
     void ComposePlaceNames(std::u16string_view typedPlaceName, std::u16string_view typedLevel);
 
 private:
+    // The result a rule sets for the named window, or nullptr for any other
+    // name.
+    Text *ResultOf(std::u16string_view window);
+
     RandomSource *m_random;
     GeneratorState m_state;
 };

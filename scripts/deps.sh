@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Installs with apt-get whatever building, running and testing Velmora needs
-# and this Debian machine lacks. Installs nothing when all is there.
+# Installs with apt-get the Debian packages named as arguments, or, with no
+# arguments, what building, running and testing Velmora needs, whichever of
+# them this machine lacks. Installs nothing when all is there. Works as root
+# or through sudo, with nothing on standard input.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-translations-l10n
-    fonts-noto-cjk fonts-arphic-uming
-)
+if (($#)); then
+    packages=("$@")
+else
+    packages=(
+        cmake ninja-build g++ pkg-config
+        libgtest-dev libgmock-dev libbenchmark-dev
+        qt6-base-dev qt6-translations-l10n
+        fonts-noto-cjk fonts-arphic-uming
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -22,6 +28,6 @@ if ((${#missing[@]})); then
     if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get update -qq </dev/null
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 fi

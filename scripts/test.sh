@@ -25,3 +25,6 @@ UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 
 echo "== Fuzzing the name rules (bounded)"
 bash scripts/fuzz.sh
+
+echo "== Debian package: build, install, start, remove"
+bash scripts/check-package.sh
