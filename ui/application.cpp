@@ -7,6 +7,7 @@
 #include "ui/forms.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -29,6 +30,11 @@ void SetUpApplication(QApplication &app)
         delete translator;
 
     QApplication::setFont(UiFont());
+
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/velmora/icon-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 void Main(Forms &forms)

@@ -194,6 +194,14 @@ private slots:
         QVERIFY(!program.forms.Loaded(FormId::frmAbout));
     }
 
+    void windowsCarryTheProgramIcon()
+    {
+        GuiProgram program;
+        const QIcon icon = program.forms.Loaded(FormId::frmMain)->windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.availableSizes().size(), 7);
+    }
+
     void poolsAreFullAfterMain()
     {
         GuiProgram program;

@@ -9,14 +9,16 @@ namespace velmora {
 
 namespace {
 
+constexpr char kSysInfoKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr char kSysInfoLocationKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
+
 // True when the program was found and started. Any exception on the way
 // means it was not.
 bool FindAndStart(Registry &registry, const FileProbe &files, ProgramLauncher &launcher)
 {
     std::string path;
-    if (!GetKeyValue(registry, kHkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", path)) {
-        if (!GetKeyValue(registry, kHkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO",
-                         path))
+    if (!GetKeyValue(registry, kHkeyLocalMachine, kSysInfoKey, "PATH", path)) {
+        if (!GetKeyValue(registry, kHkeyLocalMachine, kSysInfoLocationKey, "MSINFO", path))
             return false;
         path += "\\MSINFO32.EXE";
         if (!files.IsPlainFile(path))
