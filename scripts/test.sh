@@ -23,6 +23,9 @@ LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
+echo "== Windows build of the core and the system-information lookup, under Wine"
+bash scripts/test-windows.sh
+
 echo "== Fuzzing the name rules (bounded)"
 bash scripts/fuzz.sh
 

@@ -27,32 +27,47 @@ void PrintTo(const ProbeCase &c, std::ostream *os)
     *os << c.tag;
 }
 
+// Writes a file at path and gives the path.
+std::string Placed(const fs::path &path, const std::string &content = "x")
+{
+    WriteFile(path, content);
+    return Utf8(path);
+}
+
 std::vector<ProbeCase> ProbeCases()
 {
     return {
-        {"regularFile", [](const fs::path &dir) { WriteFile(dir / "MSINFO32.EXE", "x"); return Utf8(dir / "MSINFO32.EXE"); }, true},
-        {"emptyFile", [](const fs::path &dir) { WriteFile(dir / "empty", ""); return Utf8(dir / "empty"); }, true},
-        {"dotFile", [](const fs::path &dir) { WriteFile(dir / ".hidden", "x"); return Utf8(dir / ".hidden"); }, true},
-        {"chineseName", [](const fs::path &dir) { WriteFile(dir / u8"系统信息", "x"); return Utf8(dir / u8"系统信息"); }, true},
-        {"linkToFile", [](const fs::path &dir) {
-             WriteFile(dir / "target", "x");
-             fs::create_symlink(dir / "target", dir / "link");
+        {"regularFile", [](const fs::path &dir) { return Placed(dir / "MSINFO32.EXE"); }, true},
+        {"emptyFile", [](const fs::path &dir) { return Placed(dir / "empty", ""); }, true},
+        {"dotFile", [](const fs::path &dir) { return Placed(dir / ".hidden"); }, true},
+        {"chineseName", [](const fs::path &dir) { return Placed(dir / u8"系统信息"); }, true},
+        {"linkToFile",
+         [](const fs::path &dir) {
+             fs::create_symlink(Placed(dir / "target"), dir / "link");
              return Utf8(dir / "link");
-         }, true},
+         },
+         true},
         {"directory", [](const fs::path &dir) { return Utf8(dir); }, false},
-        {"linkToDirectory", [](const fs::path &dir) {
+        {"linkToDirectory",
+         [](const fs::path &dir) {
              fs::create_directory_symlink(dir, dir / "link");
              return Utf8(dir / "link");
-         }, false},
-        {"danglingLink", [](const fs::path &dir) {
+         },
+         false},
+        {"danglingLink",
+         [](const fs::path &dir) {
              fs::create_symlink(dir / "gone", dir / "link");
              return Utf8(dir / "link");
-         }, false},
+         },
+         false},
         {"missing", [](const fs::path &dir) { return Utf8(dir / "MSINFO32.EXE"); }, false},
         {"missingParent", [](const fs::path &dir) { return Utf8(dir / "none" / "MSINFO32.EXE"); }, false},
-        {"fifo", [](const fs::path &dir) {
-             return Utf8(dir / "fifo") + (mkfifo((dir / "fifo").c_str(), 0600) == 0 ? "" : "-not-made");
-         }, false},
+        {"fifo",
+         [](const fs::path &dir) {
+             EXPECT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+             return Utf8(dir / "fifo");
+         },
+         false},
         {"empty", [](const fs::path &) { return std::string(); }, false},
     };
 }

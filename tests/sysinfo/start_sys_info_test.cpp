@@ -44,6 +44,7 @@ void PrintTo(const LookupCase &c, std::ostream *os)
 std::vector<LookupCase> LookupCases()
 {
     const std::set<std::string> both = {kProgram, kFolderProgram};
+    const StoredValue unterminated = {kRegSz, std::string(1024, 'x')};
     return {
         {"firstLocation", Sz(kProgram), std::nullopt, {}, both, {kProgram}, false},
         {"firstLocationWins", Sz(kProgram), Sz(kFolder), {kFolderProgram}, both, {kProgram}, false},
@@ -51,20 +52,20 @@ std::vector<LookupCase> LookupCases()
         {"secondLocationWithoutProgram", std::nullopt, Sz(kFolder), {}, both, {}, true},
         {"neither", std::nullopt, std::nullopt, {kFolderProgram}, both, {}, true},
         {"firstLocationFailsToStart", Sz(kProgram), std::nullopt, {}, {}, {kProgram}, true},
-        {"secondLocationFailsToStart", std::nullopt, Sz(kFolder), {kFolderProgram}, {}, {kFolderProgram}, true},
+        {"secondLocationFailsToStart", std::nullopt, Sz(kFolder), {kFolderProgram}, {}, {kFolderProgram},
+         true},
         // Another type counts as found but leaves the path empty, and "" is
         // no program.
         {"firstOfOtherType", StoredValue{kRegBinary, "\x01\x02"}, Sz(kFolder), {kFolderProgram}, both, {""},
          true},
         {"firstEmpty", Sz(""), Sz(kFolder), {kFolderProgram}, both, {""}, true},
         {"secondOfOtherType", std::nullopt, StoredValue{kRegExpandSz, Sz(kFolder).data}, {}, both, {}, true},
-        {"secondOfOtherTypeWithRootProgram", std::nullopt, StoredValue{kRegBinary, "\x01"}, {"\\MSINFO32.EXE"},
-         {"\\MSINFO32.EXE"}, {"\\MSINFO32.EXE"}, false},
+        {"secondOfOtherTypeWithRootProgram", std::nullopt, StoredValue{kRegBinary, "\x01"},
+         {"\\MSINFO32.EXE"}, {"\\MSINFO32.EXE"}, {"\\MSINFO32.EXE"}, false},
         // Data filling the whole buffer are a failure of their own: the
         // lookup ends there instead of trying the second location.
-        {"firstUnterminated", StoredValue{kRegSz, std::string(1024, 'x')}, Sz(kFolder), {kFolderProgram}, both,
-         {}, true},
-        {"secondUnterminated", std::nullopt, StoredValue{kRegSz, std::string(1024, 'x')}, {}, both, {}, true},
+        {"firstUnterminated", unterminated, Sz(kFolder), {kFolderProgram}, both, {}, true},
+        {"secondUnterminated", std::nullopt, unterminated, {}, both, {}, true},
         // Data too long for the buffer are not read at all: not found.
         {"firstTooLong", Sz(std::string(1024, 'x')), Sz(kFolder), {kFolderProgram}, both, {kFolderProgram},
          false},
@@ -88,7 +89,8 @@ TEST_P(StartSysInfoLookup, StartsTheProgramOrShowsTheMessageOnce)
     StartSysInfo(registry, files, launcher, messages);
 
     EXPECT_EQ(launcher.attempts, c.attempts);
-    EXPECT_EQ(messages.shown, c.message ? std::vector<std::string>{kUnavailable} : std::vector<std::string>{});
+    const std::vector<std::string> message = {kUnavailable};
+    EXPECT_EQ(messages.shown, c.message ? message : std::vector<std::string>{});
     // Every key that opened was closed again.
     EXPECT_EQ(registry.closes.size(), registry.opens.size());
 }

@@ -52,7 +52,8 @@ std::vector<SearchCase> SearchCases()
 {
     return {
         {"onPath", {{"b", "hardinfo"}}, "@a:@b", "b/hardinfo"},
-        {"candidateOrderBeforePathOrder", {{"a", "hardinfo"}, {"b", "kinfocenter"}}, "@a:@b", "b/kinfocenter"},
+        {"candidateOrderBeforePathOrder", {{"a", "hardinfo"}, {"b", "kinfocenter"}}, "@a:@b",
+         "b/kinfocenter"},
         {"pathOrderForOneCandidate", {{"a", "hardinfo"}, {"b", "hardinfo"}}, "@a:@b", "a/hardinfo"},
         {"lastCandidate", {{"a", "xfce4-about"}}, "@b:@a", "a/xfce4-about"},
         {"notExecutableSkipped",
@@ -81,8 +82,8 @@ TEST_P(SubstituteRegistrySearch, NamesTheFirstCandidateFound)
             continue;
         }
         WriteFile(path, "#!/bin/sh\n");
-        fs::permissions(path, entry.kind == Kind::Executable ? fs::perms::owner_all
-                                                                : fs::perms::owner_read | fs::perms::owner_write);
+        const auto readWrite = fs::perms::owner_read | fs::perms::owner_write;
+        fs::permissions(path, entry.kind == Kind::Executable ? fs::perms::owner_all : readWrite);
     }
     std::string searchPath = c.searchPath;
     for (const char *name : {"a", "b"}) {

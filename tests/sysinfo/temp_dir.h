@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace velmora::testing {
 
@@ -22,10 +24,17 @@ public:
         } while (!std::filesystem::create_directory(m_path));
     }
 
+    // Windows refuses to delete a program that is still running, and a
+    // program a test started may take a moment to end.
     ~TempDir()
     {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
+        std::error_code error;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::filesystem::remove_all(m_path, error);
+            if (!error)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
 
     TempDir(const TempDir &) = delete;

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Cross-builds the name-generation core and the system-information layer for
+# 64-bit Windows with mingw-w64, and runs their tests under Wine: headless,
+# in a Wine prefix of its own under the build directory, whose registry the
+# system-information tests are free to write. Installs whatever is missing
+# first.
+#
+#   bash scripts/test-windows.sh            # build directory build-windows
+#   VELMORA_WINDOWS_BUILD=dir bash scripts/test-windows.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+started=$SECONDS
+stage() { printf '== %s (%ds)\n' "$1" $((SECONDS - started)); }
+
+stage "Packages"
+bash scripts/deps.sh cmake ninja-build g++-mingw-w64-x86-64 googletest wine wine64 locales
+
+build=${VELMORA_WINDOWS_BUILD:-build-windows}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+
+stage "Cross build"
+# The toolchain counts only when a build directory is first configured.
+toolchain=()
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    toolchain=(--toolchain cmake/toolchains/mingw-w64-x86_64.cmake)
+fi
+cmake -S . -B "$build" -G Ninja "${toolchain[@]}" \
+    -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF -DVELMORA_BENCHMARKS=OFF -DVELMORA_TESTS=ON
+cmake --build "$build" -j "$(nproc)"
+
+# Wine takes its ANSI code page from the Unix locale, and file names with
+# Chinese characters need a UTF-8 one; zh_CN.UTF-8 gives both (code page 936,
+# as on a Chinese Windows) without changing the machine's locales.
+locales=$build/locales
+if [ ! -d "$locales/zh_CN.UTF-8" ]; then
+    stage "Chinese locale for Wine"
+    mkdir -p "$locales"
+    localedef -i zh_CN -f UTF-8 "$locales/zh_CN.UTF-8"
+fi
+
+export WINEPREFIX=$build/wine-prefix WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko installers, no desktop menu entries, and no display.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset DISPLAY WAYLAND_DISPLAY
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    stage "Wine prefix"
+    wineboot --init </dev/null
+    wineserver --wait
+fi
+
+# One Wine server for all the test processes: started afresh for each, Wine
+# takes seconds per test instead of a fraction of one.
+wineserver --persistent
+trap 'wineserver --kill 2>/dev/null || true' EXIT
+
+# The tests that write HKEY_LOCAL_MACHINE run only when told the registry is
+# a scratch one, which this private prefix is.
+export VELMORA_SCRATCH_REGISTRY=1
+
+# The first Wine process in another locale first brings the prefix's settings
+# up to date, which takes seconds; done beforehand, that does not count
+# against the time limit ctest gives GoogleTest's test discovery.
+in_chinese() { LOCPATH=$locales LC_ALL=zh_CN.UTF-8 "$@" </dev/null; }
+in_western() { LC_ALL=C.UTF-8 "$@" </dev/null; }
+
+stage "Tests under Wine, Chinese ANSI code page (936)"
+in_chinese wine cmd /c exit
+in_chinese ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# Where the ANSI code page lacks the characters of a path, the registry
+# cannot hand the path over; the lookup must end at its message.
+stage "System-information tests under Wine, Western ANSI code page (1252)"
+in_western wine cmd /c exit
+in_western ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -R sysinfo
+
+stage "Done"
