@@ -113,7 +113,7 @@ SEEDS = {
     "person_single_row": script(grid(1 << 23), zero()) + texts("林", "明") + all_cells_of_row(SINGLE),
     "person_compound_row": script(just_below_one(), grid(1 << 23)) + texts("林", "明") + all_cells_of_row(COMPOUND),
     # Ends on (Specified, Specified), which draws and yields nothing.
-    "person_specified_row": script(grid(3 << 22), zero(), just_below_one())
+    "person_typed_row": script(grid(3 << 22), zero(), just_below_one())
     + texts("欧阳", "明") + all_cells_of_row(SPECIFIED),
     "place_cells": script(grid(1 << 23)) + texts(place="青石", level="府")
     + place(0, 0) + place(0, 1) + place(1, 0) + place(1, 1) + place(0, 0),
