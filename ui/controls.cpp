@@ -36,6 +36,13 @@ QGroupBox *Frame(QWidget *parent, const char *name, const QString &caption)
 {
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
+    // The caption sits on the frame's line, as in a classic dialog, so the
+    // designed positions inside the frame fall below it; styles that draw
+    // the caption above the line would push the frame into the controls.
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 0.55em; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 0.5em; padding: 0 0.2em; }"));
     frame->setAccessibleName(caption);
     frame->setFocusPolicy(Qt::NoFocus);
     return frame;
