@@ -12,14 +12,19 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 echo "== Generate clicks"
 "$build/bench/gui_bench" -median 5 2>&1 | grep -E 'RESULT|msecs|^PASS|^FAIL' | grep -v '^PASS   : GuiBench::initTestCase' || true
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
+# Wall time from the shell's microsecond clock (time(1) counts only to the
+# hundredth of a second); peak memory (maximum resident set) from time(1).
 measure() {
-    local program=$1 times=() memory=()
+    local program=$1 times=() memory=() start end m
+    "$program" >/dev/null 2>&1  # warm the file cache first
     for ((i = 0; i < runs; ++i)); do
-        /usr/bin/time -f '%e %M' -o /tmp/velmora-time.$$ "$program" >/dev/null 2>&1
-        read -r t m < /tmp/velmora-time.$$
-        times+=("$t")
+        start=$EPOCHREALTIME
+        /usr/bin/time -f '%M' -o /tmp/velmora-time.$$ "$program" >/dev/null 2>&1
+        end=$EPOCHREALTIME
+        read -r m < /tmp/velmora-time.$$
+        times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }')")
         memory+=("$m")
     done
     rm -f /tmp/velmora-time.$$
