@@ -22,10 +22,12 @@ namespace velmora::testing {
 
 // A fresh program for one test function: generator, windows and the main
 // menu as Main leaves them. The system-information start is recorded, never
-// run for real, unless a test asks otherwise.
-struct GuiProgram {
-    explicit GuiProgram(std::vector<float> script = {0.5f})
-        : random(std::move(script))
+// run for real.
+template <typename Random>
+struct Program {
+    template <typename Seed>
+    explicit Program(Seed &&seed)
+        : random(std::forward<Seed>(seed))
         , module(random)
         , forms(module)
     {
@@ -33,10 +35,27 @@ struct GuiProgram {
         Main(forms);
     }
 
-    ScriptedRandom random;
+    Random random;
     Module1 module;
     Forms forms;
     int sysInfoStarts = 0;
+};
+
+// Exact values of u, in turn ({0.5f} for every draw unless told).
+struct GuiProgram : Program<ScriptedRandom> {
+    explicit GuiProgram(std::vector<float> script = {0.5f})
+        : Program(std::move(script))
+    {
+    }
+};
+
+// The real generator from a fixed seed, with a clock that never moves: many
+// repeatable draws, for shapes and frequencies.
+struct SeededProgram : Program<FrozenClockRandom> {
+    explicit SeededProgram(std::uint64_t seed)
+        : Program(seed)
+    {
+    }
 };
 
 template <typename T>

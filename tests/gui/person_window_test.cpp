@@ -105,13 +105,10 @@ private slots:
 
     void defaultsGiveAllFourShapes()
     {
-        testing::FrozenClockRandom seeded(4);
-        Module1 module(seeded);
-        Forms forms(module);
-        forms.SetSysInfoStarter([](QWidget *) {});
-        Main(forms);
+        SeededProgram program(4);
+        Forms &forms = program.forms;
         Form *window = forms.Show(FormId::frmBoyName);
-        const GeneratorState &s = module.State();
+        const GeneratorState &s = program.module.State();
         QSet<int> lengths;
         for (int click = 0; click < 5; ++click) {
             Click(window, "Command1");
@@ -127,10 +124,8 @@ private slots:
 
     void secondClickReplacesTheList()
     {
-        testing::FrozenClockRandom seeded(5);
-        Module1 module(seeded);
-        Forms forms(module);
-        Main(forms);
+        SeededProgram program(5);
+        Forms &forms = program.forms;
         Form *window = forms.Show(FormId::frmGirlName);
         Click(window, "Command1");
         const QStringList first = OutputLines(window);
@@ -304,10 +299,8 @@ private slots:
 
     void emptyTypedGivenNameYieldsBareSurnames()
     {
-        testing::FrozenClockRandom seeded(6);
-        Module1 module(seeded);
-        Forms forms(module);
-        Main(forms);
+        SeededProgram program(6);
+        Forms &forms = program.forms;
         Form *window = forms.Show(FormId::frmGirlName);
         Click(window, "Option8");
         Click(window, "Command1");

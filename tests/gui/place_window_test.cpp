@@ -64,13 +64,11 @@ private slots:
 
     void defaultNamesAreThreeDrawnCharacters()
     {
-        testing::FrozenClockRandom seeded(8);
-        Module1 module(seeded);
-        Forms forms(module);
-        Main(forms);
+        SeededProgram program(8);
+        Forms &forms = program.forms;
         Form *window = forms.Show(FormId::frmDM);
         Click(window, "Command1");
-        const GeneratorState &s = module.State();
+        const GeneratorState &s = program.module.State();
         const QStringList lines = OutputLines(window);
         QCOMPARE(lines.size(), 101);
         for (const QString &name : lines) {

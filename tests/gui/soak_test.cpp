@@ -24,11 +24,8 @@ private slots:
 
     void openAndCloseEveryWindowHundredsOfTimes()
     {
-        FrozenClockRandom random(11);
-        Module1 module(random);
-        Forms forms(module);
-        forms.SetSysInfoStarter([](QWidget *) {});
-        Main(forms);
+        SeededProgram program(11);
+        Forms &forms = program.forms;
         Form *menu = forms.Loaded(FormId::frmMain);
         const int start = LiveWidgets();
 
@@ -53,10 +50,8 @@ private slots:
 
     void thousandsOfClicks()
     {
-        FrozenClockRandom random(12);
-        Module1 module(random);
-        Forms forms(module);
-        Main(forms);
+        SeededProgram program(12);
+        Forms &forms = program.forms;
         Form *windows[] = {forms.Show(FormId::frmBoyName), forms.Show(FormId::frmGirlName),
                            forms.Show(FormId::frmDM)};
         const int start = LiveWidgets();
