@@ -65,14 +65,20 @@ export VELMORA_SCRATCH_REGISTRY=1
 in_chinese() { LOCPATH=$locales LC_ALL=zh_CN.UTF-8 "$@" </dev/null; }
 in_western() { LC_ALL=C.UTF-8 "$@" </dev/null; }
 
+# Now and then Wine fails to start a test process at all: it ends at once,
+# before the test has printed anything (seen about once in ten runs of the
+# suite, each time on another test). Such a test is run again, up to three
+# times; a test that really fails fails every time.
+retry=(--repeat until-pass:3)
+
 stage "Tests under Wine, Chinese ANSI code page (936)"
 in_chinese wine cmd /c exit
-in_chinese ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+in_chinese ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "${retry[@]}"
 
 # Where the ANSI code page lacks the characters of a path, the registry
 # cannot hand the path over; the lookup must end at its message.
 stage "System-information tests under Wine, Western ANSI code page (1252)"
 in_western wine cmd /c exit
-in_western ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -R sysinfo
+in_western ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "${retry[@]}" -R sysinfo
 
 stage "Done"
