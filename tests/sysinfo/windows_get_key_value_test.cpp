@@ -2,8 +2,8 @@
 // the registry itself stores and hands over, including text the ANSI code
 // page must carry and data with no room for a NUL.
 #include "scratch_registry.h"
-#include "ui/sysinfo/get_key_value.h"
-#include "ui/sysinfo/windows_registry.h"
+#include "sysinfo/get_key_value.h"
+#include "sysinfo/windows_registry.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 // Text between the ANSI code pages of the registry's ANSI calls, UTF-8 and
 // the UTF-16 of the wide calls.
-#include "ui/sysinfo/windows_text.h"
+#include "sysinfo/windows_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Starting a program on Windows: the exact path runs, with no search and no
 // command interpreter, and what cannot be started is reported.
 #include "launched_program.h"
-#include "ui/sysinfo/windows_launcher.h"
+#include "sysinfo/windows_launcher.h"
 
 #include <gtest/gtest.h>
 

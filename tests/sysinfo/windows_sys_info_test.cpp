@@ -3,10 +3,10 @@
 #include "launched_program.h"
 #include "scratch_registry.h"
 #include "sysinfo_doubles.h"
-#include "ui/sysinfo/start_sys_info.h"
-#include "ui/sysinfo/windows_file_probe.h"
-#include "ui/sysinfo/windows_launcher.h"
-#include "ui/sysinfo/windows_registry.h"
+#include "sysinfo/start_sys_info.h"
+#include "sysinfo/windows_file_probe.h"
+#include "sysinfo/windows_launcher.h"
+#include "sysinfo/windows_registry.h"
 
 #include <functional>
 #include <optional>
