@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-
 using namespace velmora;
 using namespace velmora::testing;
 
