@@ -1,7 +1,7 @@
 // Starting a program on Windows: the exact path runs, with no search and no
 // command interpreter, and what cannot be started is reported.
 #include "launched_program.h"
-#include "sysinfo/windows_launcher.h"
+#include "sysinfo/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FromUtf8;
 using testing::MarkerOf;
 using testing::PlaceMarkerProgram;
 using testing::ReadFile;
@@ -19,73 +20,65 @@ using testing::Utf8;
 using testing::WaitForMarker;
 using testing::WriteFile;
 
-struct NameCase {
-    const char *tag;
-    const wchar_t *name;
-};
-
-void PrintTo(const NameCase &c, std::ostream *os)
-{
-    *os << c.tag;
-}
-
-class WindowsLaunchName : public ::testing::TestWithParam<NameCase> {};
-
-TEST_P(WindowsLaunchName, RunsExactlyThatProgram)
-{
-    TempDir dir;
-    const fs::path program = dir.Path() / GetParam().name;
-    PlaceMarkerProgram(program);
-
-    ASSERT_TRUE(WindowsLauncher().Start(Utf8(program)));
-
-    ASSERT_TRUE(WaitForMarker(program));
-    // Started with its own path as its only argument.
-    EXPECT_EQ(ReadFile(MarkerOf(program)), "1\n");
-}
-
-// A command interpreter would split these names or act on their signs.
-INSTANTIATE_TEST_SUITE_P(sysinfo, WindowsLaunchName,
-                         ::testing::Values(NameCase{"plain", L"msinfo32.exe"},
-                                           NameCase{"blanks", L"system information.exe"},
-                                           NameCase{"commandSigns", L"a&b;c^d(e)%PATH%.exe"},
-                                           NameCase{"chinese", L"\u7CFB\u7EDF\u4FE1\u606F.exe"}),
-                         [](const auto &info) { return std::string(info.param.tag); });
-
-struct FailureCase {
+struct StartCase {
     const char *tag;
     std::function<std::string(const fs::path &dir)> make;  // makes the path to start in dir
+    bool started;
 };
 
-void PrintTo(const FailureCase &c, std::ostream *os)
+void PrintTo(const StartCase &c, std::ostream *os)
 {
     *os << c.tag;
 }
 
-std::vector<FailureCase> FailureCases()
+// A marker program called name in dir.
+std::function<std::string(const fs::path &)> Marker(const wchar_t *name)
 {
-    return {
-        {"missing", [](const fs::path &dir) { return Utf8(dir / "msinfo32.exe"); }},
-        {"empty", [](const fs::path &) { return std::string(); }},
-        {"directory", [](const fs::path &dir) { return Utf8(dir); }},
-        {"notAProgram", [](const fs::path &dir) {
-             WriteFile(dir / "notes.exe", "echo ran\r\n");
-             return Utf8(dir / "notes.exe");
-         }},
-        // Named outright, a program is not looked for along PATH.
-        {"bareName", [](const fs::path &) { return std::string("cmd.exe"); }},
+    return [name](const fs::path &dir) {
+        PlaceMarkerProgram(dir / name);
+        return Utf8(dir / name);
     };
 }
 
-class WindowsLaunchFailure : public ::testing::TestWithParam<FailureCase> {};
-
-TEST_P(WindowsLaunchFailure, IsReported)
+std::vector<StartCase> StartCases()
 {
-    TempDir dir;
-    EXPECT_FALSE(WindowsLauncher().Start(GetParam().make(dir.Path())));
+    return {
+        {"plain", Marker(L"msinfo32.exe"), true},
+        // A command interpreter would split these names or act on their signs.
+        {"blanks", Marker(L"system information.exe"), true},
+        {"commandSigns", Marker(L"a&b;c^d(e)%PATH%.exe"), true},
+        {"chinese", Marker(L"\u7CFB\u7EDF\u4FE1\u606F.exe"), true},
+        {"missing", [](const fs::path &dir) { return Utf8(dir / "msinfo32.exe"); }, false},
+        {"empty", [](const fs::path &) { return std::string(); }, false},
+        {"directory", [](const fs::path &dir) { return Utf8(dir); }, false},
+        {"notAProgram",
+         [](const fs::path &dir) {
+             WriteFile(dir / "notes.exe", "echo ran\r\n");
+             return Utf8(dir / "notes.exe");
+         },
+         false},
+        // Named outright, a program is not looked for along PATH.
+        {"bareName", [](const fs::path &) { return std::string("cmd.exe"); }, false},
+    };
 }
 
-INSTANTIATE_TEST_SUITE_P(sysinfo, WindowsLaunchFailure, ::testing::ValuesIn(FailureCases()),
+class WindowsStartProgram : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(WindowsStartProgram, RunsExactlyThatProgramOrReportsFailure)
+{
+    TempDir dir;
+    const std::string path = GetParam().make(dir.Path());
+
+    ASSERT_EQ(StartProgram(path), GetParam().started) << path;
+
+    if (GetParam().started) {
+        ASSERT_TRUE(WaitForMarker(FromUtf8(path)));
+        // Started with its own path as its only argument.
+        EXPECT_EQ(ReadFile(MarkerOf(FromUtf8(path))), "arguments 1\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(sysinfo, WindowsStartProgram, ::testing::ValuesIn(StartCases()),
                          [](const auto &info) { return std::string(info.param.tag); });
 
 }  // namespace

@@ -1,12 +1,10 @@
 // The About box's system-information button on Windows, end to end: values
-// written to the real registry, real files, and a real program started.
+// written to the real registry, as installers write them, real files with
+// their attributes, the ANSI code page's part, and a real program started.
 #include "launched_program.h"
 #include "scratch_registry.h"
+#include "sysinfo/sys_info.h"
 #include "sysinfo_doubles.h"
-#include "sysinfo/start_sys_info.h"
-#include "sysinfo/windows_file_probe.h"
-#include "sysinfo/windows_launcher.h"
-#include "sysinfo/windows_registry.h"
 
 #include <functional>
 #include <optional>
@@ -18,41 +16,20 @@ namespace fs = std::filesystem;
 using testing::AnsiCodePageHolds;
 using testing::kSysInfoKey;
 using testing::kSysInfoLocationKey;
-using testing::MarkerOf;
 using testing::PlaceMarkerProgram;
 using testing::RecordingMessages;
 using testing::ScratchRegistryTest;
 using testing::SetRegistryText;
 using testing::SetRegistryValue;
 using testing::TempDir;
-using testing::Utf8;
 using testing::WaitForMarker;
 
-// Passes every start on to the real launcher, and notes it.
-class NotingLauncher : public ProgramLauncher {
-public:
-    bool Start(const std::string &path) override
-    {
-        attempts.push_back(path);
-        return m_launcher.Start(path);
-    }
-
-    std::vector<std::string> attempts;
-
-private:
-    WindowsLauncher m_launcher;
-};
-
-// What a case expects: the programs StartSysInfo tries to start, and the one
-// that runs, if any; none running means the message.
-struct Expected {
-    std::vector<fs::path> attempts;
-    std::optional<fs::path> runs;
-};
+// The program a case expects to run; none means the message.
+using Runs = std::optional<fs::path>;
 
 struct EndToEndCase {
     const char *tag;
-    std::function<Expected(const fs::path &dir)> arrange;  // writes the registry and files in dir
+    std::function<Runs(const fs::path &dir)> arrange;  // writes the registry and files in dir
 };
 
 void PrintTo(const EndToEndCase &c, std::ostream *os)
@@ -60,14 +37,22 @@ void PrintTo(const EndToEndCase &c, std::ostream *os)
     *os << c.tag;
 }
 
-void SetFirst(const fs::path &program)
+// An environment variable of the test's own, for the expandable values.
+constexpr wchar_t kDirVariable[] = L"VELMORA_SYSINFO_DIR";
+
+void SetFirst(const std::wstring &value, DWORD type = REG_SZ)
 {
-    SetRegistryText(kSysInfoKey, L"PATH", program.wstring());
+    SetRegistryText(kSysInfoKey, L"PATH", value, true, type);
 }
 
-void SetSecond(const fs::path &folder)
+void SetSecond(const std::wstring &value, DWORD type = REG_SZ)
 {
-    SetRegistryText(kSysInfoLocationKey, L"MSINFO", folder.wstring());
+    SetRegistryText(kSysInfoLocationKey, L"MSINFO", value, true, type);
+}
+
+std::wstring Quoted(const fs::path &path)
+{
+    return L"\"" + path.wstring() + L"\"";
 }
 
 // A folder holding MSINFO32.EXE, as the second location names it.
@@ -78,111 +63,179 @@ fs::path FolderWithProgram(const fs::path &folder)
     return folder;
 }
 
+fs::path Program(const fs::path &path)
+{
+    fs::create_directories(path.parent_path());
+    PlaceMarkerProgram(path);
+    return path;
+}
+
 std::vector<EndToEndCase> EndToEndCases()
 {
     const std::wstring chinese = L"\u7CFB\u7EDF\u4FE1\u606F";  // 系统信息
     return {
         {"firstLocation",
          [](const fs::path &dir) {
-             PlaceMarkerProgram(dir / "msinfo32.exe");
-             SetFirst(dir / "msinfo32.exe");
-             return Expected{{dir / "msinfo32.exe"}, dir / "msinfo32.exe"};
+             SetFirst(Program(dir / "msinfo32.exe"));
+             return Runs(dir / "msinfo32.exe");
          }},
         {"firstLocationBeforeSecond",
          [](const fs::path &dir) {
-             PlaceMarkerProgram(dir / "msinfo32.exe");
-             SetFirst(dir / "msinfo32.exe");
+             SetFirst(Program(dir / "msinfo32.exe"));
              SetSecond(FolderWithProgram(dir / "MSInfo"));
-             return Expected{{dir / "msinfo32.exe"}, dir / "msinfo32.exe"};
+             return Runs(dir / "msinfo32.exe");
          }},
         {"secondLocation",
          [](const fs::path &dir) {
              SetSecond(FolderWithProgram(dir / "MSInfo"));
-             return Expected{{dir / "MSInfo" / "MSINFO32.EXE"}, dir / "MSInfo" / "MSINFO32.EXE"};
+             return Runs(dir / "MSInfo" / "MSINFO32.EXE");
          }},
         {"secondLocationWithoutProgram",
          [](const fs::path &dir) {
              fs::create_directories(dir / "MSInfo");
              SetSecond(dir / "MSInfo");
-             return Expected{};
+             return Runs();
          }},
         {"secondLocationProgramHidden",
          [](const fs::path &dir) {
              SetSecond(FolderWithProgram(dir / "MSInfo"));
              SetFileAttributesW((dir / "MSInfo" / "MSINFO32.EXE").c_str(), FILE_ATTRIBUTE_HIDDEN);
-             return Expected{};
+             return Runs();
          }},
-        {"neither", [](const fs::path &) { return Expected{}; }},
+        {"neither", [](const fs::path &) { return Runs(); }},
         {"firstNamesNoProgram",
          [](const fs::path &dir) {
              SetFirst(dir / "msinfo32.exe");
              SetSecond(FolderWithProgram(dir / "MSInfo"));
-             return Expected{{dir / "msinfo32.exe"}, std::nullopt};
+             return Runs();
          }},
-        // Found, but of another type: the empty path is tried and fails.
+        // Found, but of another type: the lookup ends there.
         {"firstOfOtherType",
          [](const fs::path &dir) {
              const BYTE data[] = {1, 2, 3};
              SetRegistryValue(kSysInfoKey, L"PATH", REG_BINARY, data, sizeof data);
              SetSecond(FolderWithProgram(dir / "MSInfo"));
-             return Expected{{""}, std::nullopt};
+             return Runs();
          }},
         // No NUL in the whole buffer: the lookup ends without the second try.
         {"firstFillingBuffer",
          [](const fs::path &dir) {
              SetRegistryText(kSysInfoKey, L"PATH", std::wstring(1024, L'x'), false);
              SetSecond(FolderWithProgram(dir / "MSInfo"));
-             return Expected{};
+             return Runs();
          }},
         // Too long to be read at all: not found, so the second try starts.
         {"firstLongerThanBuffer",
          [](const fs::path &dir) {
-             SetRegistryText(kSysInfoKey, L"PATH", std::wstring(1500, L'x'));
+             SetFirst(std::wstring(1500, L'x'));
              SetSecond(FolderWithProgram(dir / "MSInfo"));
-             return Expected{{dir / "MSInfo" / "MSINFO32.EXE"}, dir / "MSInfo" / "MSINFO32.EXE"};
+             return Runs(dir / "MSInfo" / "MSINFO32.EXE");
+         }},
+        // Values as installers write them: in quotes, or expandable.
+        {"firstQuoted",
+         [](const fs::path &dir) {
+             SetFirst(Quoted(Program(dir / "Program Files" / "msinfo32.exe")));
+             return Runs(dir / "Program Files" / "msinfo32.exe");
+         }},
+        {"firstExpanded",
+         [](const fs::path &dir) {
+             Program(dir / "msinfo32.exe");
+             SetEnvironmentVariableW(kDirVariable, dir.c_str());
+             SetFirst(L"%VELMORA_SYSINFO_DIR%\\msinfo32.exe", REG_EXPAND_SZ);
+             return Runs(dir / "msinfo32.exe");
+         }},
+        // The value passes the ANSI code page as plain ASCII; what the
+        // variable holds is expanded in UTF-16 and runs in every code page.
+        {"firstExpandedToChinese",
+         [chinese](const fs::path &dir) {
+             Program(dir / chinese / "msinfo32.exe");
+             SetEnvironmentVariableW(kDirVariable, (dir / chinese).c_str());
+             SetFirst(L"\"%VELMORA_SYSINFO_DIR%\\msinfo32.exe\"", REG_EXPAND_SZ);
+             return Runs(dir / chinese / "msinfo32.exe");
+         }},
+        {"secondQuoted",
+         [](const fs::path &dir) {
+             SetSecond(Quoted(FolderWithProgram(dir / "MS Info")));
+             return Runs(dir / "MS Info" / "MSINFO32.EXE");
+         }},
+        {"secondExpanded",
+         [](const fs::path &dir) {
+             FolderWithProgram(dir / "MSInfo");
+             SetEnvironmentVariableW(kDirVariable, dir.c_str());
+             SetSecond(L"%VELMORA_SYSINFO_DIR%\\MSInfo", REG_EXPAND_SZ);
+             return Runs(dir / "MSInfo" / "MSINFO32.EXE");
+         }},
+        // A relative path leads wherever the current folder is, here to a
+        // program that would run if it were taken.
+        {"firstRelative",
+         [](const fs::path &dir) {
+             Program(dir / "msinfo32.exe");
+             fs::current_path(dir);
+             SetFirst(L"msinfo32.exe");
+             return Runs();
+         }},
+        {"firstRootRelative",
+         [](const fs::path &dir) {
+             Program(dir / "msinfo32.exe");
+             fs::current_path(dir);
+             SetFirst(dir.wstring().substr(2) + L"\\msinfo32.exe");  // without its drive
+             return Runs();
+         }},
+        {"secondRelative",
+         [](const fs::path &dir) {
+             FolderWithProgram(dir / "MSInfo");
+             fs::current_path(dir);
+             SetSecond(L"MSInfo");
+             return Runs();
          }},
         // The path passes through the ANSI code page: with the Chinese one
         // the program runs; with one that lacks the characters it cannot be
         // found, and the user gets the message.
         {"chineseFirstLocation",
          [chinese](const fs::path &dir) {
-             const fs::path program = dir / chinese / (chinese + L".exe");
-             fs::create_directories(program.parent_path());
-             PlaceMarkerProgram(program);
+             const fs::path program = Program(dir / chinese / (chinese + L".exe"));
              SetFirst(program);
-             if (AnsiCodePageHolds(chinese))
-                 return Expected{{program}, program};
-             return Expected{{dir / L"????" / L"????.exe"}, std::nullopt};
+             return AnsiCodePageHolds(chinese) ? Runs(program) : Runs();
          }},
         {"chineseSecondLocation",
          [chinese](const fs::path &dir) {
              SetSecond(FolderWithProgram(dir / chinese));
-             if (AnsiCodePageHolds(chinese))
-                 return Expected{{dir / chinese / "MSINFO32.EXE"}, dir / chinese / "MSINFO32.EXE"};
-             return Expected{};
+             return AnsiCodePageHolds(chinese) ? Runs(dir / chinese / "MSINFO32.EXE") : Runs();
          }},
     };
 }
+
+// Puts back the current folder and the test's variable, before the
+// temporary folder is removed (Windows keeps the current folder in use).
+class Restore {
+public:
+    Restore()
+        : m_folder(fs::current_path())
+    {
+    }
+    ~Restore()
+    {
+        fs::current_path(m_folder);
+        SetEnvironmentVariableW(kDirVariable, nullptr);
+    }
+
+private:
+    fs::path m_folder;
+};
 
 class RealSysInfoLookup : public ScratchRegistryTest, public ::testing::WithParamInterface<EndToEndCase> {};
 
 TEST_P(RealSysInfoLookup, StartsTheProgramOrShowsTheMessageOnce)
 {
     TempDir dir;
-    const Expected expected = GetParam().arrange(dir.Path());
-    WindowsRegistry registry;
-    WindowsFileProbe files;
-    NotingLauncher launcher;
+    const Restore restore;
+    const Runs runs = GetParam().arrange(dir.Path());
     RecordingMessages messages;
 
-    StartSysInfo(registry, files, launcher, messages);
+    StartPlatformSysInfo(messages);
 
-    std::vector<std::string> attempts;
-    for (const fs::path &path : expected.attempts)
-        attempts.push_back(Utf8(path));
-    EXPECT_EQ(launcher.attempts, attempts);
-    if (expected.runs) {
-        EXPECT_TRUE(WaitForMarker(*expected.runs));
+    if (runs) {
+        EXPECT_TRUE(WaitForMarker(*runs));
         EXPECT_EQ(messages.shown, std::vector<std::string>{});
     } else {
         EXPECT_EQ(messages.shown, std::vector<std::string>{"此时系统信息不可用"});

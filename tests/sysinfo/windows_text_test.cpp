@@ -63,9 +63,10 @@ void PrintTo(const WideCase &c, std::ostream *os)
 
 class Utf8Text : public ::testing::TestWithParam<WideCase> {};
 
-TEST_P(Utf8Text, BecomesUtf16)
+TEST_P(Utf8Text, BecomesUtf16AndBack)
 {
     EXPECT_EQ(Utf8ToWide(GetParam().utf8), GetParam().wide);
+    EXPECT_EQ(WideToUtf8(GetParam().wide), GetParam().utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(sysinfo, Utf8Text,
