@@ -65,20 +65,28 @@ export VELMORA_SCRATCH_REGISTRY=1
 in_chinese() { LOCPATH=$locales LC_ALL=zh_CN.UTF-8 "$@" </dev/null; }
 in_western() { LC_ALL=C.UTF-8 "$@" </dev/null; }
 
-# Now and then Wine fails to start a test process at all: it ends at once,
-# before the test has printed anything (seen about once in ten runs of the
-# suite, each time on another test). Such a test is run again, up to three
-# times; a test that really fails fails every time.
-retry=(--repeat until-pass:3)
+# Now and then Wine fails to start a test process at all. The toolchain's
+# wine-run.sh runs such a process again, and only such a one: a test that
+# printed anything and failed fails the run. Its retries are counted here.
+export VELMORA_WINE_RETRY_LOG=$build/wine-retries.log
+: >"$VELMORA_WINE_RETRY_LOG"
+report_retries() {
+    local retries
+    retries=$(wc -l <"$VELMORA_WINE_RETRY_LOG")
+    echo "Test processes Wine failed to start and that ran again: $retries"
+    sed 's/^/    /' "$VELMORA_WINE_RETRY_LOG"
+}
+trap 'report_retries; wineserver --kill 2>/dev/null || true' EXIT
 
+# A filter that matches nothing is an error, not a pass.
 stage "Tests under Wine, Chinese ANSI code page (936)"
 in_chinese wine cmd /c exit
-in_chinese ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "${retry[@]}"
+in_chinese ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)"
 
 # Where the ANSI code page lacks the characters of a path, the registry
 # cannot hand the path over; the lookup must end at its message.
 stage "System-information tests under Wine, Western ANSI code page (1252)"
 in_western wine cmd /c exit
-in_western ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "${retry[@]}" -R sysinfo
+in_western ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" -R sysinfo
 
 stage "Done"

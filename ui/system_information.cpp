@@ -1,7 +1,7 @@
 #include "ui/system_information.h"
 
 #include "ui/app_info.h"
-#include "ui/sysinfo/platform_services.h"
+#include "sysinfo/sys_info.h"
 
 #include <QMessageBox>
 
@@ -21,7 +21,7 @@ void MessageBoxDisplay::Show(const std::string &text)
 void StartSystemInformation(QWidget *about)
 {
     MessageBoxDisplay messages(about);
-    StartSysInfo(messages);
+    StartPlatformSysInfo(messages);
 }
 
 }  // namespace velmora

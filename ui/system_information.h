@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/sysinfo/message_display.h"
+#include "sysinfo/sys_info.h"
 
 class QWidget;
 

@@ -23,10 +23,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # the executables run under Wine or on a bare Windows with no DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# ctest, and GoogleTest's test discovery, run the executables through Wine.
+# ctest, and GoogleTest's test discovery, run the executables through Wine,
+# trying again only when Wine failed to start one at all (wine-run.sh).
 find_program(VELMORA_WINE NAMES wine wine64)
 if(VELMORA_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${VELMORA_WINE})
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${VELMORA_WINE})
 endif()
 
 # No GoogleTest is packaged for mingw-w64; this builds it from Debian's

@@ -1,7 +1,7 @@
 #include "gui_fixture.h"
 #include "ui/frm_about.h"
 #include "ui/system_information.h"
-#include "ui/sysinfo/start_sys_info.h"
+#include "sysinfo/sys_info.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -9,41 +9,6 @@
 
 using namespace velmora;
 using namespace velmora::testing;
-
-namespace {
-
-// A machine with no system-information program: nothing in the registry.
-class EmptyRegistry final : public Registry {
-public:
-    std::int32_t OpenKey(std::uint32_t, const std::string &, std::uint32_t, KeyHandle &key) override
-    {
-        key = 0;
-        return kErrorFileNotFound;
-    }
-    std::int32_t QueryValue(KeyHandle, const std::string &, std::uint32_t &, std::span<char>,
-                            std::uint32_t &) override
-    {
-        return kErrorFileNotFound;
-    }
-    std::int32_t CloseKey(KeyHandle) override { return kErrorInvalidHandle; }
-};
-
-class NoFiles final : public FileProbe {
-public:
-    bool IsPlainFile(const std::string &) const override { return false; }
-};
-
-class CountingLauncher final : public ProgramLauncher {
-public:
-    bool Start(const std::string &) override
-    {
-        ++starts;
-        return false;
-    }
-    int starts = 0;
-};
-
-}  // namespace
 
 class AboutBoxTest : public QObject {
     Q_OBJECT
@@ -137,13 +102,13 @@ private slots:
             }
         });
         closer.start();
-        EmptyRegistry registry;
-        NoFiles files;
-        CountingLauncher launcher;
+        // A machine with no system-information program: nothing on the PATH.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "/nonexistent");
         MessageBoxDisplay messages(nullptr);
-        StartSysInfo(registry, files, launcher, messages);
+        StartPlatformSysInfo(messages);
+        qputenv("PATH", path);
         closer.stop();
-        QCOMPARE(launcher.starts, 0);
         QCOMPARE(boxes, 1);
         QCOMPARE(title, QStringLiteral("Velmora"));
         QCOMPARE(text, QStringLiteral("此时系统信息不可用"));

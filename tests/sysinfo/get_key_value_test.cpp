@@ -2,7 +2,7 @@
 // key or value gives, that the key is always closed, and that it is opened
 // for reading only.
 #include "sysinfo_doubles.h"
-#include "ui/sysinfo/get_key_value.h"
+#include "sysinfo/get_key_value.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +56,12 @@ std::vector<ValueCase> ValueCases()
     // Cut at the zero low byte, nothing is left.
     add("dwordLowByteZero", {kRegDword, Bytes({0x00, 0x01, 0x00, 0x00})}, "0");
     add("dwordTooManyDigits", {kRegDword, std::string(9, '\x11')}, "&h" + std::string(18, '1'));
+    // Environment strings are expanded in REG_EXPAND_SZ values only.
+    add("expandText", {kRegExpandSz, Sz("%SystemRoot%\\system32\\msinfo32.exe").data},
+        "C:\\Windows\\system32\\msinfo32.exe");
+    add("expandTextUnknownName", {kRegExpandSz, Sz("%NoSuchName%\\a.exe").data}, "%NoSuchName%\\a.exe");
+    add("textNotExpanded", Sz("%SystemRoot%\\a.exe"), "%SystemRoot%\\a.exe");
     // Other types leave KeyVal as it was.
-    add("expandText", {kRegExpandSz, Sz("%SystemRoot%").data}, std::nullopt);
     add("binary", {kRegBinary, Bytes({0x01, 0x02})}, std::nullopt);
     add("noType", {0, ""}, std::nullopt);
     return cases;

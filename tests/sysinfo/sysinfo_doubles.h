@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ui/sysinfo/file_probe.h"
-#include "ui/sysinfo/message_display.h"
-#include "ui/sysinfo/program_launcher.h"
-#include "ui/sysinfo/registry.h"
+#include "sysinfo/file_probe.h"
+#include "sysinfo/registry.h"
+#include "sysinfo/sys_info.h"
 
 #include <algorithm>
 #include <map>
@@ -27,7 +26,9 @@ inline StoredValue Sz(const std::string &text)
     return {kRegSz, text + '\0'};
 }
 
-// A registry of keys under HKEY_LOCAL_MACHINE that records every call.
+// A registry of keys under HKEY_LOCAL_MACHINE that records every call and
+// knows which keys are still open. Its environment holds one variable,
+// SystemRoot, set to C:\Windows.
 class FakeRegistry : public Registry {
 public:
     struct OpenCall {
@@ -51,6 +52,7 @@ public:
             return kErrorFileNotFound;
         key = kFirstHandle + m_openNames.size();
         m_openNames.push_back(subKey);
+        openKeys.insert(key);
         return kErrorSuccess;
     }
 
@@ -77,13 +79,23 @@ public:
     std::int32_t CloseKey(KeyHandle key) override
     {
         closes.push_back(key);
-        return key >= kFirstHandle && key < kFirstHandle + m_openNames.size() ? kErrorSuccess
-                                                                                : kErrorInvalidHandle;
+        return openKeys.erase(key) == 1 ? kErrorSuccess : kErrorInvalidHandle;
+    }
+
+    std::string ExpandText(const std::string &text) const override
+    {
+        std::string expanded = text;
+        const std::string name = "%SystemRoot%";
+        for (auto at = expanded.find(name); at != std::string::npos; at = expanded.find(name, at))
+            expanded.replace(at, name.size(), "C:\\Windows");
+        return expanded;
     }
 
     std::vector<OpenCall> opens;
     std::vector<std::string> queries;
     std::vector<KeyHandle> closes;
+    // Keys opened and not closed since.
+    std::set<KeyHandle> openKeys;
 
     static constexpr KeyHandle kFirstHandle = 0x100;
 
@@ -110,26 +122,6 @@ public:
 
 private:
     std::set<std::string> m_files;
-};
-
-// Starts exactly the programs it is given, and records every attempt.
-class RecordingLauncher : public ProgramLauncher {
-public:
-    explicit RecordingLauncher(std::set<std::string> startable = {})
-        : m_startable(std::move(startable))
-    {
-    }
-
-    bool Start(const std::string &path) override
-    {
-        attempts.push_back(path);
-        return m_startable.contains(path);
-    }
-
-    std::vector<std::string> attempts;
-
-private:
-    std::set<std::string> m_startable;
 };
 
 class RecordingMessages : public MessageDisplay {

@@ -1,6 +1,6 @@
 // Which paths count as a plain file on Windows: the file attributes decide.
 #include "temp_dir.h"
-#include "ui/sysinfo/windows_file_probe.h"
+#include "sysinfo/windows_file_probe.h"
 
 #include <gtest/gtest.h>
 

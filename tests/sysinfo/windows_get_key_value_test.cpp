@@ -2,8 +2,9 @@
 // the registry itself stores and hands over, including text the ANSI code
 // page must carry and data with no room for a NUL.
 #include "scratch_registry.h"
-#include "ui/sysinfo/get_key_value.h"
-#include "ui/sysinfo/windows_registry.h"
+#include "sysinfo/get_key_value.h"
+#include "sysinfo/windows_registry.h"
+#include "sysinfo/windows_text.h"
 
 #include <functional>
 #include <optional>
@@ -31,6 +32,16 @@ struct RealValueCase {
 void PrintTo(const RealValueCase &c, std::ostream *os)
 {
     *os << c.tag;
+}
+
+// The Windows folder as the environment names it, checked to be a real path.
+std::string SystemRoot()
+{
+    wchar_t root[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"SystemRoot", root, MAX_PATH);
+    EXPECT_GT(length, 2u);
+    EXPECT_EQ(root[1], L':');
+    return WideToUtf8(std::wstring(root, length));
 }
 
 std::vector<RealValueCase> RealValueCases()
@@ -62,8 +73,12 @@ std::vector<RealValueCase> RealValueCases()
          Outcome::Found, is("12345")},
         {"binary", [=] { SetRegistryValue(kSysInfoKey, L"PATH", REG_BINARY, binary, sizeof binary); },
          Outcome::Found, is(std::nullopt)},
+        // Expanded from this process's environment, in UTF-16.
         {"expandText", text(L"%SystemRoot%\\system32\\msinfo32.exe", true, REG_EXPAND_SZ), Outcome::Found,
-         is(std::nullopt)},
+         [] { return std::optional<std::string>(SystemRoot() + "\\system32\\msinfo32.exe"); }},
+        {"expandTextUnknownName", text(L"%NoSuchName%\\a.exe", true, REG_EXPAND_SZ), Outcome::Found,
+         is("%NoSuchName%\\a.exe")},
+        {"plainTextNotExpanded", text(L"%SystemRoot%\\a.exe"), Outcome::Found, is("%SystemRoot%\\a.exe")},
         {"missingValue", [] { SetRegistryText(kSysInfoKey, L"Other", L"C:\\x.exe"); }, Outcome::Missing,
          is("")},
         {"missingKey", [] {}, Outcome::Missing, is("")},

@@ -1,6 +1,6 @@
 // Text between the ANSI code pages of the registry's ANSI calls, UTF-8 and
 // the UTF-16 of the wide calls.
-#include "ui/sysinfo/windows_text.h"
+#include "sysinfo/windows_text.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +63,10 @@ void PrintTo(const WideCase &c, std::ostream *os)
 
 class Utf8Text : public ::testing::TestWithParam<WideCase> {};
 
-TEST_P(Utf8Text, BecomesUtf16)
+TEST_P(Utf8Text, BecomesUtf16AndBack)
 {
     EXPECT_EQ(Utf8ToWide(GetParam().utf8), GetParam().wide);
+    EXPECT_EQ(WideToUtf8(GetParam().wide), GetParam().utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(sysinfo, Utf8Text,

@@ -8,8 +8,8 @@ namespace velmora {
 
 // The registry as the About box reads it: the three calls RegOpenKeyExA,
 // RegQueryValueExA and RegCloseKey, with their argument meanings and result
-// codes, so that the lookup can run against the real Windows registry, a
-// substitute on other systems, or a test double.
+// codes, so that the lookup can run against the real Windows registry or a
+// test double.
 //
 // Key and value names are passed as the bytes the ANSI calls take; every name
 // this program uses is ASCII, the same in every code page.
@@ -39,6 +39,11 @@ public:
     // the system's ANSI code page; where the registry already speaks UTF-8
     // this is the identity.
     virtual std::string TextToUtf8(const std::string &text) const { return text; }
+
+    // Replaces each %NAME% in text (UTF-8) by that environment variable's
+    // value, as the registry's own readers do for REG_EXPAND_SZ values. Names
+    // that are not set stay as they are.
+    virtual std::string ExpandText(const std::string &text) const { return text; }
 };
 
 // Predefined root handles, as 32-bit values.

@@ -1,4 +1,4 @@
-#include "ui/sysinfo/get_key_value.h"
+#include "sysinfo/get_key_value.h"
 
 #include <algorithm>
 #include <array>
@@ -66,6 +66,8 @@ bool GetKeyValue(Registry &registry, std::uint32_t KeyRoot, const std::string &K
 
     if (type == kRegSz)
         KeyVal = registry.TextToUtf8(std::string(data));
+    else if (type == kRegExpandSz)
+        KeyVal = registry.ExpandText(registry.TextToUtf8(std::string(data)));
     else if (type == kRegDword)
         KeyVal = DwordText(data);
 

@@ -1,6 +1,6 @@
-#include "ui/sysinfo/windows_registry.h"
+#include "sysinfo/windows_registry.h"
 
-#include "ui/sysinfo/windows_text.h"
+#include "sysinfo/windows_text.h"
 
 #include <algorithm>
 
@@ -56,6 +56,20 @@ std::int32_t WindowsRegistry::CloseKey(KeyHandle key)
 std::string WindowsRegistry::TextToUtf8(const std::string &text) const
 {
     return AnsiToUtf8(text, kAnsiCodePage);
+}
+
+std::string WindowsRegistry::ExpandText(const std::string &text) const
+{
+    const std::wstring wide = Utf8ToWide(text);
+    // The first call gives the room needed, its NUL included; the
+    // environment may change in between, so the second is checked as well.
+    std::wstring expanded(ExpandEnvironmentStringsW(wide.c_str(), nullptr, 0), L'\0');
+    const DWORD length =
+        ExpandEnvironmentStringsW(wide.c_str(), expanded.data(), static_cast<DWORD>(expanded.size()));
+    if (length == 0 || length > expanded.size())
+        return {};
+    expanded.resize(length - 1);
+    return WideToUtf8(expanded);
 }
 
 }  // namespace velmora

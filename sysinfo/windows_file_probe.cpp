@@ -1,6 +1,6 @@
-#include "ui/sysinfo/windows_file_probe.h"
+#include "sysinfo/windows_file_probe.h"
 
-#include "ui/sysinfo/windows_text.h"
+#include "sysinfo/windows_text.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

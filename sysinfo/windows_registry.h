@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/sysinfo/registry.h"
+#include "sysinfo/registry.h"
 
 namespace velmora {
 
@@ -21,6 +21,7 @@ public:
                             std::span<char> data, std::uint32_t &size) override;
     std::int32_t CloseKey(KeyHandle key) override;
     std::string TextToUtf8(const std::string &text) const override;
+    std::string ExpandText(const std::string &text) const override;
 };
 
 }  // namespace velmora

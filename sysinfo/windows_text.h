@@ -12,6 +12,9 @@ inline constexpr unsigned kAnsiCodePage = 0;  // CP_ACP
 // page's default character, as Windows converts them.
 std::string AnsiToUtf8(const std::string &text, unsigned codePage);
 
+// The UTF-16 of the wide Windows calls to UTF-8.
+std::string WideToUtf8(const std::wstring &wide);
+
 // UTF-8 to the UTF-16 of the wide Windows calls.
 std::wstring Utf8ToWide(const std::string &text);
 

@@ -1,13 +1,16 @@
-#include "ui/sysinfo/windows_launcher.h"
-
-#include "ui/sysinfo/windows_text.h"
+#include "sysinfo/platform.h"
+#include "sysinfo/windows_text.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace velmora {
 
-bool WindowsLauncher::Start(const std::string &path)
+// CreateProcessW on the UTF-16 path keeps every character of the path;
+// naming the program outright means no search and no command interpreter is
+// involved. The program gets a normal, active window and its own process
+// group; it inherits no handle, and Velmora keeps none to it.
+bool StartProgram(const std::string &path)
 {
     const std::wstring program = Utf8ToWide(path);
     // The command line only gives the program its own name as argument 0,

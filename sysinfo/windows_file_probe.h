@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/sysinfo/file_probe.h"
+#include "sysinfo/file_probe.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "ui/sysinfo/windows_text.h"
+#include "sysinfo/windows_text.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -22,7 +22,11 @@ std::wstring ToWide(const std::string &text, UINT codePage)
 
 std::string AnsiToUtf8(const std::string &text, unsigned codePage)
 {
-    const std::wstring wide = ToWide(text, codePage);
+    return WideToUtf8(ToWide(text, codePage));
+}
+
+std::string WideToUtf8(const std::wstring &wide)
+{
     if (wide.empty())
         return {};
     const int size = static_cast<int>(wide.size());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/sysinfo/registry.h"
+#include "sysinfo/registry.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -26,10 +26,11 @@ public:
 // instance kHkeyLocalMachine), opening the key for reading only.
 //
 // The data are cut before their first NUL. A REG_SZ value sets KeyVal to its
-// text in UTF-8. A REG_DWORD value sets KeyVal to a decimal number (see
-// DwordText in the source for the exact text). A value of any other type
-// leaves KeyVal as it was. In those three cases the key is closed and the
-// result is true.
+// text in UTF-8; a REG_EXPAND_SZ value to its text with the environment
+// strings expanded, as Windows' own readers take such a value. A REG_DWORD
+// value sets KeyVal to a decimal number (see DwordText in the source for the
+// exact text). A value of any other type leaves KeyVal as it was. In those
+// cases the key is closed and the result is true.
 //
 // A missing key or value, or data that do not fit, set KeyVal to "" and give
 // false; the key is closed all the same. Data that fill the buffer exactly,
