@@ -34,8 +34,9 @@ public:
     explicit NameReadings(OutputBox *box)
         : QObject(box)
         , m_box(box)
+        , m_viewport(box->viewport())
     {
-        box->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
         connect(box, &OutputBox::contextMenuOpening, this, &NameReadings::addCopyAction);
         auto *shortcut = new QShortcut(ShowReadingKeys(), box, nullptr, nullptr, Qt::WidgetShortcut);
         connect(shortcut, &QShortcut::activated, this, &NameReadings::showTipAtCursor);
@@ -44,7 +45,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_box->viewport() && event->type() == QEvent::ToolTip) {
+        // Only the pointers are compared: the filter still sees events while
+        // the box is being destroyed, when it may no longer be called.
+        if (watched == m_viewport && event->type() == QEvent::ToolTip) {
             const auto *help = static_cast<QHelpEvent *>(event);
             const QString name = m_box->nameAt(help->pos());
             if (name.isEmpty()) {
@@ -131,6 +134,7 @@ private:
     }
 
     OutputBox *m_box;
+    QWidget *m_viewport;
     QString m_tip;
     QPointer<QLabel> m_tipLabel;
 };
