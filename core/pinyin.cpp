@@ -97,20 +97,29 @@ void AppendSyllable(Text &out, std::u16string_view syllable, bool capital, Pinyi
         out[start] = Capital(out[start]);
 }
 
+bool IsAsciiLetter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// The word's first letter is a capital: a syllable before which the word
+// holds only marks ("《") takes one; one after typed letters does not.
 void AppendWord(Text &out, const Word &word, PinyinStyle style)
 {
     bool afterSyllable = false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const Piece &piece = word[i];
+    bool lettersBefore = false;
+    for (const Piece &piece : word) {
         if (piece.syllable.empty()) {
             out += piece.raw;
             afterSyllable = false;
+            lettersBefore = lettersBefore || IsAsciiLetter(piece.raw);
             continue;
         }
         if (afterSyllable && StartsWithAOE(piece.syllable))
             out += u'\'';
-        AppendSyllable(out, piece.syllable, i == 0, style);
+        AppendSyllable(out, piece.syllable, !lettersBefore, style);
         afterSyllable = true;
+        lettersBefore = true;
     }
 }
 

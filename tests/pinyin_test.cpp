@@ -206,6 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"LengthBeyondName", u"单", 5, u"Shàn", u"Shan"},
         ReadingCase{"LatinGivenName", u"张Tom", 0, u"Zhāng Tom", u"Zhang Tom"},
         ReadingCase{"LatinSurname", u"Smith明", 5, u"Smith Míng", u"Smith Ming"},
+        ReadingCase{"AfterPunctuation", u"张“明”", 0, u"Zhāng “Míng”", u"Zhang “Ming”"},
+        ReadingCase{"AfterLatinInWord", u"张A明", 0, u"Zhāng Amíng", u"Zhang Aming"},
         ReadingCase{"NoReadingAtAll", u"Tom Lee", 0, u"Tom Lee", u"Tom Lee"},
         ReadingCase{"OutsideTheBlock", u"张\U00020000", 0, u"Zhāng \U00020000",
                     u"Zhang \U00020000"},
