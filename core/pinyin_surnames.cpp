@@ -46,7 +46,7 @@ constexpr SurnameSyllables kSurnames[] = {
     {u"澹台", u"tán", u"tái"},   // 《现代汉语词典》: Tántái, 复姓
     {u"单于", u"chán", u"yú"},   // 《现代汉语词典》: Chányú, 复姓
     {u"令狐", u"líng", u"hú"},   // 《现代汉语词典》: Línghú, 复姓
-    {u"乐正", u"yuè", u"zhèng"}, // 《通用规范汉字字典》: 乐 yuè, 姓 (复姓乐正)
+    {u"乐正", u"yuè", u"zhèng"}, // 《现代汉语词典》: 乐 Yuè, 姓; the compound keeps it (乐正子春)
 };
 
 }  // namespace
