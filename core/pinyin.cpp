@@ -184,6 +184,15 @@ Text Join(const std::vector<Word> &words, char16_t separator, PinyinStyle style)
 
 }  // namespace
 
+std::optional<PinyinStyle> PinyinStyleNamed(std::string_view name)
+{
+    if (name == "marks")
+        return PinyinStyle::Marks;
+    if (name == "ascii")
+        return PinyinStyle::Ascii;
+    return std::nullopt;
+}
+
 std::u16string_view CharacterReading(char16_t c)
 {
     if (c < kFirstIdeograph)

@@ -3,6 +3,7 @@
 #include "core/generator_state.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 // Readings of names in Hanyu Pinyin, as the national standards write them.
@@ -12,6 +13,10 @@ enum class PinyinStyle {
     Marks,  // tone marks on the vowel: "Ōuyáng Xiū", "Lǚ Nǚ"
     Ascii,  // no tones; ü as Chinese passports write it: "Ouyang Xiu", "Lyu Nyu"
 };
+
+// The style a word names: "marks" or "ascii" (as a command-line option
+// would take it), or nothing for any other word.
+std::optional<PinyinStyle> PinyinStyleNamed(std::string_view name);
 
 // The common reading of one character of U+4E00..U+9FFF, lower case with tone
 // marks ("dān"), or an empty view when the character has none.

@@ -241,5 +241,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"Empty", u"", 0, u"", u""}),
     Tag);
 
+TEST(PinyinStyleNamed, TakesTheTwoNamesOnly)
+{
+    EXPECT_EQ(PinyinStyleNamed("marks"), PinyinStyle::Marks);
+    EXPECT_EQ(PinyinStyleNamed("ascii"), PinyinStyle::Ascii);
+    for (const char *other : {"", "Marks", "ASCII", "marks ", "tone", "ascii=1"})
+        EXPECT_FALSE(PinyinStyleNamed(other).has_value()) << other;
+}
+
 }  // namespace
 }  // namespace velmora
