@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/generator_state.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// Readings of names in Hanyu Pinyin, as the national standards write them.
+namespace velmora {
+
+enum class PinyinStyle {
+    Marks,  // tone marks on the vowel: "Ōuyáng Xiū", "Lǚ Nǚ"
+    Ascii,  // no tones; ü as Chinese passports write it: "Ouyang Xiu", "Lyu Nyu"
+};
+
+// The style a word names: "marks" or "ascii" (as a command-line option
+// would take it), or nothing for any other word.
+std::optional<PinyinStyle> PinyinStyleNamed(std::string_view name);
+
+// The common reading of one character of U+4E00..U+9FFF, lower case with tone
+// marks ("dān"), or an empty view when the character has none.
+std::u16string_view CharacterReading(char16_t c);
+
+// How many characters at the start of name are its surname when nothing else
+// says so: 2 when it starts with a compound surname of the pool or of the
+// surname readings, otherwise 1 (0 for an empty name).
+std::size_t FindSurnameLength(std::u16string_view name);
+
+// The reading of a person's name: the surname (its first surnameLength
+// characters, or FindSurnameLength when 0) read as a surname, then the given
+// name, as two words each capitalised. A surname part that holds two or more
+// surnames ("刘王") is written with hyphens between them. Characters without
+// a reading stand unchanged; a name without any reading comes back as it is.
+Text PersonNameReading(std::u16string_view name, std::size_t surnameLength, PinyinStyle style);
+
+// The reading of a place name: the proper name, then the generic part (its
+// last levelLength characters, or the last one when 0), as two words each
+// capitalised: 盛又郡 reads "Shèngyòu Jùn".
+Text PlaceNameReading(std::u16string_view name, std::size_t levelLength, PinyinStyle style);
+
+// Bytes of the character reading table in the program.
+std::size_t PinyinTableBytes();
+
+}  // namespace velmora
