@@ -78,23 +78,27 @@ bool IsPieceOf(std::u16string_view pool, std::u16string_view piece)
 
 bool IsCompoundSurname(std::u16string_view piece)
 {
-    const auto at = pools::kCompoundSurnames.find(piece);
-    return piece.size() == 2 && at != std::u16string_view::npos && at % 2 == 0;
+    for (std::size_t at = 0; at < pools::kCompoundSurnames.size(); at += 2) {
+        if (pools::kCompoundSurnames.substr(at, 2) == piece)
+            return true;
+    }
+    return false;
 }
 
-// A drawn surname, then one or two drawn given-name characters.
+// One or two drawn given-name characters.
+bool IsDrawnGivenName(std::u16string_view given, std::u16string_view pool)
+{
+    return (given.size() == 1 || given.size() == 2) && IsPieceOf(pool, given.substr(0, 1))
+        && IsPieceOf(pool, given.substr(given.size() - 1));
+}
+
+// A drawn surname, then a drawn given name.
 bool IsDrawnName(std::u16string_view name, std::u16string_view givenPool)
 {
-    const std::size_t surname = name.size() >= 3 && IsCompoundSurname(name.substr(0, 2)) ? 2 : 1;
-    if (name.size() < surname + 1 || name.size() > surname + 2)
-        return false;
-    if (surname == 1 && !IsPieceOf(pools::kSingleSurnames, name.substr(0, 1)))
-        return false;
-    for (std::size_t i = surname; i < name.size(); ++i) {
-        if (!IsPieceOf(givenPool, name.substr(i, 1)))
-            return false;
-    }
-    return true;
+    return (IsPieceOf(pools::kSingleSurnames, name.substr(0, 1))
+               && IsDrawnGivenName(name.substr(1), givenPool))
+        || (name.size() > 2 && IsCompoundSurname(name.substr(0, 2))
+            && IsDrawnGivenName(name.substr(2), givenPool));
 }
 
 void CheckPieces(const GeneratorState &s)
@@ -112,16 +116,6 @@ void CheckPieces(const GeneratorState &s)
         Require(IsDrawnName(*name, s.BoyChars), "a male candidate is drawn pieces");
     for (const Text *name : { &s.GirlSingle1, &s.GirlSingle2, &s.GirlCompound1, &s.GirlCompound2 })
         Require(IsDrawnName(*name, s.GirlChars), "a female candidate is drawn pieces");
-}
-
-bool StartsWith(std::u16string_view name, std::u16string_view part)
-{
-    return name.substr(0, part.size()) == part;
-}
-
-bool EndsWith(std::u16string_view name, std::u16string_view part)
-{
-    return name.size() >= part.size() && name.substr(name.size() - part.size()) == part;
 }
 
 // The typed views may view the state itself; the checks use copies.
@@ -145,13 +139,11 @@ void PersonPass(
     if (c.surname == SurnameMode::Specified && c.given == GivenMode::Specified) {
         Require(!name, "(Specified, Specified) yields nothing");
     } else if (c.surname == SurnameMode::Specified) {
-        Require(name && StartsWith(*name, typedSurname), "the typed surname stands whole, first");
-        const std::u16string_view given = name->substr(typedSurname.size());
-        Require(given.size() >= 1 && given.size() <= 2 && IsPieceOf(pool, given.substr(0, 1))
-                && IsPieceOf(pool, given.substr(given.size() - 1)),
+        Require(name && name->starts_with(typedSurname), "the typed surname stands whole, first");
+        Require(IsDrawnGivenName(name->substr(typedSurname.size()), pool),
             "one or two drawn given-name characters follow the typed surname");
     } else if (c.given == GivenMode::Specified) {
-        Require(name && EndsWith(*name, typedGiven), "the typed given name stands whole, last");
+        Require(name && name->ends_with(typedGiven), "the typed given name stands whole, last");
         const std::u16string_view surname = name->substr(0, name->size() - typedGiven.size());
         Require(
             surname == s.Surname1 || surname == s.Surname2, "a drawn surname precedes the typed given name");
@@ -186,7 +178,7 @@ void PlacePass(
     CheckPieces(s);
     Require(name.has_value(), "a place cell yields a name");
     if (c.level == LevelMode::Specified)
-        Require(name->size() == typedLevel.size() + 2 && EndsWith(*name, typedLevel)
+        Require(name->size() == typedLevel.size() + 2 && name->ends_with(typedLevel)
                 && IsPieceOf(s.GirlChars, name->substr(0, 1)) && IsPieceOf(s.BoyChars, name->substr(1, 1)),
             "two drawn characters, then the typed level whole");
     else if (c.placeName == PlaceNameMode::Specified)
@@ -221,7 +213,7 @@ void Procedure(
     if (male || female) {
         const Text &result = male ? s.BoyResult : s.GirlResult;
         Require(
-            withSurname ? StartsWith(result, typed) : EndsWith(result, typed), "the typed text stands whole");
+            withSurname ? result.starts_with(typed) : result.ends_with(typed), "the typed text stands whole");
         Require(result.size() == typed.size() + (n % 2 != 0 ? 1 : 2),
             "odd n adds one drawn character, even n two");
     }
