@@ -118,6 +118,7 @@ TEST_F(RuleProcedures, ComposeSetsOnlyTheNamedWindowsResult)
         {u"frmBoyName", 1, u"林伟", u"旧"},   {u"frmBoyName", 2, u"林壮伟", u"旧"},
         {u"frmGirlName", 1, u"旧", u"林安"},  {u"frmGirlName", 2, u"旧", u"林云安"},
         {u"frmMain", 1, u"旧", u"旧"},        {u"frmGirlName ", 2, u"旧", u"旧"},
+        {u"frmgirlname", 2, u"旧", u"旧"},
     };
     for (const Case &c : withSurname) {
         s.BoyResult = s.GirlResult = u"旧";
