@@ -12,10 +12,13 @@ namespace velmora {
 inline constexpr std::u16string_view kBoyWindow = u"frmBoyName";
 inline constexpr std::u16string_view kGirlWindow = u"frmGirlName";
 
+// Which person window asks; it selects the Boy or the Girl result.
+enum class Sex { Male, Female };
+
 // The name-generation procedures over one shared GeneratorState. Like the
 // procedures they model, they return nothing: each leaves its results in the
 // state, which the caller reads next. Typed text is handed in by the caller
-// and joined exactly as given.
+// and joined exactly as given; it may even view a field of the state.
 class Module1 {
 public:
     // The random source must outlive this object.
@@ -45,23 +48,33 @@ public:
     void PickTwoCharGiven();
 
     // A drawn surname (single when n is odd, compound when even) followed by
-    // the typed given name. Sets the named window's result; any window name
-    // other than the two person windows changes nothing.
+    // the typed given name. Sets the result of that sex only.
+    void ComposeWithGivenName(Sex sex, std::int16_t n, std::u16string_view typedGivenName);
+
+    // The typed surname followed by drawn given-name characters of that sex
+    // (B alone when n is odd, A then B when even). Sets that sex's result only.
+    void ComposeWithSurname(Sex sex, std::int16_t n, std::u16string_view typedSurname);
+
+    // The same, for the window named: "frmBoyName" or "frmGirlName", compared
+    // exactly. Any other window name changes nothing.
     void ComposeWithGivenName(std::u16string_view window, std::int16_t n,
                               std::u16string_view typedGivenName);
-
-    // The typed surname followed by drawn given-name characters (B alone when
-    // n is odd, A then B when even). Sets the named window's result only.
     void ComposeWithSurname(std::u16string_view window, std::int16_t n,
                             std::u16string_view typedSurname);
 
     // Sets all three place names from the current pieces and the typed texts.
     void ComposePlaceNames(std::u16string_view typedPlaceName, std::u16string_view typedLevel);
 
+    // The person candidate of one shape, as the last DrawPieces composed it.
+    const Text &Candidate(Sex sex, bool compound, bool twoChars) const;
+
+    // BoyResult or GirlResult.
+    const Text &Result(Sex sex) const;
+
 private:
-    // The result a rule sets for the named window, or nullptr for any other
-    // name.
-    Text *ResultOf(std::u16string_view window);
+    // PickOneCharGiven and PickTwoCharGiven, which differ only in the
+    // length of the given name.
+    void PickWithSurnameRoll(bool twoChars);
 
     RandomSource *m_random;
     GeneratorState m_state;

@@ -2,28 +2,6 @@
 
 namespace velmora {
 
-namespace {
-
-const Text &Result(const GeneratorState &s, Sex sex)
-{
-    return sex == Sex::Male ? s.BoyResult : s.GirlResult;
-}
-
-// The candidate a cell yields directly, leaving the results untouched.
-const Text &Candidate(const GeneratorState &s, Sex sex, bool compound, bool twoChars)
-{
-    if (sex == Sex::Male) {
-        if (compound)
-            return twoChars ? s.BoyCompound2 : s.BoyCompound1;
-        return twoChars ? s.BoySingle2 : s.BoySingle1;
-    }
-    if (compound)
-        return twoChars ? s.GirlCompound2 : s.GirlCompound1;
-    return twoChars ? s.GirlSingle2 : s.GirlSingle1;
-}
-
-}  // namespace
-
 std::u16string_view PersonWindowName(Sex sex)
 {
     return sex == Sex::Male ? kBoyWindow : kGirlWindow;
@@ -34,7 +12,7 @@ std::optional<std::u16string_view> PersonNamePass(Module1 &module, const PersonC
     module.DrawPieces();
 
     GeneratorState &s = module.State();
-    const std::u16string_view w = PersonWindowName(c.sex);
+    const Sex sex = c.sex;
 
     switch (c.surname) {
     case SurnameMode::Random:
@@ -42,17 +20,17 @@ std::optional<std::u16string_view> PersonNamePass(Module1 &module, const PersonC
         case GivenMode::Random:
             s.LastRoll = module.Roll(100, 1);
             module.PickByNumber(s.LastRoll);
-            return Result(s, c.sex);
+            return module.Result(sex);
         case GivenMode::OneChar:
             module.PickOneCharGiven();
-            return Result(s, c.sex);
+            return module.Result(sex);
         case GivenMode::TwoChars:
             module.PickTwoCharGiven();
-            return Result(s, c.sex);
+            return module.Result(sex);
         case GivenMode::Specified:
             s.LastRoll = module.Roll(100, 1);
-            module.ComposeWithGivenName(w, s.LastRoll, c.typedGivenName);
-            return Result(s, c.sex);
+            module.ComposeWithGivenName(sex, s.LastRoll, c.typedGivenName);
+            return module.Result(sex);
         }
         break;
     case SurnameMode::Single:
@@ -63,14 +41,14 @@ std::optional<std::u16string_view> PersonNamePass(Module1 &module, const PersonC
             // Compound rolls 51..150: a quarter one-character, three quarters two.
             s.LastRoll = compound ? module.Roll(100, 51) : module.Roll(50, 1);
             module.PickByNumber(s.LastRoll);
-            return Result(s, c.sex);
+            return module.Result(sex);
         case GivenMode::OneChar:
-            return Candidate(s, c.sex, compound, false);
+            return module.Candidate(sex, compound, false);
         case GivenMode::TwoChars:
-            return Candidate(s, c.sex, compound, true);
+            return module.Candidate(sex, compound, true);
         case GivenMode::Specified:
-            module.ComposeWithGivenName(w, compound ? 2 : 1, c.typedGivenName);
-            return Result(s, c.sex);
+            module.ComposeWithGivenName(sex, compound ? 2 : 1, c.typedGivenName);
+            return module.Result(sex);
         }
         break;
     }
@@ -78,14 +56,14 @@ std::optional<std::u16string_view> PersonNamePass(Module1 &module, const PersonC
         switch (c.given) {
         case GivenMode::Random:
             s.LastRoll = module.Roll(100, 1);
-            module.ComposeWithSurname(w, s.LastRoll, c.typedSurname);
-            return Result(s, c.sex);
+            module.ComposeWithSurname(sex, s.LastRoll, c.typedSurname);
+            return module.Result(sex);
         case GivenMode::OneChar:
-            module.ComposeWithSurname(w, 1, c.typedSurname);
-            return Result(s, c.sex);
+            module.ComposeWithSurname(sex, 1, c.typedSurname);
+            return module.Result(sex);
         case GivenMode::TwoChars:
-            module.ComposeWithSurname(w, 2, c.typedSurname);
-            return Result(s, c.sex);
+            module.ComposeWithSurname(sex, 2, c.typedSurname);
+            return module.Result(sex);
         case GivenMode::Specified:
             return std::nullopt;  // ruled out by the window's enabling rules
         }

@@ -15,9 +15,8 @@ enum class GivenMode { Random, OneChar, TwoChars, Specified };
 enum class PlaceNameMode { Random, Specified };
 enum class LevelMode { Random, Specified };
 
-// Which person window asks; it selects the Boy or the Girl result.
-enum class Sex { Male, Female };
-
+// The name of the person window of that sex, "frmBoyName" or "frmGirlName".
+// (Sex itself, which selects the Boy or the Girl result, is in module1.h.)
 std::u16string_view PersonWindowName(Sex sex);
 
 // What a person-name window holds when a pass runs.

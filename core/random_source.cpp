@@ -47,7 +47,7 @@ ClockSeededRandom::ClockSeededRandom(std::uint64_t seed)
         word = SplitMix64(seed);
 }
 
-inline std::uint64_t ClockSeededRandom::Next()
+std::uint64_t ClockSeededRandom::Next()
 {
     const std::uint64_t result = RotateLeft(m_state[1] * 5, 7) * 9;
     const std::uint64_t t = m_state[1] << 17;
@@ -60,22 +60,11 @@ inline std::uint64_t ClockSeededRandom::Next()
     return result;
 }
 
-inline float ClockSeededRandom::Uniform()
+float ClockSeededRandom::NextUniform()
 {
     // The top 24 bits, scaled by 2^-24: every value is exact in a float and
     // the largest is 1 - 2^-24, so u never reaches 1.
     return static_cast<float>(Next() >> 40) * 0x1.0p-24f;
-}
-
-float ClockSeededRandom::NextUniform()
-{
-    return Uniform();
-}
-
-void ClockSeededRandom::NextUniforms(float *out, int count)
-{
-    for (int i = 0; i < count; ++i)
-        out[i] = Uniform();
 }
 
 void ClockSeededRandom::ReseedFromClock()

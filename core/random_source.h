@@ -13,14 +13,6 @@ public:
     // A single-precision value u with 0 <= u < 1.
     virtual float NextUniform() = 0;
 
-    // Fills out with successive values of NextUniform, in order. A pass
-    // takes its seven draws at once through this, one call instead of seven.
-    virtual void NextUniforms(float *out, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            out[i] = NextUniform();
-    }
-
     // Folds the current clock reading into the state. Two calls within the
     // same clock tick must still leave the source in different states.
     virtual void ReseedFromClock() = 0;
@@ -38,7 +30,6 @@ public:
     explicit ClockSeededRandom(std::uint64_t seed);  // repeatable, for tests and benchmarks
 
     float NextUniform() override;
-    void NextUniforms(float *out, int count) override;
     void ReseedFromClock() override;
 
     // Folds an arbitrary reading into the state; ReseedFromClock uses it
@@ -47,7 +38,6 @@ public:
 
 private:
     std::uint64_t Next();
-    float Uniform();
 
     std::uint64_t m_state[4];
 };

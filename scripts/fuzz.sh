@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the rule-table fuzzer with clang, and runs
 # it for a bounded time on a copy of the committed seeds. Fails on any crash,
-# sanitizer report or broken invariant; the input that did it is left in
-# build-fuzz/crashes/.
+# sanitizer report or broken property; the input that did it is left in
+# build-fuzz/crashes/. (The seeds alone also run in every ordinary build, as
+# the CTest test rules_fuzzer_seeds.)
 #
 #   FUZZ_SECONDS   how long to fuzz (default 60)
 #   FUZZ_ARGS      further libFuzzer options, e.g. "-seed=1"
@@ -17,9 +18,15 @@ build="build-fuzz"
 bash scripts/deps.sh clang libclang-rt-14-dev cmake ninja-build
 
 echo "== Build"
+# The whole build is instrumented, the core included: coverage counters
+# (fuzzer-no-link) guide the fuzzer by the branches of the rules, and the
+# sanitizers stop it at the first fault. Only rules_fuzzer itself links
+# libFuzzer's main.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELMORA_FUZZ=ON -DVELMORA_GUI=OFF -DVELMORA_BENCHMARKS=OFF -DVELMORA_TESTS=OFF
+    -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+    -DVELMORA_FUZZ=ON -DVELMORA_SANITIZE=ON \
+    -DVELMORA_GUI=OFF -DVELMORA_BENCHMARKS=OFF -DVELMORA_TESTS=OFF
 cmake --build "$build" --target rules_fuzzer -j "$(nproc)"
 
 # The fuzzer adds what it finds to its corpus directory; a copy keeps the
@@ -31,8 +38,8 @@ mkdir -p "$corpus" "$crashes"
 cp fuzz/corpus/rules/* "$corpus/"
 
 echo "== Fuzz rules_fuzzer for ${seconds}s"
-# Typed texts reach 2^17 code units from a few bytes by repetition; the large
-# input limit also lets plain long texts through.
+# The large input limit lets typed texts of tens of thousands of characters
+# through.
 # shellcheck disable=SC2086  # FUZZ_ARGS is a list of options
 if ! ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

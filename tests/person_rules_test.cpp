@@ -1,5 +1,7 @@
+// The person-name rule procedures and the table that applies them: which
+// name each cell yields, what it writes, and how many draws it takes.
 #include "core/name_rules.h"
-#include "scripted_random.h"
+#include "generator_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,9 @@ namespace velmora {
 namespace {
 
 using testing::kJustBelowOne;
+using testing::ScriptedGenerator;
+using testing::SeededGenerator;
+using testing::TagName;
 
 // Draws: Surname1 "赵", Surname2 "万俟", BoyCharA "壮", BoyCharB "伟",
 // GirlCharA "云", GirlCharB "安", PlaceSuffix "阴"; then the roll's u.
@@ -19,16 +24,11 @@ std::vector<float> PassScript(float rollU)
 
 class RuleProcedures : public ::testing::Test {
 protected:
-    RuleProcedures()
-        : module(random)
-    {
-        module.InitPools();
-        module.DrawPieces();
-    }
+    RuleProcedures() { g.module.DrawPieces(); }
 
-    testing::ScriptedRandom random{PassScript(0.0f)};
-    Module1 module;
-    GeneratorState &s = module.State();
+    ScriptedGenerator g{PassScript(0.0f)};
+    Module1 &module = g.module;
+    GeneratorState &s = g.s;
 };
 
 TEST_F(RuleProcedures, RollIsTheExactIntegerPart)
@@ -38,15 +38,17 @@ TEST_F(RuleProcedures, RollIsTheExactIntegerPart)
         int k, b, expected;
     };
     const Case cases[] = {
-        // 0.01f lies just below 0.01: k * u + b stays just below the next integer.
-        {0.01f, 100, 1, 1},   {0.01f, 100, 51, 51}, {0.01f, 50, 1, 1},
+        // 0.01f and 0.02f lie just below 0.01 and 0.02: k * u + b stays just
+        // below the next integer, where single precision would round up to it.
+        {0.01f, 100, 1, 1},   {0.01f, 100, 51, 51}, {0.02f, 50, 1, 1},
         {0.0f, 100, 1, 1},    {0.0f, 100, 51, 51},  {0.0f, 50, 1, 1},
         {kJustBelowOne, 100, 1, 100}, {kJustBelowOne, 100, 51, 150}, {kJustBelowOne, 50, 1, 50},
         {0.49f, 100, 1, 50},  {0.5f, 100, 1, 51},   {0.25f, 100, 51, 76},
     };
     for (const Case &c : cases) {
-        random.Script({c.u});
+        g.random.Script({c.u});
         EXPECT_EQ(module.Roll(c.k, c.b), c.expected) << "u=" << c.u << " k=" << c.k << " b=" << c.b;
+        EXPECT_EQ(g.random.calls(), "u");
     }
 }
 
@@ -73,7 +75,7 @@ TEST_F(RuleProcedures, PickByNumberBoundaries)
 
 TEST_F(RuleProcedures, PickOneAndTwoCharGivenSplitAtFifty)
 {
-    random.Script({0.49f});  // rolls 50: single surname
+    g.random.Script({0.49f});  // rolls 50: single surname
     module.PickOneCharGiven();
     EXPECT_EQ(s.LastRoll, 50);
     EXPECT_EQ(s.BoyResult, u"赵伟");
@@ -82,7 +84,7 @@ TEST_F(RuleProcedures, PickOneAndTwoCharGivenSplitAtFifty)
     EXPECT_EQ(s.BoyResult, u"赵壮伟");
     EXPECT_EQ(s.GirlResult, u"赵云安");
 
-    random.Script({0.5f});  // rolls 51: compound surname
+    g.random.Script({0.5f});  // rolls 51: compound surname
     module.PickOneCharGiven();
     EXPECT_EQ(s.LastRoll, 51);
     EXPECT_EQ(s.BoyResult, u"万俟伟");
@@ -90,6 +92,7 @@ TEST_F(RuleProcedures, PickOneAndTwoCharGivenSplitAtFifty)
     module.PickTwoCharGiven();
     EXPECT_EQ(s.BoyResult, u"万俟壮伟");
     EXPECT_EQ(s.GirlResult, u"万俟云安");
+    EXPECT_EQ(g.random.calls(), "uu") << "one roll each";
 }
 
 TEST_F(RuleProcedures, ComposeSetsOnlyTheNamedWindowsResult)
@@ -115,6 +118,7 @@ TEST_F(RuleProcedures, ComposeSetsOnlyTheNamedWindowsResult)
         {u"frmBoyName", 1, u"林伟", u"旧"},   {u"frmBoyName", 2, u"林壮伟", u"旧"},
         {u"frmGirlName", 1, u"旧", u"林安"},  {u"frmGirlName", 2, u"旧", u"林云安"},
         {u"frmMain", 1, u"旧", u"旧"},        {u"frmGirlName ", 2, u"旧", u"旧"},
+        {u"frmgirlname", 2, u"旧", u"旧"},
     };
     for (const Case &c : withSurname) {
         s.BoyResult = s.GirlResult = u"旧";
@@ -123,6 +127,13 @@ TEST_F(RuleProcedures, ComposeSetsOnlyTheNamedWindowsResult)
         EXPECT_EQ(s.GirlResult, c.girl);
     }
 }
+
+// What a cell writes besides the name it yields.
+enum class Writes {
+    Nothing,    // yields a candidate directly, or nothing at all
+    OwnResult,  // the asking window's result only
+    Both,       // both results, whichever window asks
+};
 
 // Every cell of the person table, for both windows, with typed surname "林"
 // and typed given name "明".
@@ -134,34 +145,39 @@ struct CellCase {
     const char16_t *boy;  // nullptr: the pass yields nothing
     const char16_t *girl;
     int lastRoll;  // -1: the cell rolls nothing, LastRoll keeps its old value
+    Writes writes;
 };
 
 class PersonCell : public ::testing::TestWithParam<CellCase> {};
 
-TEST_P(PersonCell, YieldsTheCellsName)
+TEST_P(PersonCell, YieldsTheCellsNameAndWritesOnlyItsResults)
 {
     const CellCase &c = GetParam();
     for (Sex sex : {Sex::Male, Sex::Female}) {
-        SCOPED_TRACE(sex == Sex::Male ? "frmBoyName" : "frmGirlName");
-        testing::ScriptedRandom random(PassScript(c.rollU));
-        Module1 module(random);
-        module.InitPools();
-        GeneratorState &s = module.State();
-        s.BoyResult = s.GirlResult = u"旧";
-        s.LastRoll = 999;
+        const bool male = sex == Sex::Male;
+        SCOPED_TRACE(male ? "male" : "female");
+        ScriptedGenerator g(PassScript(c.rollU));
+        g.s.BoyResult = g.s.GirlResult = u"旧";
+        g.s.LastRoll = 999;
 
-        const PersonChoices choices{sex, c.surname, c.given, u"林", u"明"};
-        const auto name = PersonNamePass(module, choices);
+        const auto name = PersonNamePass(g.module, {sex, c.surname, c.given, u"林", u"明"});
 
-        EXPECT_EQ(random.reseeds(), 1) << "every person pass draws, even one that yields nothing";
-        const char16_t *expected = sex == Sex::Male ? c.boy : c.girl;
-        if (!expected) {
+        // Every person pass draws, even one that yields nothing.
+        EXPECT_EQ(g.random.calls(), testing::PassCalls(c.lastRoll >= 0));
+        EXPECT_EQ(g.s.LastRoll, c.lastRoll < 0 ? 999 : c.lastRoll);
+
+        const char16_t *own = male ? c.boy : c.girl;
+        const char16_t *other = male ? c.girl : c.boy;
+        if (!own) {
             EXPECT_FALSE(name.has_value());
-            continue;
+        } else {
+            ASSERT_TRUE(name.has_value());
+            EXPECT_EQ(*name, std::u16string_view(own));
         }
-        ASSERT_TRUE(name.has_value());
-        EXPECT_EQ(*name, std::u16string_view(expected));
-        EXPECT_EQ(s.LastRoll, c.lastRoll < 0 ? 999 : c.lastRoll);
+        const Text &ownResult = male ? g.s.BoyResult : g.s.GirlResult;
+        const Text &otherResult = male ? g.s.GirlResult : g.s.BoyResult;
+        EXPECT_EQ(ownResult, c.writes == Writes::Nothing ? u"旧" : own);
+        EXPECT_EQ(otherResult, c.writes == Writes::Both ? other : u"旧");
     }
 }
 
@@ -169,65 +185,40 @@ constexpr SurnameMode SR = SurnameMode::Random, SS = SurnameMode::Single,
                       SC = SurnameMode::Compound, SX = SurnameMode::Specified;
 constexpr GivenMode GR = GivenMode::Random, G1 = GivenMode::OneChar, G2 = GivenMode::TwoChars,
                     GX = GivenMode::Specified;
+constexpr Writes WN = Writes::Nothing, WO = Writes::OwnResult, WB = Writes::Both;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PersonCell,
     ::testing::Values(
-        CellCase{"RandomRandom_1", SR, GR, 0.0f, u"赵伟", u"赵安", 1},
-        CellCase{"RandomRandom_26", SR, GR, 0.25f, u"赵壮伟", u"赵云安", 26},
-        CellCase{"RandomRandom_51", SR, GR, 0.5f, u"万俟伟", u"万俟安", 51},
-        CellCase{"RandomRandom_76", SR, GR, 0.75f, u"万俟壮伟", u"万俟云安", 76},
-        CellCase{"RandomOne_50", SR, G1, 0.49f, u"赵伟", u"赵安", 50},
-        CellCase{"RandomOne_51", SR, G1, 0.5f, u"万俟伟", u"万俟安", 51},
-        CellCase{"RandomTwo_1", SR, G2, 0.0f, u"赵壮伟", u"赵云安", 1},
-        CellCase{"RandomTwo_100", SR, G2, kJustBelowOne, u"万俟壮伟", u"万俟云安", 100},
-        CellCase{"RandomTyped_odd", SR, GX, 0.0f, u"赵明", u"赵明", 1},
-        CellCase{"RandomTyped_even", SR, GX, 0.015f, u"万俟明", u"万俟明", 2},
-        CellCase{"SingleRandom_1", SS, GR, 0.0f, u"赵伟", u"赵安", 1},
-        CellCase{"SingleRandom_26", SS, GR, 0.5f, u"赵壮伟", u"赵云安", 26},
-        CellCase{"SingleRandom_50", SS, GR, kJustBelowOne, u"赵壮伟", u"赵云安", 50},
-        CellCase{"SingleOne", SS, G1, 0.0f, u"赵伟", u"赵安", -1},
-        CellCase{"SingleTwo", SS, G2, 0.0f, u"赵壮伟", u"赵云安", -1},
-        CellCase{"SingleTyped", SS, GX, 0.0f, u"赵明", u"赵明", -1},
-        CellCase{"CompoundRandom_51", SC, GR, 0.0f, u"万俟伟", u"万俟安", 51},
-        CellCase{"CompoundRandom_75", SC, GR, 0.245f, u"万俟伟", u"万俟安", 75},
-        CellCase{"CompoundRandom_76", SC, GR, 0.25f, u"万俟壮伟", u"万俟云安", 76},
-        CellCase{"CompoundRandom_150", SC, GR, kJustBelowOne, u"万俟壮伟", u"万俟云安", 150},
-        CellCase{"CompoundOne", SC, G1, 0.0f, u"万俟伟", u"万俟安", -1},
-        CellCase{"CompoundTwo", SC, G2, 0.0f, u"万俟壮伟", u"万俟云安", -1},
-        CellCase{"CompoundTyped", SC, GX, 0.0f, u"万俟明", u"万俟明", -1},
-        CellCase{"TypedRandom_odd", SX, GR, 0.0f, u"林伟", u"林安", 1},
-        CellCase{"TypedRandom_even", SX, GR, 0.015f, u"林壮伟", u"林云安", 2},
-        CellCase{"TypedOne", SX, G1, 0.0f, u"林伟", u"林安", -1},
-        CellCase{"TypedTwo", SX, G2, 0.0f, u"林壮伟", u"林云安", -1},
-        CellCase{"TypedTyped", SX, GX, 0.0f, nullptr, nullptr, -1}),
-    [](const auto &info) { return std::string(info.param.tag); });
-
-TEST(PersonCellTest, DirectCandidateCellsLeaveTheResultsAlone)
-{
-    testing::ScriptedRandom random(PassScript(0.0f));
-    Module1 module(random);
-    module.InitPools();
-    GeneratorState &s = module.State();
-    s.BoyResult = u"旧男";
-    s.GirlResult = u"旧女";
-    const auto name = PersonNamePass(module, {Sex::Male, SS, G1, u"", u""});
-    EXPECT_EQ(name, std::u16string_view(u"赵伟"));
-    EXPECT_EQ(s.BoyResult, u"旧男");
-    EXPECT_EQ(s.GirlResult, u"旧女");
-}
-
-TEST(PersonCellTest, TypedCellsSetOnlyTheAskingWindowsResult)
-{
-    testing::ScriptedRandom random(PassScript(0.0f));
-    Module1 module(random);
-    module.InitPools();
-    GeneratorState &s = module.State();
-    s.BoyResult = u"旧男";
-    PersonNamePass(module, {Sex::Female, SX, G1, u"林", u""});
-    EXPECT_EQ(s.GirlResult, u"林安");
-    EXPECT_EQ(s.BoyResult, u"旧男");
-}
+        CellCase{"RandomRandom_1", SR, GR, 0.0f, u"赵伟", u"赵安", 1, WB},
+        CellCase{"RandomRandom_26", SR, GR, 0.25f, u"赵壮伟", u"赵云安", 26, WB},
+        CellCase{"RandomRandom_51", SR, GR, 0.5f, u"万俟伟", u"万俟安", 51, WB},
+        CellCase{"RandomRandom_76", SR, GR, 0.75f, u"万俟壮伟", u"万俟云安", 76, WB},
+        CellCase{"RandomOne_50", SR, G1, 0.49f, u"赵伟", u"赵安", 50, WB},
+        CellCase{"RandomOne_51", SR, G1, 0.5f, u"万俟伟", u"万俟安", 51, WB},
+        CellCase{"RandomTwo_1", SR, G2, 0.0f, u"赵壮伟", u"赵云安", 1, WB},
+        CellCase{"RandomTwo_100", SR, G2, kJustBelowOne, u"万俟壮伟", u"万俟云安", 100, WB},
+        CellCase{"RandomTyped_odd", SR, GX, 0.0f, u"赵明", u"赵明", 1, WO},
+        CellCase{"RandomTyped_even", SR, GX, 0.015f, u"万俟明", u"万俟明", 2, WO},
+        CellCase{"SingleRandom_1", SS, GR, 0.0f, u"赵伟", u"赵安", 1, WB},
+        CellCase{"SingleRandom_26", SS, GR, 0.5f, u"赵壮伟", u"赵云安", 26, WB},
+        CellCase{"SingleRandom_50", SS, GR, kJustBelowOne, u"赵壮伟", u"赵云安", 50, WB},
+        CellCase{"SingleOne", SS, G1, 0.0f, u"赵伟", u"赵安", -1, WN},
+        CellCase{"SingleTwo", SS, G2, 0.0f, u"赵壮伟", u"赵云安", -1, WN},
+        CellCase{"SingleTyped", SS, GX, 0.0f, u"赵明", u"赵明", -1, WO},
+        CellCase{"CompoundRandom_51", SC, GR, 0.0f, u"万俟伟", u"万俟安", 51, WB},
+        CellCase{"CompoundRandom_75", SC, GR, 0.245f, u"万俟伟", u"万俟安", 75, WB},
+        CellCase{"CompoundRandom_76", SC, GR, 0.25f, u"万俟壮伟", u"万俟云安", 76, WB},
+        CellCase{"CompoundRandom_150", SC, GR, kJustBelowOne, u"万俟壮伟", u"万俟云安", 150, WB},
+        CellCase{"CompoundOne", SC, G1, 0.0f, u"万俟伟", u"万俟安", -1, WN},
+        CellCase{"CompoundTwo", SC, G2, 0.0f, u"万俟壮伟", u"万俟云安", -1, WN},
+        CellCase{"CompoundTyped", SC, GX, 0.0f, u"万俟明", u"万俟明", -1, WO},
+        CellCase{"TypedRandom_odd", SX, GR, 0.0f, u"林伟", u"林安", 1, WO},
+        CellCase{"TypedRandom_even", SX, GR, 0.015f, u"林壮伟", u"林云安", 2, WO},
+        CellCase{"TypedOne", SX, G1, 0.0f, u"林伟", u"林安", -1, WO},
+        CellCase{"TypedTwo", SX, G2, 0.0f, u"林壮伟", u"林云安", -1, WO},
+        CellCase{"TypedTyped", SX, GX, 0.0f, nullptr, nullptr, -1, WN}),
+    TagName());
 
 // Shapes and their probabilities, from many seeded passes.
 enum class Shape { Single1, Single2, Compound1, Compound2 };
@@ -255,15 +246,13 @@ class PersonShapeOdds : public ::testing::TestWithParam<ShapeOdds> {};
 TEST_P(PersonShapeOdds, MatchTheTable)
 {
     const ShapeOdds &c = GetParam();
-    testing::FrozenClockRandom random(12345);
-    Module1 module(random);
-    module.InitPools();
+    SeededGenerator g(12345);
     constexpr int kPasses = 200'000;
     int counts[4] = {};
     for (int i = 0; i < kPasses; ++i) {
-        const auto name = PersonNamePass(module, {Sex::Male, c.surname, c.given, u"", u""});
+        const auto name = PersonNamePass(g.module, {Sex::Male, c.surname, c.given, u"", u""});
         ASSERT_TRUE(name.has_value());
-        ++counts[static_cast<int>(ShapeOf(module.State(), *name))];
+        ++counts[static_cast<int>(ShapeOf(g.s, *name))];
     }
     // With 200,000 passes one standard deviation is at most 0.0011.
     const double expected[4] = {c.single1, c.single2, c.compound1, c.compound2};
@@ -279,21 +268,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeOdds{"SingleRandom", SS, GR, 0.5, 0.5, 0, 0},
                       // The roll covers 51..150: one character only for 51..75.
                       ShapeOdds{"CompoundRandom", SC, GR, 0, 0, 0.25, 0.75}),
-    [](const auto &info) { return std::string(info.param.tag); });
+    TagName());
 
 TEST(PersonShapeOddsTest, TypedPartsSplitEvenly)
 {
-    testing::FrozenClockRandom random(99);
-    Module1 module(random);
-    module.InitPools();
-    const GeneratorState &s = module.State();
+    SeededGenerator g(99);
     constexpr int kPasses = 200'000;
     int compoundSurname = 0;
     int twoGiven = 0;
     for (int i = 0; i < kPasses; ++i) {
-        auto name = PersonNamePass(module, {Sex::Female, SR, GX, u"", u""});
-        compoundSurname += *name == s.Surname2;
-        name = PersonNamePass(module, {Sex::Female, SX, GR, u"", u""});
+        auto name = PersonNamePass(g.module, {Sex::Female, SR, GX, u"", u""});
+        compoundSurname += *name == g.s.Surname2;
+        name = PersonNamePass(g.module, {Sex::Female, SX, GR, u"", u""});
         twoGiven += name->size() == 2;
     }
     EXPECT_NEAR(compoundSurname / double(kPasses), 0.5, 0.0075);

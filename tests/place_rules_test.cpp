@@ -1,10 +1,15 @@
+// The place-name rules: ComposePlaceNames and the table that applies it.
 #include "core/name_rules.h"
-#include "scripted_random.h"
+#include "generator_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace velmora {
 namespace {
+
+using testing::ScriptedGenerator;
+using testing::SeededGenerator;
+using testing::TagName;
 
 // Draws: BoyCharB "伟", GirlCharB "安", PlaceSuffix "楼" (the A pieces and
 // surnames are drawn but unused by place names).
@@ -25,26 +30,23 @@ class PlaceCell : public ::testing::TestWithParam<PlaceCase> {};
 TEST_P(PlaceCell, YieldsTheCellsName)
 {
     const PlaceCase &c = GetParam();
-    testing::ScriptedRandom random(PlaceScript());
-    Module1 module(random);
-    module.InitPools();
+    ScriptedGenerator g(PlaceScript());
 
-    const auto name = PlaceNamePass(module, {c.placeName, c.level, u"长安", u"县"});
+    const auto name = PlaceNamePass(g.module, {c.placeName, c.level, u"长安", u"县"});
     if (!c.expected) {
         EXPECT_FALSE(name.has_value());
-        EXPECT_EQ(random.reseeds(), 0);
-        EXPECT_EQ(random.drawn(), 0u);
+        EXPECT_EQ(g.random.calls(), "");
+        EXPECT_TRUE(g.s.PlaceRandom.empty());
         return;
     }
     ASSERT_TRUE(name.has_value());
     EXPECT_EQ(*name, std::u16string_view(c.expected));
-    EXPECT_EQ(random.reseeds(), 1);
+    EXPECT_EQ(g.random.calls(), testing::PassCalls(false));
 
     // All three place names are set on every drawing pass.
-    const GeneratorState &s = module.State();
-    EXPECT_EQ(s.PlaceRandom, u"伟安楼");
-    EXPECT_EQ(s.PlaceNamed, u"长安楼");
-    EXPECT_EQ(s.PlaceLeveled, u"安伟县");
+    EXPECT_EQ(g.s.PlaceRandom, u"伟安楼");
+    EXPECT_EQ(g.s.PlaceNamed, u"长安楼");
+    EXPECT_EQ(g.s.PlaceLeveled, u"安伟县");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,39 +56,35 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"RandomTyped", PlaceNameMode::Random, LevelMode::Specified, u"安伟县"},
         PlaceCase{"TypedRandom", PlaceNameMode::Specified, LevelMode::Random, u"长安楼"},
         PlaceCase{"TypedTyped", PlaceNameMode::Specified, LevelMode::Specified, nullptr}),
-    [](const auto &info) { return std::string(info.param.tag); });
+    TagName());
 
 TEST(PlaceNamesTest, EmptyTypedTextLeavesTheDrawnPartAlone)
 {
-    testing::ScriptedRandom random(PlaceScript());
-    Module1 module(random);
-    module.InitPools();
-    module.DrawPieces();
-    module.ComposePlaceNames(u"", u"");
-    EXPECT_EQ(module.State().PlaceNamed, u"楼");
-    EXPECT_EQ(module.State().PlaceLeveled, u"安伟");
+    ScriptedGenerator g(PlaceScript());
+    g.module.DrawPieces();
+    g.module.ComposePlaceNames(u"", u"");
+    EXPECT_EQ(g.s.PlaceNamed, u"楼");
+    EXPECT_EQ(g.s.PlaceLeveled, u"安伟");
 }
 
 TEST(PlaceNamesTest, SeededNamesHaveTheirShapes)
 {
-    testing::FrozenClockRandom random(31337);
-    Module1 module(random);
-    module.InitPools();
-    const GeneratorState &s = module.State();
+    SeededGenerator g(31337);
+    const GeneratorState &s = g.s;
     for (int i = 0; i < 20'000; ++i) {
-        auto name = *PlaceNamePass(module, {PlaceNameMode::Random, LevelMode::Random, u"", u""});
+        auto name = *PlaceNamePass(g.module, {PlaceNameMode::Random, LevelMode::Random, u"", u""});
         ASSERT_EQ(name.size(), 3u);
         ASSERT_NE(s.BoyChars.find(name[0]), Text::npos);
         ASSERT_NE(s.GirlChars.find(name[1]), Text::npos);
         ASSERT_NE(s.PlaceSuffixes.find(name[2]), Text::npos);
 
-        name = *PlaceNamePass(module, {PlaceNameMode::Random, LevelMode::Specified, u"", u"府"});
+        name = *PlaceNamePass(g.module, {PlaceNameMode::Random, LevelMode::Specified, u"", u"府"});
         ASSERT_EQ(name.size(), 3u);
         ASSERT_NE(s.GirlChars.find(name[0]), Text::npos);
         ASSERT_NE(s.BoyChars.find(name[1]), Text::npos);
         ASSERT_EQ(name[2], u'府');
 
-        name = *PlaceNamePass(module, {PlaceNameMode::Specified, LevelMode::Random, u"桃源", u""});
+        name = *PlaceNamePass(g.module, {PlaceNameMode::Specified, LevelMode::Random, u"桃源", u""});
         ASSERT_EQ(name.size(), 3u);
         ASSERT_EQ(name.substr(0, 2), u"桃源");
         ASSERT_NE(s.PlaceSuffixes.find(name[2]), Text::npos);

@@ -1,5 +1,5 @@
-#include "core/module1.h"
-#include "scripted_random.h"
+// The five pools as designed, whole: every character in its place.
+#include "generator_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,35 +9,42 @@
 namespace velmora {
 namespace {
 
+using testing::ScriptedGenerator;
+
+// FNV-1a (64 bits) over the UTF-16 elements of a text; one changed, lost,
+// added or moved character changes it.
+std::uint64_t Checksum(const Text &text)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (char16_t c : text) {
+        hash ^= c;
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
 class PoolsTest : public ::testing::Test {
 protected:
-    PoolsTest()
-        : module(random)
-    {
-        module.InitPools();
-    }
-
-    testing::ScriptedRandom random{{0.0f}};
-    Module1 module;
-    const GeneratorState &s = module.State();
+    ScriptedGenerator generator{{0.0f}};
+    const GeneratorState &s = generator.s;
 };
 
-TEST_F(PoolsTest, LengthsInCharacters)
+// The checksums were taken from the designed text of each pool, not from
+// the program's, so they pin every character of every pool, and the order of
+// the two characters of every compound surname.
+TEST_F(PoolsTest, EachPoolIsAsDesignedWhole)
 {
     EXPECT_EQ(s.PlaceSuffixes.size(), 46u);
     EXPECT_EQ(s.SingleSurnames.size(), 404u);
     EXPECT_EQ(s.CompoundSurnames.size(), 80u);
     EXPECT_EQ(s.BoyChars.size(), 151u);
     EXPECT_EQ(s.GirlChars.size(), 329u);
-}
 
-TEST_F(PoolsTest, EveryCharacterIsOneElement)
-{
-    for (const Text *pool : {&s.PlaceSuffixes, &s.SingleSurnames, &s.CompoundSurnames, &s.BoyChars,
-                             &s.GirlChars}) {
-        for (char16_t c : *pool)
-            EXPECT_FALSE(c >= 0xD800 && c <= 0xDFFF) << "surrogate in a pool";
-    }
+    EXPECT_EQ(Checksum(s.PlaceSuffixes), 0x47efe2300e1173fcULL);
+    EXPECT_EQ(Checksum(s.SingleSurnames), 0x115397663a563532ULL);
+    EXPECT_EQ(Checksum(s.CompoundSurnames), 0x70296cbe4836e02aULL);
+    EXPECT_EQ(Checksum(s.BoyChars), 0x08cd21669fe4d884ULL);
+    EXPECT_EQ(Checksum(s.GirlChars), 0x0634d8ce893a8e63ULL);
 }
 
 TEST_F(PoolsTest, KnownPositions)
@@ -50,7 +57,16 @@ TEST_F(PoolsTest, KnownPositions)
     EXPECT_EQ(s.CompoundSurnames.substr(78, 2), u"乐正");
 }
 
-TEST_F(PoolsTest, RepeatsAreAsShipped)
+TEST_F(PoolsTest, EveryCharacterIsOneElement)
+{
+    for (const Text *pool : {&s.PlaceSuffixes, &s.SingleSurnames, &s.CompoundSurnames, &s.BoyChars,
+                             &s.GirlChars}) {
+        for (char16_t c : *pool)
+            EXPECT_FALSE(c >= 0xD800 && c <= 0xDFFF) << "surrogate in a pool";
+    }
+}
+
+TEST_F(PoolsTest, RepeatsAreAsDesigned)
 {
     auto counts = [](const Text &pool) {
         std::map<char16_t, int> n;
@@ -72,14 +88,11 @@ TEST_F(PoolsTest, RepeatsAreAsShipped)
     for (const auto &[c, n] : girls)
         twice += n == 2;
     EXPECT_EQ(twice, 49);
-}
 
-TEST_F(PoolsTest, FortyDifferentCompoundSurnames)
-{
-    std::set<Text> pairs;
+    std::set<Text> compounds;
     for (std::size_t i = 0; i < s.CompoundSurnames.size(); i += 2)
-        pairs.insert(s.CompoundSurnames.substr(i, 2));
-    EXPECT_EQ(pairs.size(), 40u);
+        compounds.insert(s.CompoundSurnames.substr(i, 2));
+    EXPECT_EQ(compounds.size(), 40u);
 }
 
 TEST(GeneratorStateTest, StartsEmpty)

@@ -1,12 +1,23 @@
+// The shipped generator: u in [0, 1), evenly spread, repeatable from a seed,
+// and moved on by every re-seed, by the reading it is given.
 #include "core/random_source.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <vector>
 
 namespace velmora {
 namespace {
+
+std::vector<float> Draws(RandomSource &random, int count)
+{
+    std::vector<float> u;
+    for (int i = 0; i < count; ++i)
+        u.push_back(random.NextUniform());
+    return u;
+}
 
 TEST(ClockSeededRandomTest, UniformStaysInRangeAndIsEven)
 {
@@ -23,6 +34,14 @@ TEST(ClockSeededRandomTest, UniformStaysInRangeAndIsEven)
         EXPECT_NEAR(n, kDraws / 10, 2'000);  // about 6.7 standard deviations
 }
 
+TEST(ClockSeededRandomTest, SameSeedRepeats)
+{
+    ClockSeededRandom a(5), b(5);
+    EXPECT_EQ(Draws(a, 100), Draws(b, 100));
+}
+
+// A re-seed folds the reading into the state: the same reading twice still
+// moves on, and another reading from the same state draws otherwise.
 TEST(ClockSeededRandomTest, SameReadingTwiceStillDrawsDifferently)
 {
     ClockSeededRandom random(1);
@@ -34,25 +53,25 @@ TEST(ClockSeededRandomTest, SameReadingTwiceStillDrawsDifferently)
     EXPECT_GT(first.size(), 95u);
 }
 
-TEST(ClockSeededRandomTest, SameSeedRepeats)
+TEST(ClockSeededRandomTest, TheReadingChangesTheDraws)
 {
     ClockSeededRandom a(5), b(5);
-    for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(a.NextUniform(), b.NextUniform());
+    a.Reseed(1000);
+    b.Reseed(1001);
+    EXPECT_NE(Draws(a, 7), Draws(b, 7));
 }
 
-TEST(ClockSeededRandomTest, ClockReseedsOfOneStateDiverge)
+TEST(ClockSeededRandomTest, ReseedFromClockReadsTheClock)
 {
+    // Two generators in the same state, re-seeded once each at readings
+    // that must differ: the second waits until the clock has moved on.
     ClockSeededRandom a(5), b(5);
     a.ReseedFromClock();
-    b.ReseedFromClock();
-    b.ReseedFromClock();
-    std::vector<float> drawsA, drawsB;
-    for (int i = 0; i < 4; ++i) {
-        drawsA.push_back(a.NextUniform());
-        drawsB.push_back(b.NextUniform());
+    const auto after = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() == after) {
     }
-    EXPECT_NE(drawsA, drawsB);
+    b.ReseedFromClock();
+    EXPECT_NE(Draws(a, 7), Draws(b, 7));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Whatever the user types is joined exactly as given: nothing lost, split or
 // altered, whatever its length or its characters.
 #include "core/name_rules.h"
-#include "scripted_random.h"
+#include "generator_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,8 @@ class TypedText : public ::testing::TestWithParam<TypedCase> {};
 TEST_P(TypedText, StandsWholeInEveryTypedCell)
 {
     const Text &typed = GetParam().text;
-    testing::ScriptedRandom random({0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.0f, 0.0f});
-    Module1 module(random);
-    module.InitPools();
+    testing::ScriptedGenerator g({0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.0f, 0.0f});
+    Module1 &module = g.module;
 
     for (Sex sex : {Sex::Male, Sex::Female}) {
         const Text b = sex == Sex::Male ? u"伟" : u"安";
@@ -62,20 +61,33 @@ TEST_P(TypedText, StandsWholeInEveryTypedCell)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TypedText, ::testing::ValuesIn(TypedTexts()),
-                         [](const auto &info) { return std::string(info.param.tag); });
+                         testing::TagName());
 
+// Typed text may view the very field the name is written into, as when a
+// caller hands back the last result: it is read whole before it is replaced.
 TEST(TypedTextTest, TextViewingTheResultItselfIsReadBeforeItIsOverwritten)
 {
-    testing::ScriptedRandom random({0.0f});
-    Module1 module(random);
-    module.InitPools();
-    module.DrawPieces();
-    GeneratorState &s = module.State();
+    testing::ScriptedGenerator g({0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.0f, 0.0f});
+    g.module.DrawPieces();
+    GeneratorState &s = g.s;
+
     s.BoyResult = Text(u"林");  // a move: GCC 12 misreports assigning a literal (-Wrestrict)
-    module.ComposeWithSurname(kBoyWindow, 1, s.BoyResult);
-    EXPECT_EQ(s.BoyResult, u"林伟");
-    module.ComposeWithGivenName(kBoyWindow, 1, s.BoyResult);
-    EXPECT_EQ(s.BoyResult, u"赵林伟");
+    g.module.ComposeWithSurname(kBoyWindow, 2, s.BoyResult);
+    EXPECT_EQ(s.BoyResult, u"林壮伟");
+    g.module.ComposeWithGivenName(kBoyWindow, 2, s.BoyResult);
+    EXPECT_EQ(s.BoyResult, u"万俟林壮伟");
+
+    // Long enough to live outside the text's own small buffer.
+    const Text longName(1000, u'长');
+    s.GirlResult = longName;
+    g.module.ComposeWithSurname(Sex::Female, 1, s.GirlResult);
+    EXPECT_EQ(s.GirlResult, longName + u"安");
+
+    s.PlaceNamed = longName;
+    s.PlaceLeveled = Text(u"县");  // a move, as above
+    g.module.ComposePlaceNames(s.PlaceNamed, s.PlaceLeveled);
+    EXPECT_EQ(s.PlaceNamed, longName + u"阴");
+    EXPECT_EQ(s.PlaceLeveled, u"安伟县");
 }
 
 }  // namespace

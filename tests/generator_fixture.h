@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/module1.h"
+#include "scripted_random.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora::testing {
+
+// A generator with its pools filled, as Main leaves it, drawing from the
+// random source of the test's choice.
+template <typename Random> struct TestGenerator {
+    explicit TestGenerator(Random source)
+        : random(std::move(source))
+        , module(random)
+    {
+        module.InitPools();
+    }
+
+    Random random;
+    Module1 module;
+    GeneratorState &s = module.State();
+};
+
+// Exact values of u, in turn.
+struct ScriptedGenerator : TestGenerator<ScriptedRandom> {
+    explicit ScriptedGenerator(std::vector<float> script)
+        : TestGenerator(ScriptedRandom(std::move(script)))
+    {
+    }
+};
+
+// The real generator from a fixed seed: many repeatable draws.
+struct SeededGenerator : TestGenerator<FrozenClockRandom> {
+    explicit SeededGenerator(std::uint64_t seed)
+        : TestGenerator(FrozenClockRandom(seed))
+    {
+    }
+};
+
+// Names each case of a parameterised test by its tag field.
+struct TagName {
+    template <typename Param> std::string operator()(const ::testing::TestParamInfo<Param> &info) const
+    {
+        return info.param.tag;
+    }
+};
+
+// One call log of a pass: a re-seed, then the seven draws of the pieces,
+// then one more draw when the rule rolls a number.
+inline std::string PassCalls(bool rolls)
+{
+    return rolls ? "Ruuuuuuuu" : "Ruuuuuuu";
+}
+
+} // namespace velmora::testing
