@@ -3,7 +3,7 @@
 // 100,000 typed characters joined into every name.
 #include "core/module1.h"
 #include "ui/application.h"
-#include "ui/forms.h"
+#include "ui/window_manager.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -42,9 +42,9 @@ private slots:
 
         ClockSeededRandom random;
         Module1 module(random);
-        Forms forms(module);
-        Main(forms);
-        Form *window = forms.Show(FormId(form));
+        WindowManager windows(module, [](QWidget *) {});
+        Main(windows, module);
+        Form *window = windows.show(FormId(form));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (!option.isEmpty()) {
             window->findChild<QRadioButton *>(option)->click();
@@ -64,9 +64,9 @@ private slots:
     {
         ClockSeededRandom random;
         Module1 module(random);
-        Forms forms(module);
-        Main(forms);
-        Form *window = forms.Show(FormId::frmDM);
+        WindowManager windows(module, [](QWidget *) {});
+        Main(windows, module);
+        Form *window = windows.show(FormId::frmDM);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
         auto *box = window->findChild<QLineEdit *>(QStringLiteral("Text1"));

@@ -4,7 +4,9 @@
 #include "core/random_source.h"
 #include "ui/app_info.h"
 #include "ui/fonts.h"
-#include "ui/forms.h"
+#include "ui/system_information.h"
+#include "ui/sysinfo/platform_services.h"
+#include "ui/window_manager.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -37,10 +39,10 @@ void SetUpApplication(QApplication &app)
     QApplication::setWindowIcon(icon);
 }
 
-void Main(Forms &forms)
+void Main(WindowManager &windows, Module1 &generator)
 {
-    forms.Show(FormId::frmMain);
-    forms.Generator().InitPools();
+    windows.show(FormId::frmMain);
+    generator.InitPools();
 }
 
 int RunVelmora(int argc, char **argv)
@@ -50,8 +52,13 @@ int RunVelmora(int argc, char **argv)
 
     ClockSeededRandom random;
     Module1 module(random);
-    Forms forms(module);
-    Main(forms);
+    // The About box's system-information button: the platform's lookup and
+    // start, with a failure told in a message box over the About box.
+    WindowManager windows(module, [](QWidget *parent) {
+        MessageBoxDisplay messages(parent);
+        StartSysInfo(messages);
+    });
+    Main(windows, module);
     return QApplication::exec();
 }
 

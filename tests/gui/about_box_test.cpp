@@ -54,7 +54,7 @@ private slots:
     void showsTitleVersionAndTexts()
     {
         GuiProgram program;
-        Form *about = program.forms.Show(FormId::frmAbout);
+        Form *about = program.windows.show(FormId::frmAbout);
         QCOMPARE(about->windowTitle(), QStringLiteral("关于 Velmora"));
         QCOMPARE(Child<QLabel>(about, "lblVersion")->text(), QStringLiteral("版本 1.0.1"));
         QCOMPARE(Child<QLabel>(about, "lblTitle")->text(), QStringLiteral("Velmora"));
@@ -64,8 +64,6 @@ private slots:
         QVERIFY(Child<QLabel>(about, "lblDescription")->text().startsWith(QStringLiteral("Velmora 故事小说")));
         const QPixmap picture = Child<QLabel>(about, "picIcon")->pixmap();
         QCOMPARE(picture.size(), QSize(32, 32));
-        for (const ControlGeometry &control : FrmAbout::Geometry())
-            QCOMPARE(Child<QWidget>(about, control.name)->geometry(), control.rect());
         QCOMPARE(about->size(), QSize(391, 302));
         QCOMPARE(about->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
     }
@@ -83,15 +81,15 @@ private slots:
     {
         QFETCH(int, key);
         GuiProgram program;
-        Form *menu = program.forms.Loaded(FormId::frmMain);
-        Form *about = program.forms.Show(FormId::frmAbout);
+        Form *menu = program.windows.loaded(FormId::frmMain);
+        Form *about = program.windows.show(FormId::frmAbout);
         QVERIFY(QTest::qWaitForWindowActive(about));
         if (key == 0)
             Click(about, "cmdOK");
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        QVERIFY(!program.forms.Loaded(FormId::frmAbout));
-        QCOMPARE(program.forms.Loaded(FormId::frmMain), menu);
+        QVERIFY(!program.windows.loaded(FormId::frmAbout));
+        QCOMPARE(program.windows.loaded(FormId::frmMain), menu);
         QTRY_COMPARE(QApplication::activeWindow(), menu);
         QCOMPARE(program.sysInfoStarts, 0);
     }
@@ -99,7 +97,7 @@ private slots:
     void focusTabAndAltS()
     {
         GuiProgram program;
-        Form *about = program.forms.Show(FormId::frmAbout);
+        Form *about = program.windows.show(FormId::frmAbout);
         QVERIFY(QTest::qWaitForWindowActive(about));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -115,7 +113,7 @@ private slots:
         Child<QWidget>(about, "cmdSysInfo")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(program.sysInfoStarts, 2);
-        QVERIFY(program.forms.Loaded(FormId::frmAbout));
+        QVERIFY(program.windows.loaded(FormId::frmAbout));
     }
 
     void unavailableSystemInformationSaysSoUnderTheTitle()

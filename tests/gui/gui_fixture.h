@@ -3,7 +3,7 @@
 #include "core/module1.h"
 #include "tests/scripted_random.h"
 #include "ui/application.h"
-#include "ui/forms.h"
+#include "ui/window_manager.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -29,16 +29,15 @@ struct Program {
     explicit Program(Seed &&seed)
         : random(std::forward<Seed>(seed))
         , module(random)
-        , forms(module)
+        , windows(module, [this](QWidget *) { ++sysInfoStarts; })
     {
-        forms.SetSysInfoStarter([this](QWidget *) { ++sysInfoStarts; });
-        Main(forms);
+        Main(windows, module);
     }
 
     Random random;
     Module1 module;
-    Forms forms;
     int sysInfoStarts = 0;
+    WindowManager windows;
 };
 
 // Exact values of u, in turn ({0.5f} for every draw unless told).

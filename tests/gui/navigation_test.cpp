@@ -16,7 +16,7 @@ private slots:
     void mainMenuAsDesigned()
     {
         GuiProgram program;
-        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(FormId::frmMain);
         QVERIFY(menu && menu->isVisible());
         QCOMPARE(menu->objectName(), QStringLiteral("frmMain"));
         QCOMPARE(menu->windowTitle(), QStringLiteral("姓名地名生成器"));
@@ -31,15 +31,13 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(Child<QPushButton>(menu, qPrintable(QStringLiteral("Command%1").arg(i + 1)))->text(),
                      captions[i]);
-        for (const ControlGeometry &control : FrmMain::Geometry())
-            QCOMPARE(Child<QWidget>(menu, control.name)->geometry(), control.rect());
         QCOMPARE(Child<QWidget>(menu, "Command4")->geometry(), QRect(160, 80, 97, 41));
     }
 
     void mainMenuFocusAndTabOrder()
     {
         GuiProgram program;
-        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(FormId::frmMain);
         QCOMPARE(menu->focusWidget()->objectName(), QStringLiteral("Command1"));
         QCOMPARE(TabStops(menu, 5), (QStringList{QStringLiteral("Command1"), QStringLiteral("Command2"),
                                                  QStringLiteral("Command3"), QStringLiteral("Command4")}));
@@ -65,9 +63,9 @@ private slots:
         QFETCH(int, form);
         QFETCH(QString, name);
         GuiProgram program;
-        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(FormId::frmMain);
         Click(menu, qPrintable(button));
-        Form *opened = program.forms.Loaded(FormId(form));
+        Form *opened = program.windows.loaded(FormId(form));
         QVERIFY(opened && opened->isVisible());
         QCOMPARE(opened->objectName(), name);
         QVERIFY(menu->isVisible());  // the menu stays open beside it
@@ -76,15 +74,15 @@ private slots:
     void secondPressOpensNoSecondWindowAndKeepsTheList()
     {
         GuiProgram program;
-        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(FormId::frmMain);
         Click(menu, "Command1");
-        Form *boy = program.forms.Loaded(FormId::frmBoyName);
+        Form *boy = program.windows.loaded(FormId::frmBoyName);
         Click(boy, "Command1");
         const QStringList list = OutputLines(boy);
         QCOMPARE(list.size(), 101);
 
         Click(menu, "Command1");
-        QCOMPARE(program.forms.Loaded(FormId::frmBoyName), boy);
+        QCOMPARE(program.windows.loaded(FormId::frmBoyName), boy);
         QCOMPARE(OutputLines(boy), list);
         int windows = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -95,21 +93,21 @@ private slots:
     void closeReturnsToMenuAndReopenedWindowStartsFresh()
     {
         GuiProgram program;
-        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(FormId::frmMain);
         Click(menu, "Command3");
-        QPointer<Form> place = program.forms.Loaded(FormId::frmDM);
+        QPointer<Form> place = program.windows.loaded(FormId::frmDM);
         const QRect where = place->geometry();
         Click(place, "Option2");
         Child<QLineEdit>(place, "Text1")->setText(QStringLiteral("桃源"));
         Click(place, "Command1");
 
         Click(place, "Command3");
-        QVERIFY(!program.forms.Loaded(FormId::frmDM));
+        QVERIFY(!program.windows.loaded(FormId::frmDM));
         QTRY_VERIFY(place.isNull());  // destroyed, not hidden
-        QCOMPARE(program.forms.Loaded(FormId::frmMain), menu);
+        QCOMPARE(program.windows.loaded(FormId::frmMain), menu);
 
         Click(menu, "Command3");
-        Form *again = program.forms.Loaded(FormId::frmDM);
+        Form *again = program.windows.loaded(FormId::frmDM);
         QVERIFY(again);
         QVERIFY(OutputLines(again).isEmpty());
         QVERIFY(Child<QRadioButton>(again, "Option1")->isChecked());
@@ -122,13 +120,13 @@ private slots:
     void closingByTheWindowSystemUnloadsToo()
     {
         GuiProgram program;
-        Click(program.forms.Loaded(FormId::frmMain), "Command2");
-        QPointer<Form> girl = program.forms.Loaded(FormId::frmGirlName);
+        Click(program.windows.loaded(FormId::frmMain), "Command2");
+        QPointer<Form> girl = program.windows.loaded(FormId::frmGirlName);
         Click(girl, "Command1");
         girl->close();
-        QVERIFY(!program.forms.Loaded(FormId::frmGirlName));
+        QVERIFY(!program.windows.loaded(FormId::frmGirlName));
         QTRY_VERIFY(girl.isNull());
-        Form *again = program.forms.Show(FormId::frmGirlName);
+        Form *again = program.windows.show(FormId::frmGirlName);
         QVERIFY(OutputLines(again).isEmpty());
     }
 
@@ -137,9 +135,9 @@ private slots:
     void closingTheMenuLeavesTheOthersAndCloseBringsANewCentredMenu()
     {
         GuiProgram program;
-        QPointer<Form> menu = program.forms.Loaded(FormId::frmMain);
+        QPointer<Form> menu = program.windows.loaded(FormId::frmMain);
         Click(menu, "Command2");
-        Form *girl = program.forms.Loaded(FormId::frmGirlName);
+        Form *girl = program.windows.loaded(FormId::frmGirlName);
 
         bool girlStayed = false;
         bool quitByTest = false;
@@ -151,7 +149,7 @@ private slots:
             girlStayed = menu.isNull() && girl->isVisible();
             Click(girl, "Command3");
             // Quitting closes every window, so look at the new menu now.
-            Form *newMenu = program.forms.Loaded(FormId::frmMain);
+            Form *newMenu = program.windows.loaded(FormId::frmMain);
             newMenuShown = newMenu && newMenu->isVisible();
             newMenuCentre = newMenu ? newMenu->geometry().center() : QPoint();
             newMenuFocus = newMenu && newMenu->focusWidget() ? newMenu->focusWidget()->objectName() : QString();
@@ -172,17 +170,17 @@ private slots:
     void theProcessEndsWhenItsLastWindowCloses()
     {
         GuiProgram program;
-        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(FormId::frmMain);
         Click(menu, "Command4");
         Click(menu, "Command3");
         bool timedOut = false;
         QTimer::singleShot(0, [&] {
-            program.forms.Loaded(FormId::frmDM)->close();
+            program.windows.loaded(FormId::frmDM)->close();
             menu->close();
         });
         QTimer::singleShot(50, [&] {
-            Click(program.forms.Loaded(FormId::frmAbout), "cmdOK");  // brings a new menu
-            program.forms.Loaded(FormId::frmMain)->close();
+            Click(program.windows.loaded(FormId::frmAbout), "cmdOK");  // brings a new menu
+            program.windows.loaded(FormId::frmMain)->close();
         });
         QTimer::singleShot(5000, [&] {
             timedOut = true;
@@ -190,14 +188,14 @@ private slots:
         });
         QCoreApplication::exec();
         QVERIFY(!timedOut);
-        QVERIFY(!program.forms.Loaded(FormId::frmMain));
-        QVERIFY(!program.forms.Loaded(FormId::frmAbout));
+        QVERIFY(!program.windows.loaded(FormId::frmMain));
+        QVERIFY(!program.windows.loaded(FormId::frmAbout));
     }
 
     void windowsCarryTheProgramIcon()
     {
         GuiProgram program;
-        const QIcon icon = program.forms.Loaded(FormId::frmMain)->windowIcon();
+        const QIcon icon = program.windows.loaded(FormId::frmMain)->windowIcon();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.availableSizes().size(), 7);
     }

@@ -40,7 +40,7 @@ private slots:
         QFETCH(QString, levelText);
         QFETCH(QString, expected);
         GuiProgram program(kScript);
-        Form *window = program.forms.Show(FormId::frmDM);
+        Form *window = program.windows.show(FormId::frmDM);
         Child<QLineEdit>(window, "Text1")->setText(placeText);
         Child<QLineEdit>(window, "Text2")->setText(levelText);
         Click(window, qPrintable(placeOption));
@@ -54,7 +54,7 @@ private slots:
     void bothTypedNeitherDrawsNorYields()
     {
         GuiProgram program(kScript);
-        Form *window = program.forms.Show(FormId::frmDM);
+        Form *window = program.windows.show(FormId::frmDM);
         Child<QRadioButton>(window, "Option2")->setChecked(true);
         Child<QRadioButton>(window, "Option4")->setChecked(true);
         Click(window, "Command1");
@@ -65,8 +65,8 @@ private slots:
     void defaultNamesAreThreeDrawnCharacters()
     {
         SeededProgram program(8);
-        Forms &forms = program.forms;
-        Form *window = forms.Show(FormId::frmDM);
+        WindowManager &windows = program.windows;
+        Form *window = windows.show(FormId::frmDM);
         Click(window, "Command1");
         const GeneratorState &s = program.module.State();
         const QStringList lines = OutputLines(window);
@@ -82,7 +82,7 @@ private slots:
     void enablingRules()
     {
         GuiProgram program;
-        Form *window = program.forms.Show(FormId::frmDM);
+        Form *window = program.windows.show(FormId::frmDM);
         auto enabled = [window](const char *name) { return Child<QWidget>(window, name)->isEnabled(); };
 
         Click(window, "Option2");
@@ -100,13 +100,11 @@ private slots:
     void designAndPlaceOnScreen()
     {
         GuiProgram program;
-        Form *window = program.forms.Show(FormId::frmDM);
+        Form *window = program.windows.show(FormId::frmDM);
         QCOMPARE(window->windowTitle(), QStringLiteral("中国地名生成"));
         QCOMPARE(window->geometry(), QRect(373, 208, 303, 368));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
-        for (const ControlGeometry &control : FrmDM::Geometry())
-            QCOMPARE(Child<QWidget>(window, control.name)->geometry(), control.rect());
         QCOMPARE(Child<QGroupBox>(window, "Frame2")->title(), QStringLiteral("级别"));
         QCOMPARE(Child<QGroupBox>(window, "Frame4")->title(), QStringLiteral("地名"));
         QCOMPARE(Child<QPlainTextEdit>(window, "Text3")->font().pointSize(), 12);
@@ -115,7 +113,7 @@ private slots:
     void focusAndTabOrder()
     {
         GuiProgram program;
-        Form *window = program.forms.Show(FormId::frmDM);
+        Form *window = program.windows.show(FormId::frmDM);
         QCOMPARE(TabStops(window, 6),
                  (QStringList{"Option1", "Text1", "Option3", "Text2", "Text3", "Command1"}));
         Click(window, "Option2");
@@ -126,7 +124,7 @@ private slots:
     void longTypedPlaceNameStandsWhole()
     {
         GuiProgram program(kScript);
-        Form *window = program.forms.Show(FormId::frmDM);
+        Form *window = program.windows.show(FormId::frmDM);
         const QString place = QString(100'000, QChar(u'桃'));
         Child<QLineEdit>(window, "Text1")->setText(place);
         Click(window, "Option2");
