@@ -1,5 +1,4 @@
 #include "gui_fixture.h"
-#include "ui/frm_main.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -31,7 +30,90 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(Child<QPushButton>(menu, qPrintable(QStringLiteral("Command%1").arg(i + 1)))->text(),
                      captions[i]);
+        // 360, 240 and 2400, 1200, 1455 x 615 twips; twips / 15 = pixels.
+        QCOMPARE(Child<QWidget>(menu, "Command1")->geometry(), QRect(24, 16, 97, 41));
         QCOMPARE(Child<QWidget>(menu, "Command4")->geometry(), QRect(160, 80, 97, 41));
+        for (const char *name : {"Command1", "Command2", "Command3", "Command4"})
+            QVERIFY(!Child<QPushButton>(menu, name)->isDefault());
+    }
+
+    // A sizable border: the user can resize the menu, and the buttons stay
+    // where they are.
+    void mainMenuIsResizable()
+    {
+        GuiProgram program;
+        Form *menu = program.windows.loaded(FormId::frmMain);
+        QVERIFY(menu->minimumSize() != menu->maximumSize());
+        QVERIFY(!(menu->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
+        menu->resize(500, 300);
+        QCOMPARE(menu->size(), QSize(500, 300));
+        menu->resize(200, 100);
+        QCOMPARE(menu->size(), QSize(200, 100));
+        QCOMPARE(Child<QWidget>(menu, "Command4")->geometry(), QRect(160, 80, 97, 41));
+    }
+
+    // Enter, on the main keys or the keypad, presses the focused button, as
+    // Space does, in every window.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("outcome");
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            const char *k = key == Qt::Key_Return ? "return" : "keypadEnter";
+            QTest::addRow("menuFemale_%s", k) << int(FormId::frmMain) << "Command2" << key << "frmGirlName opens";
+            QTest::addRow("menuAbout_%s", k) << int(FormId::frmMain) << "Command4" << key << "frmAbout opens";
+            QTest::addRow("boyGenerate_%s", k) << int(FormId::frmBoyName) << "Command1" << key << "101 names";
+            QTest::addRow("girlGenerate_%s", k) << int(FormId::frmGirlName) << "Command1" << key << "100 names";
+            QTest::addRow("placeGenerate_%s", k) << int(FormId::frmDM) << "Command1" << key << "101 names";
+            QTest::addRow("boyClose_%s", k) << int(FormId::frmBoyName) << "Command3" << key << "back to the menu";
+            QTest::addRow("placeClose_%s", k) << int(FormId::frmDM) << "Command3" << key << "back to the menu";
+        }
+        QTest::newRow("space") << int(FormId::frmGirlName) << "Command1" << int(Qt::Key_Space) << "100 names";
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, outcome);
+        GuiProgram program;
+        QPointer<Form> window = program.windows.show(FormId(form));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *pressed = Child<QWidget>(window, qPrintable(button));
+        pressed->setFocus();
+        QCOMPARE(QApplication::focusWidget(), pressed);
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(pressed, Qt::Key(key), modifiers);
+
+        if (outcome.endsWith(QLatin1String("opens"))) {
+            Form *opened = program.windows.loaded(outcome.startsWith(QLatin1String("frmGirlName")) ? FormId::frmGirlName
+                                                                                                  : FormId::frmAbout);
+            QVERIFY(opened && opened->isVisible());
+        } else if (outcome.endsWith(QLatin1String("names"))) {
+            QCOMPARE(QString::number(OutputLines(window).size()) + QStringLiteral(" names"), outcome);
+        } else {
+            QVERIFY(!program.windows.loaded(FormId(form)));
+            QTRY_VERIFY(window.isNull());
+            QVERIFY(program.windows.loaded(FormId::frmMain)->isVisible());
+        }
+    }
+
+    // Enter on anything but a button presses nothing: no window has a
+    // default button but the About box.
+    void enterElsewherePressesNothing()
+    {
+        GuiProgram program;
+        Form *window = program.windows.show(FormId::frmBoyName);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (const char *name : {"Option1", "Text1", "Text3"}) {
+            Child<QWidget>(window, name)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QVERIFY(OutputLines(window).isEmpty());
+        QCOMPARE(program.windows.loaded(FormId::frmBoyName), window);
     }
 
     void mainMenuFocusAndTabOrder()
