@@ -93,8 +93,8 @@ FrmAbout::FrmAbout(std::function<void(QWidget *parent)> startSysInfo)
     m_okButton = controls::Button(this, "cmdOK", QStringLiteral("确定"));
     m_okButton->setDefault(true);
     m_sysInfoButton = controls::Button(this, "cmdSysInfo", QStringLiteral("系统信息(&S)..."));
-    // Enter on the focused system-information button presses it; anywhere
-    // else Enter is "确定" (see keyPressEvent).
+    // Drawn as an auto-default button, as it always was. Enter presses the
+    // focused button; anywhere else it is "确定" (see keyPressEvent).
     m_sysInfoButton->setAutoDefault(true);
 
     ApplyGeometry(this, kGeometry);
