@@ -11,11 +11,10 @@
 namespace velmora {
 
 // The most UTF-16 code units one list may hold: 16 Mi, 32 MiB of text. A
-// list costs about twice its text in the output box's layout and a click
-// takes time in proportion, so this keeps a click within a few tenths of a
-// second and about 100 MB. It passes 100,000 typed characters in every name
-// of a click (about 10.1 Mi code units), with room to spare, and stops a
-// million, which would take seconds and half a gigabyte.
+// click's time and memory grow with its list. This passes 100,000 typed
+// characters in every name of a click (about 10.1 Mi code units) with room
+// to spare, and refuses a million, whose list took seconds and hundreds of
+// megabytes, and a few million, which ran out of memory.
 inline constexpr qsizetype kMaxListLength = qsizetype(16) * 1024 * 1024;
 
 // Whether passes names, each of the typed text's length plus at most four
