@@ -1,18 +1,57 @@
 // How long a generate click takes, from the press to the list in the box
 // and the box painted: the default choices in each generator window, and
-// 100,000 typed characters joined into every name.
+// 100,000 typed characters joined into every name. A million typed
+// characters are refused with a message, which a timer closes at once; the
+// time of that click includes showing and closing it. clickMemory prints how
+// much the process's peak memory grows in one click.
 #include "core/module1.h"
 #include "ui/application.h"
-#include "ui/forms.h"
+#include "ui/window_manager.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 using namespace velmora;
+
+namespace {
+
+// Closes every message box as soon as it is shown.
+class MessageCloser {
+public:
+    MessageCloser()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        m_poll.start(0);
+    }
+
+private:
+    QTimer m_poll;
+};
+
+// A line of /proc/self/status, in KiB.
+qint64 StatusKib(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+}  // namespace
 
 class GuiBench : public QObject {
     Q_OBJECT
@@ -31,6 +70,8 @@ private slots:
         QTest::newRow("place_default") << int(FormId::frmDM) << QString() << QString() << 0;
         QTest::newRow("female_typed_given_100k") << int(FormId::frmGirlName) << "Option8" << "Text2" << 100'000;
         QTest::newRow("place_typed_name_100k") << int(FormId::frmDM) << "Option2" << "Text1" << 100'000;
+        QTest::newRow("female_typed_given_1m") << int(FormId::frmGirlName) << "Option8" << "Text2" << 1'000'000;
+        QTest::newRow("place_typed_name_1m") << int(FormId::frmDM) << "Option2" << "Text1" << 1'000'000;
     }
 
     void generateClick()
@@ -42,9 +83,9 @@ private slots:
 
         ClockSeededRandom random;
         Module1 module(random);
-        Forms forms(module);
-        Main(forms);
-        Form *window = forms.Show(FormId(form));
+        WindowManager windows(module, [](QWidget *) {});
+        Main(windows, module);
+        Form *window = windows.show(FormId(form));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (!option.isEmpty()) {
             window->findChild<QRadioButton *>(option)->click();
@@ -52,10 +93,47 @@ private slots:
         }
         auto *generate = window->findChild<QPushButton *>(QStringLiteral("Command1"));
         auto *output = window->findChild<QPlainTextEdit *>(QStringLiteral("Text3"));
+        MessageCloser closer;
         QBENCHMARK {
             generate->click();
             output->repaint();  // the window is usable again once the box is painted
         }
+    }
+
+    // The growth of the peak resident memory in the first click with long
+    // typed text (Linux only: it resets the peak through clear_refs).
+    void clickMemory_data()
+    {
+        QTest::addColumn<int>("typedLength");
+        QTest::newRow("100k") << 100'000;
+        QTest::newRow("1m") << 1'000'000;
+    }
+
+    void clickMemory()
+    {
+        QFETCH(int, typedLength);
+        ClockSeededRandom random;
+        Module1 module(random);
+        WindowManager windows(module, [](QWidget *) {});
+        Main(windows, module);
+        Form *window = windows.show(FormId::frmGirlName);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->findChild<QRadioButton *>(QStringLiteral("Option8"))->click();
+        window->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QString(typedLength, QChar(u'名')));
+        auto *output = window->findChild<QPlainTextEdit *>(QStringLiteral("Text3"));
+        MessageCloser closer;
+        QCoreApplication::processEvents();
+
+        const qint64 before = StatusKib("VmRSS:");
+        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+        if (before < 0 || !clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+            QSKIP("no /proc/self/clear_refs to reset the peak");
+        clearRefs.close();
+        window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        output->repaint();
+        const qint64 peak = StatusKib("VmHWM:");
+        qInfo("%d typed characters: %lld lines, peak memory +%.1f MB", typedLength,
+              qint64(output->document()->blockCount() - 1), double(peak - before) / 1024.0);
     }
 
     // The window stays usable with 100,000 characters in a typed box and in
@@ -64,9 +142,9 @@ private slots:
     {
         ClockSeededRandom random;
         Module1 module(random);
-        Forms forms(module);
-        Main(forms);
-        Form *window = forms.Show(FormId::frmDM);
+        WindowManager windows(module, [](QWidget *) {});
+        Main(windows, module);
+        Form *window = windows.show(FormId::frmDM);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
         auto *box = window->findChild<QLineEdit *>(QStringLiteral("Text1"));

@@ -3,7 +3,7 @@
 #include "core/module1.h"
 #include "core/random_source.h"
 #include "ui/application.h"
-#include "ui/forms.h"
+#include "ui/window_manager.h"
 
 #include "quit_on_first_paint.h"
 
@@ -15,9 +15,9 @@ int main(int argc, char **argv)
     velmora::SetUpApplication(app);
     velmora::ClockSeededRandom random;
     velmora::Module1 module(random);
-    velmora::Forms forms(module);
+    velmora::WindowManager windows(module, [](QWidget *) {});
     QuitOnFirstPaint quitter;
-    velmora::Main(forms);
-    forms.Loaded(velmora::FormId::frmMain)->installEventFilter(&quitter);
+    velmora::Main(windows, module);
+    windows.loaded(velmora::FormId::frmMain)->installEventFilter(&quitter);
     return QApplication::exec();
 }

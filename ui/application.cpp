@@ -2,9 +2,12 @@
 
 #include "core/module1.h"
 #include "core/random_source.h"
+#include "sysinfo/sys_info.h"
 #include "ui/app_info.h"
 #include "ui/fonts.h"
-#include "ui/forms.h"
+#include "ui/name_readings.h"
+#include "ui/system_information.h"
+#include "ui/window_manager.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -37,10 +40,10 @@ void SetUpApplication(QApplication &app)
     QApplication::setWindowIcon(icon);
 }
 
-void Main(Forms &forms)
+void Main(WindowManager &windows, Module1 &generator)
 {
-    forms.Show(FormId::frmMain);
-    forms.Generator().InitPools();
+    windows.show(FormId::frmMain);
+    generator.InitPools();
 }
 
 int RunVelmora(int argc, char **argv)
@@ -50,8 +53,15 @@ int RunVelmora(int argc, char **argv)
 
     ClockSeededRandom random;
     Module1 module(random);
-    Forms forms(module);
-    Main(forms);
+    // The About box's system-information button: the platform's lookup and
+    // start, with a failure told in a message box over the About box.
+    WindowManager windows(module, [](QWidget *parent) {
+        MessageBoxDisplay messages(parent);
+        StartPlatformSysInfo(messages);
+    });
+    // What every list of names offers beyond what it shows.
+    windows.setOutputBoxExtension([](OutputBox *box) { AttachNameReadings(box); });
+    Main(windows, module);
     return QApplication::exec();
 }
 

@@ -4,7 +4,8 @@ class QApplication;
 
 namespace velmora {
 
-class Forms;
+class Module1;
+class WindowManager;
 
 // Makes the application speak Simplified Chinese: Qt's own texts (message
 // box buttons, the text boxes' menus) from Qt's zh_CN translation, and one
@@ -14,7 +15,7 @@ void SetUpApplication(QApplication &app);
 // The program's start: shows the main menu, then fills the pools. Events are
 // handled only after this returns, so no click can come before the pools
 // are full.
-void Main(Forms &forms);
+void Main(WindowManager &windows, Module1 &generator);
 
 // The whole program: application, generator, windows and event loop.
 int RunVelmora(int argc, char **argv);

@@ -1,10 +1,8 @@
 #include "ui/controls.h"
 
-#include "ui/fonts.h"
-
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -29,6 +27,25 @@ void TabStopWhenSelected(QRadioButton *option, bool selected)
 {
     option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
 }
+
+// QPushButton takes Enter only as an auto-default button, which also changes
+// how some styles draw it; this takes it without.
+class EnterPressesButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (enter && modifiers == Qt::NoModifier && !event->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 
 }  // namespace
 
@@ -68,27 +85,31 @@ QLineEdit *TextBox(QWidget *parent, const char *name)
     return box;
 }
 
-QPlainTextEdit *OutputBox(QWidget *parent, const char *name, const QString &accessibleName)
+velmora::OutputBox *OutputList(QWidget *parent, const char *name, NameKind kind, const QString &accessibleName)
 {
-    auto *box = new QPlainTextEdit(parent);
+    auto *box = new velmora::OutputBox(kind, parent);
     box->setObjectName(QLatin1String(name));
-    box->setReadOnly(true);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    box->setTabChangesFocus(true);
-    box->setFont(OutputFont());
     box->setAccessibleName(accessibleName);
     return box;
 }
 
 QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new EnterPressesButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setAccessibleName(AccessibleCaption(caption));
     button->setAutoDefault(false);
     return button;
+}
+
+void EnableWhenSelected(QRadioButton *option, const QList<QWidget *> &others, bool enable)
+{
+    QObject::connect(option, &QRadioButton::toggled, option, [others, enable](bool checked) {
+        if (checked) {
+            for (QWidget *other : others)
+                other->setEnabled(enable);
+        }
+    });
 }
 
 void TabOrder(std::initializer_list<QWidget *> widgets)

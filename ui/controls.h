@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/output_box.h"
+
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
@@ -7,7 +10,6 @@
 
 class QGroupBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -27,11 +29,16 @@ QRadioButton *Option(QWidget *parent, const char *name, const QString &caption, 
 // Qt's default of 32767 would silently cut a long paste.
 QLineEdit *TextBox(QWidget *parent, const char *name);
 
-// A read-only, selectable, copyable output list with a vertical scroll bar
-// in the output font.
-QPlainTextEdit *OutputBox(QWidget *parent, const char *name, const QString &accessibleName);
+// The read-only list of a generator window.
+velmora::OutputBox *OutputList(QWidget *parent, const char *name, NameKind kind, const QString &accessibleName);
 
+// A command button. Enter, on the main keys or the keypad, presses the
+// focused button, as Space does.
 QPushButton *Button(QWidget *parent, const char *name, const QString &caption);
+
+// One line of a window's enabling rules: selecting option sets the enabled
+// state of the others, in the order given.
+void EnableWhenSelected(QRadioButton *option, const QList<QWidget *> &others, bool enable);
 
 // Chains the focus order of the widgets as listed.
 void TabOrder(std::initializer_list<QWidget *> widgets);

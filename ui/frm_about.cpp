@@ -46,13 +46,9 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, bool black
 
 }  // namespace
 
-std::span<const ControlGeometry> FrmAbout::Geometry()
-{
-    return kGeometry;
-}
-
-FrmAbout::FrmAbout(Forms &forms)
-    : Form(forms, FormId::frmAbout)
+FrmAbout::FrmAbout(std::function<void(QWidget *parent)> startSysInfo)
+    : Form(FormId::frmAbout)
+    , m_startSysInfo(std::move(startSysInfo))
 {
     setObjectName(QStringLiteral("frmAbout"));
     ApplyWindowSettings(this, {.caption = QStringLiteral("关于 ") + AppTitle(),
@@ -74,8 +70,8 @@ FrmAbout::FrmAbout(Forms &forms)
     icon->setPalette(iconPalette);
     icon->setAccessibleName(QStringLiteral("程序图标"));
 
-    m_title = Label(this, "lblTitle", QStringLiteral("Velmora 故事小说姓名地名生成器"), true);
-    m_version = Label(this, "lblVersion", QStringLiteral("版本"));
+    m_titleLabel = Label(this, "lblTitle", QStringLiteral("Velmora 故事小说姓名地名生成器"), true);
+    m_versionLabel = Label(this, "lblVersion", QStringLiteral("版本"));
     Label(this, "lblDescription",
           QStringLiteral("Velmora 故事小说姓名地名生成器是一款用于写作故事和小说时为取姓名和地名而心烦的人制作的一款小软件。"),
           true);
@@ -94,28 +90,36 @@ FrmAbout::FrmAbout(Forms &forms)
     Label(this, "lblDisclaimer",
           QStringLiteral("本软件生成的姓名与地名均为随机组合，仅供创作参考；如与真实的人名、地名相同，纯属巧合。"), true);
 
-    m_ok = controls::Button(this, "cmdOK", QStringLiteral("确定"));
-    m_ok->setDefault(true);
-    QPushButton *sysInfo = controls::Button(this, "cmdSysInfo", QStringLiteral("系统信息(&S)..."));
-    // Enter on the focused system-information button presses it; anywhere
-    // else Enter is "确定" (see keyPressEvent).
-    sysInfo->setAutoDefault(true);
+    m_okButton = controls::Button(this, "cmdOK", QStringLiteral("确定"));
+    m_okButton->setDefault(true);
+    m_sysInfoButton = controls::Button(this, "cmdSysInfo", QStringLiteral("系统信息(&S)..."));
+    // Drawn as an auto-default button, as it always was. Enter presses the
+    // focused button; anywhere else it is "确定" (see keyPressEvent).
+    m_sysInfoButton->setAutoDefault(true);
 
     ApplyGeometry(this, kGeometry);
-    controls::TabOrder({m_ok, sysInfo});
+    controls::TabOrder({m_okButton, m_sysInfoButton});
 
-    connect(m_ok, &QPushButton::clicked, this, &FrmAbout::UnloadAndShowMain);
-    connect(sysInfo, &QPushButton::clicked, this, [this] { this->forms().StartSysInfo(this); });
+    connect(m_okButton, &QPushButton::clicked, this, &FrmAbout::backToMenuRequested);
+    connect(m_sysInfoButton, &QPushButton::clicked, this, &FrmAbout::startSysInfo);
 
-    m_ok->setFocus();
+    m_okButton->setFocus();
 }
 
-void FrmAbout::Form_Load()
+void FrmAbout::load()
 {
-    m_version->setText(QStringLiteral("版本 ") + AppVersion());
-    m_version->setAccessibleName(m_version->text());
-    m_title->setText(AppTitle());
-    m_title->setAccessibleName(m_title->text());
+    m_versionLabel->setText(QStringLiteral("版本 ") + AppVersion());
+    m_versionLabel->setAccessibleName(m_versionLabel->text());
+    m_titleLabel->setText(AppTitle());
+    m_titleLabel->setAccessibleName(m_titleLabel->text());
+}
+
+void FrmAbout::startSysInfo()
+{
+    // The box may be closed, and deleted, while a message of the start is
+    // open: call a copy, and touch nothing of the box afterwards.
+    const auto start = m_startSysInfo;
+    start(this);
 }
 
 void FrmAbout::keyPressEvent(QKeyEvent *event)
@@ -126,7 +130,7 @@ void FrmAbout::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
     case Qt::Key_Escape:
         if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            m_ok->click();
+            m_okButton->click();
             return;
         }
         break;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ui/control_geometry.h"
-#include "ui/forms.h"
+#include "ui/form.h"
 
-#include <span>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -16,20 +15,23 @@ class FrmAbout : public Form {
     Q_OBJECT
 
 public:
-    explicit FrmAbout(Forms &forms);
+    // startSysInfo finds and starts the system-information program, or
+    // tells the user, over the window it is given.
+    explicit FrmAbout(std::function<void(QWidget *parent)> startSysInfo);
 
-    void Form_Load() override;
-
-    // Where every control stands, in twips.
-    static std::span<const ControlGeometry> Geometry();
+    void load() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QLabel *m_title;
-    QLabel *m_version;
-    QPushButton *m_ok;
+    void startSysInfo();
+
+    std::function<void(QWidget *parent)> m_startSysInfo;
+    QLabel *m_titleLabel;
+    QLabel *m_versionLabel;
+    QPushButton *m_okButton;
+    QPushButton *m_sysInfoButton;
 };
 
 }  // namespace velmora

@@ -1,14 +1,16 @@
 #include "ui/frm_dm.h"
 
+#include "core/module1.h"
+#include "core/name_rules.h"
+#include "ui/character_limit.h"
 #include "ui/control_geometry.h"
 #include "ui/controls.h"
-#include "ui/generate_list.h"
+#include "ui/name_list.h"
 #include "ui/line_widget.h"
 #include "ui/window_settings.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -34,13 +36,9 @@ constexpr ControlGeometry kGeometry[] = {
 
 }  // namespace
 
-std::span<const ControlGeometry> FrmDM::Geometry()
-{
-    return kGeometry;
-}
-
-FrmDM::FrmDM(Forms &forms)
-    : Form(forms, FormId::frmDM)
+FrmDM::FrmDM(Module1 &generator)
+    : Form(FormId::frmDM)
+    , m_generator(generator)
 {
     setObjectName(QStringLiteral("frmDM"));
     ApplyWindowSettings(this, {.caption = QStringLiteral("中国地名生成"),
@@ -51,58 +49,69 @@ FrmDM::FrmDM(Forms &forms)
                                .clientOriginTwips = {5595, 3120}});
 
     using namespace controls;
-    QGroupBox *frame1 = Frame(this, "Frame1", QStringLiteral("地名"));
-    m_option1 = Option(frame1, "Option1", QStringLiteral("随机"), true);
-    m_option2 = Option(frame1, "Option2", QStringLiteral("指定为："));
-    m_text1 = TextBox(frame1, "Text1");
-    m_text1->setAccessibleName(QStringLiteral("指定的地名"));
+    QGroupBox *placeNameFrame = Frame(this, "Frame1", QStringLiteral("地名"));
+    m_placeNameOptions = {Option(placeNameFrame, "Option1", QStringLiteral("随机"), true),
+                          Option(placeNameFrame, "Option2", QStringLiteral("指定为："))};
+    m_placeNameText = TextBox(placeNameFrame, "Text1");
+    m_placeNameText->setAccessibleName(QStringLiteral("指定的地名"));
 
-    QGroupBox *frame2 = Frame(this, "Frame2", QStringLiteral("级别"));
-    m_option3 = Option(frame2, "Option3", QStringLiteral("随机"), true);
-    m_option4 = Option(frame2, "Option4", QStringLiteral("指定为："));
-    m_text2 = TextBox(frame2, "Text2");
-    m_text2->setAccessibleName(QStringLiteral("指定的级别"));
+    QGroupBox *levelFrame = Frame(this, "Frame2", QStringLiteral("级别"));
+    m_levelOptions = {Option(levelFrame, "Option3", QStringLiteral("随机"), true),
+                      Option(levelFrame, "Option4", QStringLiteral("指定为："))};
+    m_levelText = TextBox(levelFrame, "Text2");
+    m_levelText->setAccessibleName(QStringLiteral("指定的级别"));
 
-    QGroupBox *frame4 = Frame(this, "Frame4", QStringLiteral("地名"));
-    m_text3 = OutputBox(frame4, "Text3", QStringLiteral("地名"));
+    QGroupBox *outputFrame = Frame(this, "Frame4", QStringLiteral("地名"));
+    m_outputBox = OutputList(outputFrame, "Text3", NameKind::Place, QStringLiteral("地名"));
 
-    QPushButton *generate = Button(this, "Command1", QStringLiteral("生成"));
-    QPushButton *close = Button(this, "Command3", QStringLiteral("关闭"));
+    m_generateButton = Button(this, "Command1", QStringLiteral("生成"));
+    m_closeButton = Button(this, "Command3", QStringLiteral("关闭"));
     new LineWidget(QStringLiteral("Line3"), {0, 4560}, {4440, 4560}, {}, this);
 
     ApplyGeometry(this, kGeometry);
-    TabOrder({m_option1, m_option2, m_text1, m_option3, m_option4, m_text2, m_text3, generate, close});
+
+    const auto [randomPlaceName, typedPlaceName] = m_placeNameOptions;
+    const auto [randomLevel, typedLevel] = m_levelOptions;
+    TabOrder({randomPlaceName, typedPlaceName, m_placeNameText, randomLevel, typedLevel, m_levelText, m_outputBox,
+              m_generateButton, m_closeButton});
 
     // A typed place name and a typed level cannot be chosen together.
-    auto enableWhenChecked = [this](QRadioButton *option, QWidget *otherOption, QWidget *otherText,
-                                    bool enable) {
-        connect(option, &QRadioButton::toggled, this, [otherOption, otherText, enable](bool checked) {
-            if (checked) {
-                otherOption->setEnabled(enable);
-                otherText->setEnabled(enable);
-            }
-        });
-    };
-    enableWhenChecked(m_option1, m_option4, m_text2, true);
-    enableWhenChecked(m_option2, m_option4, m_text2, false);
-    enableWhenChecked(m_option3, m_option2, m_text1, true);
-    enableWhenChecked(m_option4, m_option2, m_text1, false);
+    const QList<QWidget *> levelTyping{typedLevel, m_levelText};
+    const QList<QWidget *> placeNameTyping{typedPlaceName, m_placeNameText};
+    // clang-format off
+    //                 selected         enables or disables  enable
+    EnableWhenSelected(randomPlaceName, levelTyping,         true);
+    EnableWhenSelected(typedPlaceName,  levelTyping,         false);
+    EnableWhenSelected(randomLevel,     placeNameTyping,     true);
+    EnableWhenSelected(typedLevel,      placeNameTyping,     false);
+    // clang-format on
 
-    connect(generate, &QPushButton::clicked, this, &FrmDM::Command1_Click);
-    connect(close, &QPushButton::clicked, this, &FrmDM::UnloadAndShowMain);
+    connect(m_generateButton, &QPushButton::clicked, this, &FrmDM::generate);
+    connect(m_closeButton, &QPushButton::clicked, this, &FrmDM::backToMenuRequested);
 
-    m_option1->setFocus();
+    randomPlaceName->setFocus();
 }
 
-void FrmDM::Command1_Click()
+void FrmDM::generate()
 {
-    const QString placeName = m_text1->text();
-    const QString level = m_text2->text();
-    const PlaceChoices choices{m_option2->isChecked() ? PlaceNameMode::Specified : PlaceNameMode::Random,
-                               m_option4->isChecked() ? LevelMode::Specified : LevelMode::Random,
+    const QString placeName = m_placeNameText->text();
+    const QString level = m_levelText->text();
+    const PlaceChoices choices{m_placeNameOptions[1]->isChecked() ? PlaceNameMode::Specified : PlaceNameMode::Random,
+                               m_levelOptions[1]->isChecked() ? LevelMode::Specified : LevelMode::Random,
                                controls::CoreText(placeName), controls::CoreText(level)};
-    Module1 &module = forms().Generator();
-    ShowList(m_text3, kPasses, [&] { return PlaceNamePass(module, choices); });
+
+    qsizetype typedLength = 0;
+    if (choices.placeName == PlaceNameMode::Specified)
+        typedLength += placeName.size();
+    if (choices.level == LevelMode::Specified)
+        typedLength += level.size();
+
+    // How many characters at the end of every name are its level.
+    const int levelLength = choices.level == LevelMode::Specified ? CharacterCount(level) : 1;
+
+    Module1 &generator = m_generator;
+    ShowList(m_outputBox, kPasses, typedLength, levelLength,
+             [&generator, &choices] { return PlaceNamePass(generator, choices); });
 }
 
 }  // namespace velmora

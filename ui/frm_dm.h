@@ -1,16 +1,17 @@
 #pragma once
 
-#include "core/name_rules.h"
-#include "ui/control_geometry.h"
-#include "ui/forms.h"
+#include "ui/form.h"
 
-#include <span>
+#include <array>
 
 class QLineEdit;
-class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace velmora {
+
+class Module1;
+class OutputBox;
 
 // The place-name window: a stem, drawn or typed, followed by a level, a
 // place-type character drawn or typed.
@@ -18,23 +19,24 @@ class FrmDM : public Form {
     Q_OBJECT
 
 public:
-    explicit FrmDM(Forms &forms);
+    explicit FrmDM(Module1 &generator);
 
     static constexpr int kPasses = 101;
 
-    // Where every control stands, in twips; inside a frame, relative to it.
-    static std::span<const ControlGeometry> Geometry();
+    OutputBox *outputBox() const { return m_outputBox; }
 
 private:
-    void Command1_Click();
+    void generate();
 
-    QRadioButton *m_option1;
-    QRadioButton *m_option2;
-    QRadioButton *m_option3;
-    QRadioButton *m_option4;
-    QLineEdit *m_text1;
-    QLineEdit *m_text2;
-    QPlainTextEdit *m_text3;
+    Module1 &m_generator;
+    // Random, Specified.
+    std::array<QRadioButton *, 2> m_placeNameOptions{};
+    std::array<QRadioButton *, 2> m_levelOptions{};
+    QLineEdit *m_placeNameText;
+    QLineEdit *m_levelText;
+    OutputBox *m_outputBox;
+    QPushButton *m_generateButton;
+    QPushButton *m_closeButton;
 };
 
 }  // namespace velmora

@@ -19,13 +19,8 @@ constexpr ControlGeometry kGeometry[] = {
 
 }  // namespace
 
-std::span<const ControlGeometry> FrmMain::Geometry()
-{
-    return kGeometry;
-}
-
-FrmMain::FrmMain(Forms &forms)
-    : Form(forms, FormId::frmMain)
+FrmMain::FrmMain()
+    : Form(FormId::frmMain)
 {
     setObjectName(QStringLiteral("frmMain"));
     ApplyWindowSettings(this, {.caption = QStringLiteral("姓名地名生成器"),
@@ -35,28 +30,31 @@ FrmMain::FrmMain(Forms &forms)
                                .start = WindowSettings::Start::CentreScreen,
                                .clientOriginTwips = {}});
 
-    struct Button {
+    struct Opener {
         const char *name;
         const char *caption;
         FormId opens;
     };
-    const Button buttons[] = {
+    const Opener openers[] = {
         {"Command1", "男姓名生成", FormId::frmBoyName},
         {"Command2", "女姓名生成", FormId::frmGirlName},
         {"Command3", "中国地名生成", FormId::frmDM},
         {"Command4", "关于", FormId::frmAbout},
     };
     QWidget *previous = nullptr;
-    for (const Button &b : buttons) {
-        QPushButton *button = controls::Button(this, b.name, QString::fromUtf8(b.caption));
-        const FormId opens = b.opens;
-        connect(button, &QPushButton::clicked, this, [this, opens] { this->forms().Show(opens); });
+    QWidget *first = nullptr;
+    for (const Opener &opener : openers) {
+        QPushButton *button = controls::Button(this, opener.name, QString::fromUtf8(opener.caption));
+        const FormId opens = opener.opens;
+        connect(button, &QPushButton::clicked, this, [this, opens] { emit showRequested(opens); });
         if (previous)
             setTabOrder(previous, button);
+        else
+            first = button;
         previous = button;
     }
     ApplyGeometry(this, kGeometry);
-    findChild<QWidget *>(QStringLiteral("Command1"))->setFocus();
+    first->setFocus();
 }
 
 }  // namespace velmora

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "ui/control_geometry.h"
-#include "ui/forms.h"
-
-#include <span>
+#include "ui/form.h"
 
 namespace velmora {
 
@@ -12,10 +9,7 @@ class FrmMain : public Form {
     Q_OBJECT
 
 public:
-    explicit FrmMain(Forms &forms);
-
-    // Where every control stands, in twips.
-    static std::span<const ControlGeometry> Geometry();
+    FrmMain();
 };
 
 }  // namespace velmora

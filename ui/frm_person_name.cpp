@@ -1,15 +1,15 @@
 #include "ui/frm_person_name.h"
 
+#include "core/module1.h"
 #include "ui/character_limit.h"
 #include "ui/control_geometry.h"
 #include "ui/controls.h"
-#include "ui/generate_list.h"
+#include "ui/name_list.h"
 #include "ui/line_widget.h"
 #include "ui/window_settings.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -72,6 +72,14 @@ const Configuration &ConfigurationFor(Sex sex)
     return sex == Sex::Male ? boy : girl;
 }
 
+std::vector<ControlGeometry> Geometry(Sex sex)
+{
+    std::vector<ControlGeometry> table(std::begin(kCommonGeometry), std::end(kCommonGeometry));
+    const auto buttons = ConfigurationFor(sex).buttons;
+    table.insert(table.end(), buttons.begin(), buttons.end());
+    return table;
+}
+
 void LimitCharacters(QLineEdit *box, int limit)
 {
     if (limit > 0)
@@ -80,16 +88,9 @@ void LimitCharacters(QLineEdit *box, int limit)
 
 }  // namespace
 
-std::vector<ControlGeometry> FrmPersonName::Geometry(Sex sex)
-{
-    std::vector<ControlGeometry> table(std::begin(kCommonGeometry), std::end(kCommonGeometry));
-    const auto buttons = ConfigurationFor(sex).buttons;
-    table.insert(table.end(), buttons.begin(), buttons.end());
-    return table;
-}
-
-FrmPersonName::FrmPersonName(Forms &forms, Sex sex)
-    : Form(forms, sex == Sex::Male ? FormId::frmBoyName : FormId::frmGirlName)
+FrmPersonName::FrmPersonName(Module1 &generator, Sex sex)
+    : Form(sex == Sex::Male ? FormId::frmBoyName : FormId::frmGirlName)
+    , m_generator(generator)
     , m_sex(sex)
 {
     const Configuration &config = ConfigurationFor(sex);
@@ -102,59 +103,73 @@ FrmPersonName::FrmPersonName(Forms &forms, Sex sex)
                                .clientOriginTwips = config.clientOriginTwips});
 
     using namespace controls;
-    QGroupBox *frame1 = Frame(this, "Frame1", QStringLiteral("姓"));
-    m_options[1] = Option(frame1, "Option1", QStringLiteral("随机"), true);
-    m_options[2] = Option(frame1, "Option2", QStringLiteral("单姓"));
-    m_options[3] = Option(frame1, "Option3", QStringLiteral("复姓"));
-    m_options[4] = Option(frame1, "Option4", QStringLiteral("指定为："));
-    m_text1 = TextBox(frame1, "Text1");
-    m_text1->setAccessibleName(QStringLiteral("指定的姓"));
+    QGroupBox *surnameFrame = Frame(this, "Frame1", QStringLiteral("姓"));
+    m_surnameOptions = {Option(surnameFrame, "Option1", QStringLiteral("随机"), true),
+                        Option(surnameFrame, "Option2", QStringLiteral("单姓")),
+                        Option(surnameFrame, "Option3", QStringLiteral("复姓")),
+                        Option(surnameFrame, "Option4", QStringLiteral("指定为："))};
+    m_surnameText = TextBox(surnameFrame, "Text1");
+    m_surnameText->setAccessibleName(QStringLiteral("指定的姓"));
 
-    QGroupBox *frame2 = Frame(this, "Frame2", QStringLiteral("名"));
-    m_options[5] = Option(frame2, "Option5", QStringLiteral("随机"), true);
-    m_options[6] = Option(frame2, "Option6", QStringLiteral("一个字"));
-    m_options[7] = Option(frame2, "Option7", QStringLiteral("二个字"));
-    m_options[8] = Option(frame2, "Option8", QStringLiteral("指定为："));
-    m_text2 = TextBox(frame2, "Text2");
-    m_text2->setAccessibleName(QStringLiteral("指定的名"));
+    QGroupBox *givenNameFrame = Frame(this, "Frame2", QStringLiteral("名"));
+    m_givenOptions = {Option(givenNameFrame, "Option5", QStringLiteral("随机"), true),
+                      Option(givenNameFrame, "Option6", QStringLiteral("一个字")),
+                      Option(givenNameFrame, "Option7", QStringLiteral("二个字")),
+                      Option(givenNameFrame, "Option8", QStringLiteral("指定为："))};
+    m_givenNameText = TextBox(givenNameFrame, "Text2");
+    m_givenNameText->setAccessibleName(QStringLiteral("指定的名"));
 
     // The range is shown and takes part in the enabling rules, but every
     // given-name character comes from the one pool of its sex.
-    QGroupBox *frame3 = Frame(this, "Frame3", QStringLiteral("范围"));
-    m_options[9] = Option(frame3, "Option9", QStringLiteral("最常用字"), true);
-    m_options[10] = Option(frame3, "Option10", QStringLiteral("较常用字"));
-    m_options[11] = Option(frame3, "Option11", QStringLiteral("常用字"));
-    m_options[12] = Option(frame3, "Option12", QStringLiteral("全部"));
+    QGroupBox *rangeFrame = Frame(this, "Frame3", QStringLiteral("范围"));
+    m_rangeOptions = {Option(rangeFrame, "Option9", QStringLiteral("最常用字"), true),
+                      Option(rangeFrame, "Option10", QStringLiteral("较常用字")),
+                      Option(rangeFrame, "Option11", QStringLiteral("常用字")),
+                      Option(rangeFrame, "Option12", QStringLiteral("全部"))};
 
-    QGroupBox *frame4 = Frame(this, "Frame4", QStringLiteral("姓名"));
-    m_text3 = OutputBox(frame4, "Text3", QStringLiteral("姓名"));
+    QGroupBox *outputFrame = Frame(this, "Frame4", QStringLiteral("姓名"));
+    m_outputBox = OutputList(outputFrame, "Text3", sex == Sex::Male ? NameKind::Male : NameKind::Female,
+                             QStringLiteral("姓名"));
 
-    QPushButton *generate = Button(this, "Command1", QStringLiteral("生成"));
-    QPushButton *close = Button(this, "Command3", QStringLiteral("关闭"));
+    m_generateButton = Button(this, "Command1", QStringLiteral("生成"));
+    m_closeButton = Button(this, "Command3", QStringLiteral("关闭"));
 
     new LineWidget(QStringLiteral("Line1"), {120, 1920}, {1920, 1920}, {}, this);
     new LineWidget(QStringLiteral("Line2"), {120, 4080}, {1920, 4080}, {}, this);
     new LineWidget(QStringLiteral("Line3"), {120, 6240}, {4080, 6240}, {}, this);
 
-    LimitCharacters(m_text1, config.surnameLimit);
-    LimitCharacters(m_text2, config.givenNameLimit);
+    LimitCharacters(m_surnameText, config.surnameLimit);
+    LimitCharacters(m_givenNameText, config.givenNameLimit);
 
     ApplyGeometry(this, Geometry(sex));
 
-    TabOrder({m_options[1], m_options[2], m_options[3], m_options[4], m_text1, m_options[5], m_options[6],
-              m_options[7], m_options[8], m_text2, m_options[9], m_options[10], m_options[11], m_options[12],
-              m_text3, generate, close});
+    const auto [randomSurname, singleSurname, compoundSurname, typedSurname] = m_surnameOptions;
+    const auto [randomGiven, oneChar, twoChars, typedGiven] = m_givenOptions;
+    const auto [mostCommon, fairlyCommon, common, all] = m_rangeOptions;
+    TabOrder({randomSurname, singleSurname, compoundSurname, typedSurname, m_surnameText, randomGiven, oneChar,
+              twoChars, typedGiven, m_givenNameText, mostCommon, fairlyCommon, common, all, m_outputBox,
+              m_generateButton, m_closeButton});
 
-    for (int option = 1; option <= 8; ++option) {
-        connect(m_options[option], &QRadioButton::toggled, this, [this, option](bool checked) {
-            if (checked)
-                ApplyEnablingRule(option);
-        });
-    }
-    connect(generate, &QPushButton::clicked, this, &FrmPersonName::Command1_Click);
-    connect(close, &QPushButton::clicked, this, &FrmPersonName::UnloadAndShowMain);
+    // A typed surname and a typed given name can never be chosen together,
+    // and a typed given name also takes the range out of play.
+    const QList<QWidget *> givenTyping{typedGiven, m_givenNameText};
+    const QList<QWidget *> surnameTypingAndRange{typedSurname, mostCommon, fairlyCommon, common, all, m_surnameText};
+    // clang-format off
+    //                 selected         enables or disables     enable
+    EnableWhenSelected(randomSurname,   givenTyping,            true);
+    EnableWhenSelected(singleSurname,   givenTyping,            true);
+    EnableWhenSelected(compoundSurname, givenTyping,            true);
+    EnableWhenSelected(typedSurname,    givenTyping,            false);
+    EnableWhenSelected(randomGiven,     surnameTypingAndRange,  true);
+    EnableWhenSelected(oneChar,         surnameTypingAndRange,  true);
+    EnableWhenSelected(twoChars,        surnameTypingAndRange,  true);
+    EnableWhenSelected(typedGiven,      surnameTypingAndRange,  false);
+    // clang-format on
 
-    m_options[1]->setFocus();
+    connect(m_generateButton, &QPushButton::clicked, this, &FrmPersonName::generate);
+    connect(m_closeButton, &QPushButton::clicked, this, &FrmPersonName::backToMenuRequested);
+
+    randomSurname->setFocus();
 }
 
 int FrmPersonName::passes() const
@@ -162,54 +177,62 @@ int FrmPersonName::passes() const
     return ConfigurationFor(m_sex).passes;
 }
 
-// A typed surname and a typed given name can never be chosen together, and a
-// typed given name also takes the range out of play.
-void FrmPersonName::ApplyEnablingRule(int option)
-{
-    if (option <= 4) {
-        const bool enable = option != 4;
-        m_options[8]->setEnabled(enable);
-        m_text2->setEnabled(enable);
-    } else {
-        const bool enable = option != 8;
-        for (int other : {4, 9, 10, 11, 12})
-            m_options[other]->setEnabled(enable);
-        m_text1->setEnabled(enable);
-    }
-}
-
 SurnameMode FrmPersonName::surnameMode() const
 {
-    if (m_options[1]->isChecked())
-        return SurnameMode::Random;
-    if (m_options[2]->isChecked())
-        return SurnameMode::Single;
-    if (m_options[3]->isChecked())
-        return SurnameMode::Compound;
+    constexpr SurnameMode modes[] = {SurnameMode::Random, SurnameMode::Single, SurnameMode::Compound,
+                                     SurnameMode::Specified};
+    for (std::size_t i = 0; i < m_surnameOptions.size(); ++i) {
+        if (m_surnameOptions[i]->isChecked())
+            return modes[i];
+    }
     return SurnameMode::Specified;
 }
 
 GivenMode FrmPersonName::givenMode() const
 {
-    if (m_options[5]->isChecked())
-        return GivenMode::Random;
-    if (m_options[6]->isChecked())
-        return GivenMode::OneChar;
-    if (m_options[7]->isChecked())
-        return GivenMode::TwoChars;
+    constexpr GivenMode modes[] = {GivenMode::Random, GivenMode::OneChar, GivenMode::TwoChars, GivenMode::Specified};
+    for (std::size_t i = 0; i < m_givenOptions.size(); ++i) {
+        if (m_givenOptions[i]->isChecked())
+            return modes[i];
+    }
     return GivenMode::Specified;
 }
 
-void FrmPersonName::Command1_Click()
+void FrmPersonName::generate()
 {
     // The texts and choices cannot change during a click: it runs to its end
     // before the next event.
-    const QString surname = m_text1->text();
-    const QString givenName = m_text2->text();
+    const QString surname = m_surnameText->text();
+    const QString givenName = m_givenNameText->text();
     const PersonChoices choices{m_sex, surnameMode(), givenMode(), controls::CoreText(surname),
                                 controls::CoreText(givenName)};
-    Module1 &module = forms().Generator();
-    ShowList(m_text3, passes(), [&] { return PersonNamePass(module, choices); });
+
+    qsizetype typedLength = 0;
+    if (choices.surname == SurnameMode::Specified)
+        typedLength += surname.size();
+    if (choices.given == GivenMode::Specified)
+        typedLength += givenName.size();
+
+    // How many characters of every name are its surname, where the choice
+    // tells.
+    int surnameLength = 0;
+    switch (choices.surname) {
+    case SurnameMode::Single:
+        surnameLength = 1;
+        break;
+    case SurnameMode::Compound:
+        surnameLength = 2;
+        break;
+    case SurnameMode::Specified:
+        surnameLength = CharacterCount(surname);
+        break;
+    case SurnameMode::Random:
+        break;
+    }
+
+    Module1 &generator = m_generator;
+    ShowList(m_outputBox, passes(), typedLength, surnameLength,
+             [&generator, &choices] { return PersonNamePass(generator, choices); });
 }
 
 }  // namespace velmora

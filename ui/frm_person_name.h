@@ -1,17 +1,18 @@
 #pragma once
 
 #include "core/name_rules.h"
-#include "ui/control_geometry.h"
-#include "ui/forms.h"
+#include "ui/form.h"
 
-#include <span>
-#include <vector>
+#include <array>
 
 class QLineEdit;
-class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace velmora {
+
+class Module1;
+class OutputBox;
 
 // frmBoyName and frmGirlName: one window, two configurations. They differ in
 // the sex of the names, the passes of a click, the length limits of the typed
@@ -20,25 +21,30 @@ class FrmPersonName : public Form {
     Q_OBJECT
 
 public:
-    FrmPersonName(Forms &forms, Sex sex);
+    FrmPersonName(Module1 &generator, Sex sex);
 
     // The passes of one generate click.
     int passes() const;
 
-    // Where every control stands, in twips; inside a frame, relative to it.
-    static std::vector<ControlGeometry> Geometry(Sex sex);
+    OutputBox *outputBox() const { return m_outputBox; }
 
 private:
-    void Command1_Click();
-    void ApplyEnablingRule(int option);
+    void generate();
     SurnameMode surnameMode() const;
     GivenMode givenMode() const;
 
+    Module1 &m_generator;
     Sex m_sex;
-    QRadioButton *m_options[13] = {};  // Option1..Option12, by number
-    QLineEdit *m_text1;
-    QLineEdit *m_text2;
-    QPlainTextEdit *m_text3;
+    // In the order of the modes: Random, Single, Compound, Specified.
+    std::array<QRadioButton *, 4> m_surnameOptions{};
+    // Random, OneChar, TwoChars, Specified.
+    std::array<QRadioButton *, 4> m_givenOptions{};
+    std::array<QRadioButton *, 4> m_rangeOptions{};
+    QLineEdit *m_surnameText;
+    QLineEdit *m_givenNameText;
+    OutputBox *m_outputBox;
+    QPushButton *m_generateButton;
+    QPushButton *m_closeButton;
 };
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "ui/output_box.h"
 
+#include "ui/fonts.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTextBlock>
@@ -10,6 +12,12 @@ OutputBox::OutputBox(NameKind kind, QWidget *parent)
     : QPlainTextEdit(parent)
     , m_kind(kind)
 {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTabChangesFocus(true);
+    setFont(OutputFont());
 }
 
 QString OutputBox::nameAt(QPoint viewportPos) const

@@ -11,7 +11,8 @@ namespace velmora {
 enum class NameKind { Male, Female, Place };
 
 // The read-only list of generated names in every generator window: one name a
-// line, selectable and copyable. Features that work on the listed names (the
+// line, selectable and copyable, in the output font, with a vertical scroll
+// bar always shown, and a stop of the Tab key that Tab also leaves. Features that work on the listed names (the
 // reading, the favourites) hook into its context menu and its tooltip without
 // the window knowing them.
 class OutputBox : public QPlainTextEdit {

@@ -1,9 +1,6 @@
 #include "ui/system_information.h"
 
-#include "ui/app_info.h"
-#include "sysinfo/sys_info.h"
-
-#include <QMessageBox>
+#include "ui/message_box.h"
 
 namespace velmora {
 
@@ -14,14 +11,7 @@ MessageBoxDisplay::MessageBoxDisplay(QWidget *parent)
 
 void MessageBoxDisplay::Show(const std::string &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, AppTitle(), QString::fromStdString(text), QMessageBox::Ok, m_parent);
-    box.exec();
-}
-
-void StartSystemInformation(QWidget *about)
-{
-    MessageBoxDisplay messages(about);
-    StartPlatformSysInfo(messages);
+    ShowMessage(m_parent, QString::fromStdString(text));
 }
 
 }  // namespace velmora

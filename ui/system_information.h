@@ -6,8 +6,8 @@ class QWidget;
 
 namespace velmora {
 
-// A message box captioned with the application title, with an OK button and
-// no icon, that waits until the user closes it.
+// The system-information lookup's messages, each in a message box over
+// parent (see ShowMessage).
 class MessageBoxDisplay final : public MessageDisplay {
 public:
     explicit MessageBoxDisplay(QWidget *parent);
@@ -17,9 +17,5 @@ public:
 private:
     QWidget *m_parent;
 };
-
-// The About box's system-information button on this platform: the registry
-// lookup and program start, with a failure shown in a message box.
-void StartSystemInformation(QWidget *about);
 
 }  // namespace velmora

@@ -1,5 +1,4 @@
 #include "gui_fixture.h"
-#include "ui/frm_about.h"
 #include "ui/system_information.h"
 #include "sysinfo/sys_info.h"
 
@@ -19,20 +18,61 @@ private slots:
     void showsTitleVersionAndTexts()
     {
         GuiProgram program;
-        Form *about = program.forms.Show(FormId::frmAbout);
+        Form *about = program.windows.show(FormId::frmAbout);
         QCOMPARE(about->windowTitle(), QStringLiteral("关于 Velmora"));
         QCOMPARE(Child<QLabel>(about, "lblVersion")->text(), QStringLiteral("版本 1.0.1"));
         QCOMPARE(Child<QLabel>(about, "lblTitle")->text(), QStringLiteral("Velmora"));
+        QCOMPARE(Child<QLabel>(about, "lblDescription")->text(),
+                 QStringLiteral("Velmora 故事小说姓名地名生成器是一款用于写作故事和小说时为取姓名和地名而心烦的人制作的一款小软件。"));
         QCOMPARE(Child<QLabel>(about, "Label1")->text(), QStringLiteral("制作人："));
+        QCOMPARE(Child<QLabel>(about, "Label2")->text(), QStringLiteral("Velmora 开发组：程序与界面"));
+        QCOMPARE(Child<QLabel>(about, "Label3")->text(), QStringLiteral("Velmora 开发组：姓氏与用字整理"));
+        QCOMPARE(Child<QLabel>(about, "lblDisclaimer")->text(),
+                 QStringLiteral("本软件生成的姓名与地名均为随机组合，仅供创作参考；如与真实的人名、地名相同，纯属巧合。"));
         QCOMPARE(Child<QPushButton>(about, "cmdOK")->text(), QStringLiteral("确定"));
         QCOMPARE(Child<QPushButton>(about, "cmdSysInfo")->text(), QStringLiteral("系统信息(&S)..."));
-        QVERIFY(Child<QLabel>(about, "lblDescription")->text().startsWith(QStringLiteral("Velmora 故事小说")));
+        QVERIFY(Child<QPushButton>(about, "cmdOK")->isDefault());
+        QVERIFY(!Child<QPushButton>(about, "cmdSysInfo")->isDefault());
         const QPixmap picture = Child<QLabel>(about, "picIcon")->pixmap();
         QCOMPARE(picture.size(), QSize(32, 32));
-        for (const ControlGeometry &control : FrmAbout::Geometry())
-            QCOMPARE(Child<QWidget>(about, control.name)->geometry(), control.rect());
+
+        // Every label wraps its text, left-aligned, in its fixed box.
+        for (QLabel *label : about->findChildren<QLabel *>()) {
+            if (label->objectName() == QLatin1String("picIcon"))
+                continue;
+            QVERIFY2(label->wordWrap(), qPrintable(label->objectName()));
+            QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        }
+
+        // Client area 5865 x 4530 twips; twips / 15 = pixels.
         QCOMPARE(about->size(), QSize(391, 302));
         QCOMPARE(about->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+        QCOMPARE(about->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QCOMPARE(Child<QWidget>(about, "picIcon")->geometry(), QRect(16, 16, 36, 36));
+        QCOMPARE(Child<QWidget>(about, "lblTitle")->geometry(), QRect(70, 16, 305, 32));
+        QCOMPARE(Child<QWidget>(about, "lblDisclaimer")->geometry(), QRect(16, 232, 258, 55));
+        QCOMPARE(Child<QWidget>(about, "cmdOK")->geometry(), QRect(283, 239, 98, 23));
+        QCOMPARE(Child<QWidget>(about, "cmdSysInfo")->geometry(), QRect(284, 269, 97, 23));
+    }
+
+    // lblTitle, lblDescription and lblDisclaimer are black; the other labels
+    // keep the toolkit's text colour, and no text sets a font of its own.
+    void textColoursAndFonts()
+    {
+        GuiProgram program;
+        Form *about = program.windows.show(FormId::frmAbout);
+        const QColor black(0, 0, 0);
+        for (const char *name : {"lblTitle", "lblDescription", "lblDisclaimer"})
+            QCOMPARE(Child<QLabel>(about, name)->palette().color(QPalette::WindowText), black);
+        const QColor standard = QApplication::palette(about).color(QPalette::WindowText);
+        for (const char *name : {"lblVersion", "Label1", "Label2", "Label3"}) {
+            QVERIFY(!Child<QWidget>(about, name)->testAttribute(Qt::WA_SetPalette));
+            QCOMPARE(Child<QLabel>(about, name)->palette().color(QPalette::WindowText), standard);
+        }
+        QCOMPARE(Child<QLabel>(about, "picIcon")->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        for (QWidget *widget : about->findChildren<QWidget *>())
+            QVERIFY2(!widget->testAttribute(Qt::WA_SetFont), qPrintable(widget->objectName()));
     }
 
     void okEnterAndEscapeCloseAndBringTheMenu_data()
@@ -48,15 +88,15 @@ private slots:
     {
         QFETCH(int, key);
         GuiProgram program;
-        Form *menu = program.forms.Loaded(FormId::frmMain);
-        Form *about = program.forms.Show(FormId::frmAbout);
+        Form *menu = program.windows.loaded(FormId::frmMain);
+        Form *about = program.windows.show(FormId::frmAbout);
         QVERIFY(QTest::qWaitForWindowActive(about));
         if (key == 0)
             Click(about, "cmdOK");
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        QVERIFY(!program.forms.Loaded(FormId::frmAbout));
-        QCOMPARE(program.forms.Loaded(FormId::frmMain), menu);
+        QVERIFY(!program.windows.loaded(FormId::frmAbout));
+        QCOMPARE(program.windows.loaded(FormId::frmMain), menu);
         QTRY_COMPARE(QApplication::activeWindow(), menu);
         QCOMPARE(program.sysInfoStarts, 0);
     }
@@ -64,7 +104,7 @@ private slots:
     void focusTabAndAltS()
     {
         GuiProgram program;
-        Form *about = program.forms.Show(FormId::frmAbout);
+        Form *about = program.windows.show(FormId::frmAbout);
         QVERIFY(QTest::qWaitForWindowActive(about));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -80,7 +120,54 @@ private slots:
         Child<QWidget>(about, "cmdSysInfo")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(program.sysInfoStarts, 2);
-        QVERIFY(program.forms.Loaded(FormId::frmAbout));
+        QVERIFY(program.windows.loaded(FormId::frmAbout));
+    }
+
+    // The system-information message is open over the About box, and the
+    // user closes either first. With the real message box: whatever the
+    // order, nothing is freed twice (run under AddressSanitizer in CI).
+    void closingTheBoxAndItsMessageInEitherOrder_data()
+    {
+        QTest::addColumn<bool>("aboutFirst");
+        QTest::newRow("aboutFirst") << true;
+        QTest::newRow("messageFirst") << false;
+    }
+
+    void closingTheBoxAndItsMessageInEitherOrder()
+    {
+        QFETCH(bool, aboutFirst);
+        ScriptedRandom random({0.5f});
+        Module1 module(random);
+        WindowManager windows(module, [](QWidget *parent) {
+            MessageBoxDisplay messages(parent);
+            messages.Show("此时系统信息不可用");
+        });
+        Main(windows, module);
+        QPointer<Form> about = windows.show(FormId::frmAbout);
+
+        QPointer<QMessageBox> message;
+        QString text;
+        MessageBoxWatcher watcher([&](QMessageBox *box) {
+            message = box;
+            text = box->text();
+            if (aboutFirst)
+                about->close();  // by the window system
+            else
+                box->button(QMessageBox::Ok)->click();
+        });
+        Click(about, "cmdSysInfo");
+        QCOMPARE(watcher.boxes(), 1);
+        QCOMPARE(text, QStringLiteral("此时系统信息不可用"));
+        QTRY_VERIFY(message.isNull());
+        if (aboutFirst) {
+            QTRY_VERIFY(about.isNull());
+            QVERIFY(!windows.loaded(FormId::frmAbout));
+        } else {
+            QCOMPARE(windows.loaded(FormId::frmAbout), about.data());
+            Click(about, "cmdOK");
+            QTRY_VERIFY(about.isNull());
+        }
+        QVERIFY(windows.loaded(FormId::frmMain)->isVisible());
     }
 
     void unavailableSystemInformationSaysSoUnderTheTitle()

@@ -29,7 +29,7 @@ private slots:
     {
         QFETCH(int, form);
         GuiProgram program;
-        Form *window = program.forms.Show(FormId(form));
+        Form *window = program.windows.show(FormId(form));
         int controls = 0;
         for (QWidget *control : window->findChildren<QWidget *>()) {
             if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))
@@ -46,16 +46,16 @@ private slots:
     void namesSayWhatTheControlsAre()
     {
         GuiProgram program;
-        Form *boy = program.forms.Show(FormId::frmBoyName);
+        Form *boy = program.windows.show(FormId::frmBoyName);
         auto name = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
         QCOMPARE(name(Child<QWidget>(boy, "Text3")), QStringLiteral("姓名"));
         QCOMPARE(name(Child<QWidget>(boy, "Option4")), QStringLiteral("指定为："));
         QCOMPARE(name(Child<QWidget>(boy, "Frame3")), QStringLiteral("范围"));
         QCOMPARE(name(Child<QWidget>(boy, "Text1")), QStringLiteral("指定的姓"));
-        Form *place = program.forms.Show(FormId::frmDM);
+        Form *place = program.windows.show(FormId::frmDM);
         QCOMPARE(name(Child<QWidget>(place, "Text3")), QStringLiteral("地名"));
         QCOMPARE(name(Child<QWidget>(place, "Text2")), QStringLiteral("指定的级别"));
-        Form *about = program.forms.Show(FormId::frmAbout);
+        Form *about = program.windows.show(FormId::frmAbout);
         QCOMPARE(name(Child<QWidget>(about, "cmdSysInfo")), QStringLiteral("系统信息"));
         QCOMPARE(name(Child<QWidget>(about, "lblVersion")), QStringLiteral("版本 1.0.1"));
     }

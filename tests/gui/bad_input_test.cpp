@@ -74,7 +74,7 @@ private slots:
         QFETCH(QString, typed);
         for (const Box &b : kBoxes) {
             GuiProgram program(kScript);
-            Form *window = program.forms.Show(b.form);
+            Form *window = program.windows.show(b.form);
             for (const char *option : b.options)
                 Click(window, option);
             auto *box = Child<QLineEdit>(window, b.box);

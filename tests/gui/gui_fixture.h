@@ -3,18 +3,23 @@
 #include "core/module1.h"
 #include "tests/scripted_random.h"
 #include "ui/application.h"
-#include "ui/forms.h"
+#include "ui/window_manager.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 
@@ -29,16 +34,15 @@ struct Program {
     explicit Program(Seed &&seed)
         : random(std::forward<Seed>(seed))
         , module(random)
-        , forms(module)
+        , windows(module, [this](QWidget *) { ++sysInfoStarts; })
     {
-        forms.SetSysInfoStarter([this](QWidget *) { ++sysInfoStarts; });
-        Main(forms);
+        Main(windows, module);
     }
 
     Random random;
     Module1 module;
-    Forms forms;
     int sysInfoStarts = 0;
+    WindowManager windows;
 };
 
 // Exact values of u, in turn ({0.5f} for every draw unless told).
@@ -67,16 +71,93 @@ T *Child(QWidget *window, const char *name)
     return child;
 }
 
+// The names in a window's output box. The list format is part of what is
+// checked: every name on a line of its own, every line ending with a line
+// break, the last one included, and no empty line; anything else fails the
+// test.
 inline QStringList OutputLines(QWidget *window)
 {
     const QString text = Child<QPlainTextEdit>(window, "Text3")->toPlainText();
+    if (text.isEmpty())
+        return {};
     QStringList lines = text.split(QLatin1Char('\n'));
-    // Every line ends with a line break, the last one included.
-    if (!lines.isEmpty() && lines.last().isEmpty())
+    if (!lines.last().isEmpty())
+        QTest::qFail("the last name has no line break", __FILE__, __LINE__);
+    else
         lines.removeLast();
-    else if (!text.isEmpty())
-        qWarning("the last name has no line break");
+    if (lines.contains(QString()))
+        QTest::qFail("the list has an empty line", __FILE__, __LINE__);
     return lines;
+}
+
+// The design's name of an option button, Option1 to Option12.
+inline QByteArray OptionName(int number)
+{
+    return "Option" + QByteArray::number(number);
+}
+
+// One generator window of a fresh program whose draws follow a script.
+struct GeneratorWindow {
+    explicit GeneratorWindow(FormId id, std::vector<float> script = {0.5f})
+        : program(std::move(script))
+        , window(program.windows.show(id))
+    {
+    }
+
+    // Selects the options given, then presses "生成", and returns the list.
+    QStringList generate(std::initializer_list<int> options = {})
+    {
+        for (int option : options)
+            Child<QAbstractButton>(window, OptionName(option).constData())->click();
+        Child<QAbstractButton>(window, "Command1")->click();
+        return OutputLines(window);
+    }
+
+    GuiProgram program;
+    Form *window;
+};
+
+// Calls handle once for every message box that opens while this lives; the
+// handler must close the box, or the test waits for ever. A message box
+// waits until it is closed, so a test can only reach it from the event loop.
+class MessageBoxWatcher {
+public:
+    explicit MessageBoxWatcher(std::function<void(QMessageBox *)> handle)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, handle] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box && box != m_last) {
+                m_last = box;
+                ++m_boxes;
+                handle(box);
+            }
+        });
+        m_poll.start(5);
+    }
+
+    int boxes() const { return m_boxes; }
+
+private:
+    QTimer m_poll;
+    QPointer<QMessageBox> m_last;
+    int m_boxes = 0;
+};
+
+// What a message box shows, read as it opens; then it is closed with OK.
+struct MessageSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QStringList buttons;
+};
+
+inline MessageSeen ReadAndClose(QMessageBox *box)
+{
+    MessageSeen seen{box->windowTitle(), box->text(), box->icon(), {}};
+    for (QAbstractButton *button : box->buttons())
+        seen.buttons << button->text();
+    box->button(QMessageBox::Ok)->click();
+    return seen;
 }
 
 // Types text as an input method commits it, one character at a time: how

@@ -1,5 +1,4 @@
 #include "gui_fixture.h"
-#include "ui/frm_main.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -16,7 +15,7 @@ private slots:
     void mainMenuAsDesigned()
     {
         GuiProgram program;
-        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(FormId::frmMain);
         QVERIFY(menu && menu->isVisible());
         QCOMPARE(menu->objectName(), QStringLiteral("frmMain"));
         QCOMPARE(menu->windowTitle(), QStringLiteral("姓名地名生成器"));
@@ -31,15 +30,96 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(Child<QPushButton>(menu, qPrintable(QStringLiteral("Command%1").arg(i + 1)))->text(),
                      captions[i]);
-        for (const ControlGeometry &control : FrmMain::Geometry())
-            QCOMPARE(Child<QWidget>(menu, control.name)->geometry(), control.rect());
+        // 360, 240 and 2400, 1200, 1455 x 615 twips; twips / 15 = pixels.
+        QCOMPARE(Child<QWidget>(menu, "Command1")->geometry(), QRect(24, 16, 97, 41));
         QCOMPARE(Child<QWidget>(menu, "Command4")->geometry(), QRect(160, 80, 97, 41));
+        for (const char *name : {"Command1", "Command2", "Command3", "Command4"})
+            QVERIFY(!Child<QPushButton>(menu, name)->isDefault());
+    }
+
+    // A sizable border: the user can resize the menu, and the buttons stay
+    // where they are.
+    void mainMenuIsResizable()
+    {
+        GuiProgram program;
+        Form *menu = program.windows.loaded(FormId::frmMain);
+        QVERIFY(menu->minimumSize() != menu->maximumSize());
+        QVERIFY(!(menu->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
+        menu->resize(500, 300);
+        QCOMPARE(menu->size(), QSize(500, 300));
+        menu->resize(200, 100);
+        QCOMPARE(menu->size(), QSize(200, 100));
+        QCOMPARE(Child<QWidget>(menu, "Command4")->geometry(), QRect(160, 80, 97, 41));
+    }
+
+    // Enter, on the main keys or the keypad, presses the focused button, as
+    // Space does, in every window.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("outcome");
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            const char *k = key == Qt::Key_Return ? "return" : "keypadEnter";
+            QTest::addRow("menuFemale_%s", k) << int(FormId::frmMain) << "Command2" << key << "frmGirlName opens";
+            QTest::addRow("menuAbout_%s", k) << int(FormId::frmMain) << "Command4" << key << "frmAbout opens";
+            QTest::addRow("boyGenerate_%s", k) << int(FormId::frmBoyName) << "Command1" << key << "101 names";
+            QTest::addRow("girlGenerate_%s", k) << int(FormId::frmGirlName) << "Command1" << key << "100 names";
+            QTest::addRow("placeGenerate_%s", k) << int(FormId::frmDM) << "Command1" << key << "101 names";
+            QTest::addRow("boyClose_%s", k) << int(FormId::frmBoyName) << "Command3" << key << "back to the menu";
+            QTest::addRow("placeClose_%s", k) << int(FormId::frmDM) << "Command3" << key << "back to the menu";
+        }
+        QTest::newRow("space") << int(FormId::frmGirlName) << "Command1" << int(Qt::Key_Space) << "100 names";
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, outcome);
+        GuiProgram program;
+        QPointer<Form> window = program.windows.show(FormId(form));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *pressed = Child<QWidget>(window, qPrintable(button));
+        pressed->setFocus();
+        QCOMPARE(QApplication::focusWidget(), pressed);
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(pressed, Qt::Key(key), modifiers);
+
+        if (outcome.endsWith(QLatin1String("opens"))) {
+            Form *opened = program.windows.loaded(outcome.startsWith(QLatin1String("frmGirlName")) ? FormId::frmGirlName
+                                                                                                  : FormId::frmAbout);
+            QVERIFY(opened && opened->isVisible());
+        } else if (outcome.endsWith(QLatin1String("names"))) {
+            QCOMPARE(QString::number(OutputLines(window).size()) + QStringLiteral(" names"), outcome);
+        } else {
+            QVERIFY(!program.windows.loaded(FormId(form)));
+            QTRY_VERIFY(window.isNull());
+            QVERIFY(program.windows.loaded(FormId::frmMain)->isVisible());
+        }
+    }
+
+    // Enter on anything but a button presses nothing: no window has a
+    // default button but the About box.
+    void enterElsewherePressesNothing()
+    {
+        GuiProgram program;
+        Form *window = program.windows.show(FormId::frmBoyName);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (const char *name : {"Option1", "Text1", "Text3"}) {
+            Child<QWidget>(window, name)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QVERIFY(OutputLines(window).isEmpty());
+        QCOMPARE(program.windows.loaded(FormId::frmBoyName), window);
     }
 
     void mainMenuFocusAndTabOrder()
     {
         GuiProgram program;
-        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(FormId::frmMain);
         QCOMPARE(menu->focusWidget()->objectName(), QStringLiteral("Command1"));
         QCOMPARE(TabStops(menu, 5), (QStringList{QStringLiteral("Command1"), QStringLiteral("Command2"),
                                                  QStringLiteral("Command3"), QStringLiteral("Command4")}));
@@ -65,9 +145,9 @@ private slots:
         QFETCH(int, form);
         QFETCH(QString, name);
         GuiProgram program;
-        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(FormId::frmMain);
         Click(menu, qPrintable(button));
-        Form *opened = program.forms.Loaded(FormId(form));
+        Form *opened = program.windows.loaded(FormId(form));
         QVERIFY(opened && opened->isVisible());
         QCOMPARE(opened->objectName(), name);
         QVERIFY(menu->isVisible());  // the menu stays open beside it
@@ -76,15 +156,15 @@ private slots:
     void secondPressOpensNoSecondWindowAndKeepsTheList()
     {
         GuiProgram program;
-        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(FormId::frmMain);
         Click(menu, "Command1");
-        Form *boy = program.forms.Loaded(FormId::frmBoyName);
+        Form *boy = program.windows.loaded(FormId::frmBoyName);
         Click(boy, "Command1");
         const QStringList list = OutputLines(boy);
         QCOMPARE(list.size(), 101);
 
         Click(menu, "Command1");
-        QCOMPARE(program.forms.Loaded(FormId::frmBoyName), boy);
+        QCOMPARE(program.windows.loaded(FormId::frmBoyName), boy);
         QCOMPARE(OutputLines(boy), list);
         int windows = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -95,21 +175,21 @@ private slots:
     void closeReturnsToMenuAndReopenedWindowStartsFresh()
     {
         GuiProgram program;
-        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(FormId::frmMain);
         Click(menu, "Command3");
-        QPointer<Form> place = program.forms.Loaded(FormId::frmDM);
+        QPointer<Form> place = program.windows.loaded(FormId::frmDM);
         const QRect where = place->geometry();
         Click(place, "Option2");
         Child<QLineEdit>(place, "Text1")->setText(QStringLiteral("桃源"));
         Click(place, "Command1");
 
         Click(place, "Command3");
-        QVERIFY(!program.forms.Loaded(FormId::frmDM));
+        QVERIFY(!program.windows.loaded(FormId::frmDM));
         QTRY_VERIFY(place.isNull());  // destroyed, not hidden
-        QCOMPARE(program.forms.Loaded(FormId::frmMain), menu);
+        QCOMPARE(program.windows.loaded(FormId::frmMain), menu);
 
         Click(menu, "Command3");
-        Form *again = program.forms.Loaded(FormId::frmDM);
+        Form *again = program.windows.loaded(FormId::frmDM);
         QVERIFY(again);
         QVERIFY(OutputLines(again).isEmpty());
         QVERIFY(Child<QRadioButton>(again, "Option1")->isChecked());
@@ -122,13 +202,13 @@ private slots:
     void closingByTheWindowSystemUnloadsToo()
     {
         GuiProgram program;
-        Click(program.forms.Loaded(FormId::frmMain), "Command2");
-        QPointer<Form> girl = program.forms.Loaded(FormId::frmGirlName);
+        Click(program.windows.loaded(FormId::frmMain), "Command2");
+        QPointer<Form> girl = program.windows.loaded(FormId::frmGirlName);
         Click(girl, "Command1");
         girl->close();
-        QVERIFY(!program.forms.Loaded(FormId::frmGirlName));
+        QVERIFY(!program.windows.loaded(FormId::frmGirlName));
         QTRY_VERIFY(girl.isNull());
-        Form *again = program.forms.Show(FormId::frmGirlName);
+        Form *again = program.windows.show(FormId::frmGirlName);
         QVERIFY(OutputLines(again).isEmpty());
     }
 
@@ -137,9 +217,9 @@ private slots:
     void closingTheMenuLeavesTheOthersAndCloseBringsANewCentredMenu()
     {
         GuiProgram program;
-        QPointer<Form> menu = program.forms.Loaded(FormId::frmMain);
+        QPointer<Form> menu = program.windows.loaded(FormId::frmMain);
         Click(menu, "Command2");
-        Form *girl = program.forms.Loaded(FormId::frmGirlName);
+        Form *girl = program.windows.loaded(FormId::frmGirlName);
 
         bool girlStayed = false;
         bool quitByTest = false;
@@ -151,7 +231,7 @@ private slots:
             girlStayed = menu.isNull() && girl->isVisible();
             Click(girl, "Command3");
             // Quitting closes every window, so look at the new menu now.
-            Form *newMenu = program.forms.Loaded(FormId::frmMain);
+            Form *newMenu = program.windows.loaded(FormId::frmMain);
             newMenuShown = newMenu && newMenu->isVisible();
             newMenuCentre = newMenu ? newMenu->geometry().center() : QPoint();
             newMenuFocus = newMenu && newMenu->focusWidget() ? newMenu->focusWidget()->objectName() : QString();
@@ -172,17 +252,17 @@ private slots:
     void theProcessEndsWhenItsLastWindowCloses()
     {
         GuiProgram program;
-        Form *menu = program.forms.Loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(FormId::frmMain);
         Click(menu, "Command4");
         Click(menu, "Command3");
         bool timedOut = false;
         QTimer::singleShot(0, [&] {
-            program.forms.Loaded(FormId::frmDM)->close();
+            program.windows.loaded(FormId::frmDM)->close();
             menu->close();
         });
         QTimer::singleShot(50, [&] {
-            Click(program.forms.Loaded(FormId::frmAbout), "cmdOK");  // brings a new menu
-            program.forms.Loaded(FormId::frmMain)->close();
+            Click(program.windows.loaded(FormId::frmAbout), "cmdOK");  // brings a new menu
+            program.windows.loaded(FormId::frmMain)->close();
         });
         QTimer::singleShot(5000, [&] {
             timedOut = true;
@@ -190,14 +270,14 @@ private slots:
         });
         QCoreApplication::exec();
         QVERIFY(!timedOut);
-        QVERIFY(!program.forms.Loaded(FormId::frmMain));
-        QVERIFY(!program.forms.Loaded(FormId::frmAbout));
+        QVERIFY(!program.windows.loaded(FormId::frmMain));
+        QVERIFY(!program.windows.loaded(FormId::frmAbout));
     }
 
     void windowsCarryTheProgramIcon()
     {
         GuiProgram program;
-        const QIcon icon = program.forms.Loaded(FormId::frmMain)->windowIcon();
+        const QIcon icon = program.windows.loaded(FormId::frmMain)->windowIcon();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.availableSizes().size(), 7);
     }

@@ -1,6 +1,5 @@
 #include "gui_fixture.h"
 #include "ui/controls.h"
-#include "ui/frm_person_name.h"
 
 #include <QClipboard>
 
@@ -22,11 +21,6 @@ std::vector<float> Script(bool rolls)
 FormId PersonForm(bool male)
 {
     return male ? FormId::frmBoyName : FormId::frmGirlName;
-}
-
-QString Name(int option)
-{
-    return QStringLiteral("Option%1").arg(option);
 }
 
 }  // namespace
@@ -78,15 +72,10 @@ private slots:
         QFETCH(bool, rolls);
         QFETCH(QString, expected);
 
-        GuiProgram program(Script(rolls));
-        Form *window = program.forms.Show(PersonForm(male));
-        Child<QLineEdit>(window, "Text1")->setText(QStringLiteral("林"));
-        Child<QLineEdit>(window, "Text2")->setText(QStringLiteral("明"));
-        Click(window, qPrintable(Name(surname)));
-        Click(window, qPrintable(Name(given)));
-        Click(window, "Command1");
-
-        const QStringList lines = OutputLines(window);
+        GeneratorWindow person(PersonForm(male), Script(rolls));
+        Child<QLineEdit>(person.window, "Text1")->setText(QStringLiteral("林"));
+        Child<QLineEdit>(person.window, "Text2")->setText(QStringLiteral("明"));
+        const QStringList lines = person.generate({surname, given});
         QCOMPARE(lines.size(), male ? 101 : 100);
         QCOMPARE(lines.count(expected), lines.size());
     }
@@ -94,7 +83,7 @@ private slots:
     void typedSurnameAndTypedGivenNameTogetherYieldNothing()
     {
         GuiProgram program(Script(false));
-        Form *window = program.forms.Show(FormId::frmGirlName);
+        Form *window = program.windows.show(FormId::frmGirlName);
         // The enabling rules keep a user from this; force both buttons on.
         Child<QRadioButton>(window, "Option4")->setChecked(true);
         Child<QRadioButton>(window, "Option8")->setChecked(true);
@@ -106,8 +95,7 @@ private slots:
     void defaultsGiveAllFourShapes()
     {
         SeededProgram program(4);
-        Forms &forms = program.forms;
-        Form *window = forms.Show(FormId::frmBoyName);
+        Form *window = program.windows.show(FormId::frmBoyName);
         const GeneratorState &s = program.module.State();
         QSet<int> lengths;
         for (int click = 0; click < 5; ++click) {
@@ -125,8 +113,8 @@ private slots:
     void secondClickReplacesTheList()
     {
         SeededProgram program(5);
-        Forms &forms = program.forms;
-        Form *window = forms.Show(FormId::frmGirlName);
+        WindowManager &windows = program.windows;
+        Form *window = windows.show(FormId::frmGirlName);
         Click(window, "Command1");
         const QStringList first = OutputLines(window);
         Click(window, "Command1");
@@ -138,11 +126,8 @@ private slots:
     void rangeChangesNothing()
     {
         for (int range : {9, 10, 11, 12}) {
-            GuiProgram program(Script(true));
-            Form *window = program.forms.Show(FormId::frmBoyName);
-            Click(window, qPrintable(Name(range)));
-            Click(window, "Command1");
-            QCOMPARE(OutputLines(window).count(QStringLiteral("赵伟")), 101);
+            GeneratorWindow boy(FormId::frmBoyName, Script(true));
+            QCOMPARE(boy.generate({range}).count(QStringLiteral("赵伟")), 101);
         }
     }
 
@@ -167,9 +152,9 @@ private slots:
         QFETCH(bool, surnameTypedEnabled);
         for (FormId id : {FormId::frmBoyName, FormId::frmGirlName}) {
             GuiProgram program;
-            Form *window = program.forms.Show(id);
+            Form *window = program.windows.show(id);
             for (int option : clicks)
-                Click(window, qPrintable(Name(option)));
+                Click(window, OptionName(option));
             QCOMPARE(Child<QWidget>(window, "Option8")->isEnabled(), givenTypedEnabled);
             QCOMPARE(Child<QWidget>(window, "Text2")->isEnabled(), givenTypedEnabled);
             for (const char *name : {"Option4", "Option9", "Option10", "Option11", "Option12", "Text1"})
@@ -185,9 +170,15 @@ private slots:
         QTest::addColumn<bool>("male");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("clientArea");
-        QTest::addColumn<QSize>("buttonSize");
-        QTest::newRow("boy") << true << "男姓名生成" << QRect(373, 183, 280, 461) << QSize(49, 33);
-        QTest::newRow("girl") << false << "女姓名生成" << QRect(373, 171, 282, 460) << QSize(57, 33);
+        QTest::addColumn<QRect>("generateButton");
+        QTest::addColumn<QRect>("closeButton");
+        // Twips / 15 = pixels, rounded: the client area at 5595, 2745 (boy)
+        // or 2565 (girl), 4200 x 6915 or 4230 x 6900; the buttons at 360,
+        // 6360 and 3000, 6360, 735 or 855 x 495.
+        QTest::newRow("boy") << true << "男姓名生成" << QRect(373, 183, 280, 461) << QRect(24, 424, 49, 33)
+                             << QRect(200, 424, 49, 33);
+        QTest::newRow("girl") << false << "女姓名生成" << QRect(373, 171, 282, 460) << QRect(24, 424, 57, 33)
+                              << QRect(200, 424, 57, 33);
     }
 
     void designAndPlaceOnScreen()
@@ -195,32 +186,76 @@ private slots:
         QFETCH(bool, male);
         QFETCH(QString, caption);
         QFETCH(QRect, clientArea);
-        QFETCH(QSize, buttonSize);
+        QFETCH(QRect, generateButton);
+        QFETCH(QRect, closeButton);
         GuiProgram program;
-        Form *window = program.forms.Show(PersonForm(male));
+        Form *window = program.windows.show(PersonForm(male));
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->geometry(), clientArea);
         QCOMPARE(window->minimumSize(), window->maximumSize());  // a fixed border
         QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);  // no taskbar entry
-        QCOMPARE(Child<QWidget>(window, "Command3")->size(), buttonSize);
-        for (const ControlGeometry &control : FrmPersonName::Geometry(male ? Sex::Male : Sex::Female))
-            QCOMPARE(Child<QWidget>(window, control.name)->geometry(), control.rect());
-        QCOMPARE(Child<QWidget>(window, "Text1")->parentWidget()->objectName(), QStringLiteral("Frame1"));
-        QCOMPARE(Child<QWidget>(window, "Text3")->parentWidget()->objectName(), QStringLiteral("Frame4"));
+        QVERIFY(!(window->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+
+        QCOMPARE(Child<QPushButton>(window, "Command1")->text(), QStringLiteral("生成"));
+        QCOMPARE(Child<QPushButton>(window, "Command3")->text(), QStringLiteral("关闭"));
+        QCOMPARE(Child<QWidget>(window, "Command1")->geometry(), generateButton);
+        QCOMPARE(Child<QWidget>(window, "Command3")->geometry(), closeButton);
+        for (const char *name : {"Command1", "Command3"}) {
+            QVERIFY(!Child<QPushButton>(window, name)->isDefault());
+            QCOMPARE(Child<QWidget>(window, name)->parentWidget(), window);
+        }
+
+        // Frames, their titles and what each holds, at 120, 120 / 120, 2160
+        // / 120, 4320 / 2160, 120, in twips.
+        const struct {
+            const char *frame;
+            const char *title;
+            QRect rect;
+            QList<const char *> holds;
+        } frames[] = {
+            {"Frame1", "姓", {8, 8, 121, 105}, {"Option1", "Option2", "Option3", "Option4", "Text1"}},
+            {"Frame2", "名", {8, 144, 121, 113}, {"Option5", "Option6", "Option7", "Option8", "Text2"}},
+            {"Frame3", "范围", {8, 288, 121, 113}, {"Option9", "Option10", "Option11", "Option12"}},
+            {"Frame4", "姓名", {144, 8, 129, 393}, {"Text3"}},
+        };
+        for (const auto &f : frames) {
+            auto *frame = Child<QGroupBox>(window, f.frame);
+            QCOMPARE(frame->title(), QString::fromUtf8(f.title));
+            QCOMPARE(frame->geometry(), f.rect);
+            for (const char *name : f.holds)
+                QCOMPARE(Child<QWidget>(window, name)->parentWidget(), frame);
+        }
+
+        // Spot checks inside the frames: Option4 at 120, 1200, 1215 x 255;
+        // Text1 at 1080, 1200, 615 x 270; Option8 at 120, 1320, 1095 x 300;
+        // Text3 at 240, 240, 1575 x 5535.
+        QCOMPARE(Child<QWidget>(window, "Option4")->geometry(), QRect(8, 80, 81, 17));
+        QCOMPARE(Child<QWidget>(window, "Text1")->geometry(), QRect(72, 80, 41, 18));
+        QCOMPARE(Child<QWidget>(window, "Option8")->geometry(), QRect(8, 88, 73, 20));
+        QCOMPARE(Child<QWidget>(window, "Text3")->geometry(), QRect(16, 16, 105, 369));
 
         const QStringList captions{"随机", "单姓", "复姓", "指定为：", "随机", "一个字", "二个字", "指定为：",
                                    "最常用字", "较常用字", "常用字", "全部"};
         for (int i = 0; i < 12; ++i)
-            QCOMPARE(Child<QRadioButton>(window, qPrintable(Name(i + 1)))->text(), captions[i]);
-        for (int option : {1, 5, 9})
-            QVERIFY(Child<QRadioButton>(window, qPrintable(Name(option)))->isChecked());
-        QVERIFY(Child<QPlainTextEdit>(window, "Text3")->isReadOnly());
+            QCOMPARE(Child<QRadioButton>(window, OptionName(i + 1))->text(), captions[i]);
+        for (int option = 1; option <= 12; ++option) {
+            const bool selected = option == 1 || option == 5 || option == 9;
+            QCOMPARE(Child<QRadioButton>(window, OptionName(option))->isChecked(), selected);
+        }
+    }
+
+    void focusAndTabOrder_data()
+    {
+        QTest::addColumn<bool>("male");
+        QTest::newRow("boy") << true;
+        QTest::newRow("girl") << false;
     }
 
     void focusAndTabOrder()
     {
+        QFETCH(bool, male);
         GuiProgram program;
-        Form *window = program.forms.Show(FormId::frmBoyName);
+        Form *window = program.windows.show(PersonForm(male));
         QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("Option1"));
         const QStringList start{"Option1", "Text1", "Option5", "Text2", "Option9", "Text3", "Command1", "Command3"};
         QCOMPARE(TabStops(window, 8), start);
@@ -234,10 +269,46 @@ private slots:
 
         QVERIFY(QTest::qWaitForWindowActive(window));
         Child<QWidget>(window, "Option4")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option5"));
+        const QStringList keys{"Text1", "Option5", "Option9", "Text3", "Command1", "Command3", "Option4"};
+        for (const QString &next : keys) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
+    }
+
+    // As in a classic dialog, the arrow keys move the selection inside a
+    // group, selecting as they go, and the enabling rules follow.
+    void arrowKeysMoveInsideAGroup()
+    {
+        GuiProgram program;
+        Form *window = program.windows.show(FormId::frmGirlName);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto focused = [] { return QApplication::focusWidget()->objectName(); };
+        auto checked = [window](int option) { return Child<QRadioButton>(window, OptionName(option))->isChecked(); };
+
+        QCOMPARE(focused(), QStringLiteral("Option1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(focused(), QStringLiteral("Option2"));
+        QVERIFY(checked(2) && !checked(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(focused(), QStringLiteral("Option4"));
+        QVERIFY(checked(4));
+        QVERIFY(!Child<QWidget>(window, "Option8")->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(focused(), QStringLiteral("Option3"));
+        QVERIFY(checked(3) && !checked(4));
+        QVERIFY(Child<QWidget>(window, "Option8")->isEnabled());
+
+        // The given-name group and the range group are groups of their own.
+        Child<QWidget>(window, "Option5")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(focused(), QStringLiteral("Option6"));
+        QVERIFY(checked(6) && checked(3));
+        Child<QWidget>(window, "Option9")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(focused(), QStringLiteral("Option10"));
+        QVERIFY(checked(10) && checked(6) && checked(3));
     }
 
     void maleLengthLimitsCountCharacters_data()
@@ -257,7 +328,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         GuiProgram program;
-        Form *window = program.forms.Show(FormId::frmBoyName);
+        Form *window = program.windows.show(FormId::frmBoyName);
         auto *edit = Child<QLineEdit>(window, qPrintable(box));
 
         edit->setFocus();
@@ -279,7 +350,7 @@ private slots:
     void femaleBoxesTakeAnyLength()
     {
         GuiProgram program(Script(false));
-        Form *window = program.forms.Show(FormId::frmGirlName);
+        Form *window = program.windows.show(FormId::frmGirlName);
         QString text;
         for (int i = 0; i < 100'000; ++i)
             text.append(QChar(u'一' + i % 20'000));
@@ -300,8 +371,8 @@ private slots:
     void emptyTypedGivenNameYieldsBareSurnames()
     {
         SeededProgram program(6);
-        Forms &forms = program.forms;
-        Form *window = forms.Show(FormId::frmGirlName);
+        WindowManager &windows = program.windows;
+        Form *window = windows.show(FormId::frmGirlName);
         Click(window, "Option8");
         Click(window, "Command1");
         int compound = 0;

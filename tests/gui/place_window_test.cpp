@@ -1,5 +1,4 @@
 #include "gui_fixture.h"
-#include "ui/frm_dm.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -39,14 +38,10 @@ private slots:
         QFETCH(QString, placeText);
         QFETCH(QString, levelText);
         QFETCH(QString, expected);
-        GuiProgram program(kScript);
-        Form *window = program.forms.Show(FormId::frmDM);
-        Child<QLineEdit>(window, "Text1")->setText(placeText);
-        Child<QLineEdit>(window, "Text2")->setText(levelText);
-        Click(window, qPrintable(placeOption));
-        Click(window, qPrintable(levelOption));
-        Click(window, "Command1");
-        const QStringList lines = OutputLines(window);
+        GeneratorWindow place(FormId::frmDM, kScript);
+        Child<QLineEdit>(place.window, "Text1")->setText(placeText);
+        Child<QLineEdit>(place.window, "Text2")->setText(levelText);
+        const QStringList lines = place.generate({placeOption.mid(6).toInt(), levelOption.mid(6).toInt()});
         QCOMPARE(lines.size(), 101);
         QCOMPARE(lines.count(expected), 101);
     }
@@ -54,7 +49,7 @@ private slots:
     void bothTypedNeitherDrawsNorYields()
     {
         GuiProgram program(kScript);
-        Form *window = program.forms.Show(FormId::frmDM);
+        Form *window = program.windows.show(FormId::frmDM);
         Child<QRadioButton>(window, "Option2")->setChecked(true);
         Child<QRadioButton>(window, "Option4")->setChecked(true);
         Click(window, "Command1");
@@ -65,8 +60,7 @@ private slots:
     void defaultNamesAreThreeDrawnCharacters()
     {
         SeededProgram program(8);
-        Forms &forms = program.forms;
-        Form *window = forms.Show(FormId::frmDM);
+        Form *window = program.windows.show(FormId::frmDM);
         Click(window, "Command1");
         const GeneratorState &s = program.module.State();
         const QStringList lines = OutputLines(window);
@@ -82,7 +76,7 @@ private slots:
     void enablingRules()
     {
         GuiProgram program;
-        Form *window = program.forms.Show(FormId::frmDM);
+        Form *window = program.windows.show(FormId::frmDM);
         auto enabled = [window](const char *name) { return Child<QWidget>(window, name)->isEnabled(); };
 
         Click(window, "Option2");
@@ -100,33 +94,77 @@ private slots:
     void designAndPlaceOnScreen()
     {
         GuiProgram program;
-        Form *window = program.forms.Show(FormId::frmDM);
+        Form *window = program.windows.show(FormId::frmDM);
         QCOMPARE(window->windowTitle(), QStringLiteral("中国地名生成"));
+        // Client area at 5595, 3120, 4545 x 5520 twips; twips / 15 = pixels.
         QCOMPARE(window->geometry(), QRect(373, 208, 303, 368));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
-        for (const ControlGeometry &control : FrmDM::Geometry())
-            QCOMPARE(Child<QWidget>(window, control.name)->geometry(), control.rect());
-        QCOMPARE(Child<QGroupBox>(window, "Frame2")->title(), QStringLiteral("级别"));
-        QCOMPARE(Child<QGroupBox>(window, "Frame4")->title(), QStringLiteral("地名"));
-        QCOMPARE(Child<QPlainTextEdit>(window, "Text3")->font().pointSize(), 12);
+        QVERIFY(!(window->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+
+        const struct {
+            const char *frame;
+            const char *title;
+            QRect rect;
+            QList<const char *> holds;
+        } frames[] = {
+            {"Frame1", "地名", {8, 8, 153, 105}, {"Option1", "Option2", "Text1"}},
+            {"Frame2", "级别", {8, 192, 153, 97}, {"Option3", "Option4", "Text2"}},
+            {"Frame4", "地名", {168, 8, 129, 281}, {"Text3"}},
+        };
+        for (const auto &f : frames) {
+            auto *frame = Child<QGroupBox>(window, f.frame);
+            QCOMPARE(frame->title(), QString::fromUtf8(f.title));
+            QCOMPARE(frame->geometry(), f.rect);
+            for (const char *name : f.holds)
+                QCOMPARE(Child<QWidget>(window, name)->parentWidget(), frame);
+        }
+        const QStringList captions{"随机", "指定为：", "随机", "指定为："};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(Child<QRadioButton>(window, OptionName(i + 1))->text(), captions[i]);
+        QVERIFY(Child<QRadioButton>(window, "Option1")->isChecked());
+        QVERIFY(Child<QRadioButton>(window, "Option3")->isChecked());
+
+        // Text1 at 1080, 960, 1095 x 270 in its frame; Text3 at 240, 240,
+        // 1575 x 3855; the buttons at 360, 4800 and 3360, 4800, 735 x 495.
+        QCOMPARE(Child<QWidget>(window, "Text1")->geometry(), QRect(72, 64, 73, 18));
+        QCOMPARE(Child<QWidget>(window, "Text3")->geometry(), QRect(16, 16, 105, 257));
+        QCOMPARE(Child<QPushButton>(window, "Command1")->text(), QStringLiteral("生成"));
+        QCOMPARE(Child<QPushButton>(window, "Command3")->text(), QStringLiteral("关闭"));
+        QCOMPARE(Child<QWidget>(window, "Command1")->geometry(), QRect(24, 320, 49, 33));
+        QCOMPARE(Child<QWidget>(window, "Command3")->geometry(), QRect(224, 320, 49, 33));
+        QVERIFY(!Child<QPushButton>(window, "Command1")->isDefault());
     }
 
     void focusAndTabOrder()
     {
         GuiProgram program;
-        Form *window = program.forms.Show(FormId::frmDM);
-        QCOMPARE(TabStops(window, 6),
-                 (QStringList{"Option1", "Text1", "Option3", "Text2", "Text3", "Command1"}));
+        Form *window = program.windows.show(FormId::frmDM);
+        QCOMPARE(TabStops(window, 7),
+                 (QStringList{"Option1", "Text1", "Option3", "Text2", "Text3", "Command1", "Command3"}));
         Click(window, "Option2");
         Child<QWidget>(window, "Option2")->setFocus();
         QCOMPARE(TabStops(window, 6), (QStringList{"Option2", "Text1", "Option3", "Text3", "Command1", "Command3"}));
     }
 
+    void arrowKeysMoveInsideAGroup()
+    {
+        GuiProgram program;
+        Form *window = program.windows.show(FormId::frmDM);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option2"));
+        QVERIFY(Child<QRadioButton>(window, "Option2")->isChecked());
+        QVERIFY(!Child<QWidget>(window, "Option4")->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option1"));
+        QVERIFY(Child<QWidget>(window, "Option4")->isEnabled());
+    }
+
     void longTypedPlaceNameStandsWhole()
     {
         GuiProgram program(kScript);
-        Form *window = program.forms.Show(FormId::frmDM);
+        Form *window = program.windows.show(FormId::frmDM);
         const QString place = QString(100'000, QChar(u'桃'));
         Child<QLineEdit>(window, "Text1")->setText(place);
         Click(window, "Option2");

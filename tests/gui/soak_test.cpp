@@ -25,8 +25,8 @@ private slots:
     void openAndCloseEveryWindowHundredsOfTimes()
     {
         SeededProgram program(11);
-        Forms &forms = program.forms;
-        Form *menu = forms.Loaded(FormId::frmMain);
+        WindowManager &windows = program.windows;
+        Form *menu = windows.loaded(FormId::frmMain);
         const int start = LiveWidgets();
 
         const char *openers[] = {"Command1", "Command2", "Command3", "Command4"};
@@ -34,16 +34,16 @@ private slots:
             for (const char *opener : openers)
                 Click(menu, opener);
             for (FormId id : {FormId::frmBoyName, FormId::frmGirlName, FormId::frmDM})
-                Click(forms.Loaded(id), "Command1");
+                Click(windows.loaded(id), "Command1");
             // Close each by its own button, or by the window system now and then.
             for (FormId id : {FormId::frmBoyName, FormId::frmGirlName, FormId::frmDM}) {
                 if (round % 3 == 0)
-                    forms.Loaded(id)->close();
+                    windows.loaded(id)->close();
                 else
-                    Click(forms.Loaded(id), "Command3");
+                    Click(windows.loaded(id), "Command3");
             }
-            Click(forms.Loaded(FormId::frmAbout), "cmdOK");
-            QCOMPARE(forms.Loaded(FormId::frmMain), menu);
+            Click(windows.loaded(FormId::frmAbout), "cmdOK");
+            QCOMPARE(windows.loaded(FormId::frmMain), menu);
         }
         QCOMPARE(LiveWidgets(), start);
     }
@@ -51,15 +51,15 @@ private slots:
     void thousandsOfClicks()
     {
         SeededProgram program(12);
-        Forms &forms = program.forms;
-        Form *windows[] = {forms.Show(FormId::frmBoyName), forms.Show(FormId::frmGirlName),
-                           forms.Show(FormId::frmDM)};
+        WindowManager &windows = program.windows;
+        Form *generators[] = {windows.show(FormId::frmBoyName), windows.show(FormId::frmGirlName),
+                              windows.show(FormId::frmDM)};
         const int start = LiveWidgets();
         for (int click = 0; click < 1000; ++click) {
-            Form *window = windows[click % 3];
+            Form *window = generators[click % 3];
             Click(window, "Command1");
         }
-        for (Form *window : windows)
+        for (Form *window : generators)
             QVERIFY(OutputLines(window).size() >= 100);
         QCOMPARE(LiveWidgets(), start);
     }

@@ -5,7 +5,7 @@
 #include "core/module1.h"
 #include "tests/scripted_random.h"
 #include "ui/application.h"
-#include "ui/forms.h"
+#include "ui/window_manager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,13 +26,13 @@ int main(int argc, char **argv)
 
     velmora::testing::FrozenClockRandom random(1);
     velmora::Module1 module(random);
-    velmora::Forms forms(module);
-    velmora::Main(forms);
+    velmora::WindowManager windows(module, [](QWidget *) {});
+    velmora::Main(windows, module);
 
     using velmora::FormId;
     int failures = 0;
     for (FormId id : {FormId::frmMain, FormId::frmBoyName, FormId::frmGirlName, FormId::frmDM, FormId::frmAbout}) {
-        velmora::Form *form = forms.Show(id);
+        velmora::Form *form = windows.show(id);
         if (auto *generate = form->findChild<QPushButton *>(QStringLiteral("Command1"));
             generate && id != FormId::frmMain)
             generate->click();
