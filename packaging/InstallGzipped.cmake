@@ -6,6 +6,7 @@
 # as part of the build.
 function(velmora_install_gzipped target source destination)
     cmake_parse_arguments(ARG "CONFIGURE" "" "" ${ARGN})
+    get_filename_component(source ${source} ABSOLUTE)
     get_filename_component(name ${source} NAME)
     set(input ${source})
     if(ARG_CONFIGURE)
