@@ -12,11 +12,31 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #else
 #include <csignal>
 #endif
 
 namespace {
+
+#ifdef _WIN32
+// A console shows bytes in its own code page, not UTF-8; it is given the
+// names as UTF-16 instead. Files and pipes get the UTF-8 bytes. Blocks end
+// between records, so none splits a character.
+bool WriteToConsole(std::string_view bytes)
+{
+    const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode))
+        return false;
+    const int size = static_cast<int>(bytes.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, wide.data(), length);
+    DWORD written = 0;
+    return WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) != 0;
+}
+#endif
 
 int Main(const std::vector<std::string> &arguments)
 {
@@ -25,6 +45,10 @@ int Main(const std::vector<std::string> &arguments)
 
     int writeError = 0;
     const velmora::cli::WriteFunction write = [&writeError](std::string_view bytes) {
+#ifdef _WIN32
+        if (WriteToConsole(bytes))
+            return true;
+#endif
         if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size())
             return true;
         writeError = errno != 0 ? errno : EIO;
