@@ -26,7 +26,7 @@ TEST_P(Records, AreWrittenExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Formats, Records,
+    CliFormats, Records,
     testing::Values(
         Case{"text", Format::Text, u"欧阳修", "欧阳修\n"},
         Case{"tsv", Format::Tsv, u"林黛玉", "林黛玉\n"},
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"jsonl_beyond_bmp", Format::Jsonl, u"\U0001F600/", "{\"name\":\"\xF0\x9F\x98\x80/\"}\n"}),
     [](const auto &info) { return std::string(info.param.tag); });
 
-TEST(Headers, NameTheColumnInTsvAndCsvOnly)
+TEST(CliHeaders, NameTheColumnInTsvAndCsvOnly)
 {
     EXPECT_EQ(Header(Format::Text), "");
     EXPECT_EQ(Header(Format::Tsv), "name\n");

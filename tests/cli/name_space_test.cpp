@@ -48,7 +48,7 @@ constexpr auto GR = GivenMode::Random, G1 = GivenMode::OneChar, G2 = GivenMode::
 constexpr auto M = Sex::Male, F = Sex::Female;
 
 INSTANTIATE_TEST_SUITE_P(
-    Choices, PersonSizes,
+    CliChoices, PersonSizes,
     testing::Values(
         PersonCase{"male_random", {M, R, GR, u"", u""}, 404 * 151 + 404 * 151 * 151 + 40 * 151 +
                                                           40 * 151 * 151 - 151},
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         PersonCase{"typed_both_gives_nothing", {M, T, GT, u"林", u"修"}, 0}),
     [](const auto &info) { return std::string(info.param.tag); });
 
-TEST(PlaceSizes, CountEveryDifferentName)
+TEST(CliPlaceSizes, CountEveryDifferentName)
 {
     EXPECT_EQ(NameSpace(Pools(), PlaceChoices{}).Size(), 151u * 278 * 45);
     EXPECT_EQ(NameSpace(Pools(), PlaceChoices{PlaceNameMode::Specified, LevelMode::Random,
@@ -89,7 +89,7 @@ TEST(PlaceSizes, CountEveryDifferentName)
 
 // The shared names of two shapes count once when written: 欧阳 + 修 is both
 // 欧 with two characters and the compound surname 欧阳 with one.
-TEST(SeenNames, RemembersEachNameOnceAcrossShapes)
+TEST(CliSeenNames, RemembersEachNameOnceAcrossShapes)
 {
     const PersonChoices choices{F, R, GR, u"", u""};
     const NameSpace space(Pools(), choices);
@@ -106,7 +106,7 @@ TEST(SeenNames, RemembersEachNameOnceAcrossShapes)
 }
 
 // Every name of a small space has a number of its own below Bits().
-TEST(SeenNames, NumbersEveryNameOfASpaceApart)
+TEST(CliSeenNames, NumbersEveryNameOfASpaceApart)
 {
     const NameSpace space(Pools(), PersonChoices{M, T, GR, u"林", u""});
     std::set<std::uint64_t> numbers;

@@ -19,7 +19,7 @@ const Options &Ok(const Request &request)
     return std::get<Options>(request);
 }
 
-TEST(Options, DefaultsAreTheWindowsDefaults)
+TEST(CliOptions, DefaultsAreTheWindowsDefaults)
 {
     struct Row {
         const char *generator;
@@ -43,7 +43,7 @@ TEST(Options, DefaultsAreTheWindowsDefaults)
     }
 }
 
-TEST(Options, ChoicesMapToTheWindowsOptionButtons)
+TEST(CliOptions, ChoicesMapToTheWindowsOptionButtons)
 {
     struct Row {
         std::vector<std::string_view> args;
@@ -67,7 +67,7 @@ TEST(Options, ChoicesMapToTheWindowsOptionButtons)
     }
 }
 
-TEST(Options, CommonOptionsInEveryForm)
+TEST(CliOptions, CommonOptionsInEveryForm)
 {
     const Request request =
         Parse({"--seed=18446744073709551615", "place", "-n", "0", "--unique", "--format", "jsonl"});
@@ -90,7 +90,7 @@ TEST(Options, CommonOptionsInEveryForm)
 
 // Typed text reaches the rules exactly as given: leading dashes, spaces,
 // nothing at all, characters beyond the Basic Multilingual Plane.
-TEST(Options, TypedTextIsKeptExactly)
+TEST(CliOptions, TypedTextIsKeptExactly)
 {
     const Request male = Parse({"male", "--surname-is", "-n", "--given=2"});
     EXPECT_EQ(Ok(male).typedSurname, u"-n");
@@ -113,7 +113,7 @@ TEST(Options, TypedTextIsKeptExactly)
     EXPECT_EQ(Ok(breaks).Place().typedPlaceName, u"a\tb\nc");
 }
 
-TEST(Options, HelpAndVersion)
+TEST(CliOptions, HelpAndVersion)
 {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"--help"})));
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"male", "-n", "3", "-h"})));
@@ -136,7 +136,7 @@ TEST_P(BadArguments, NameTheProblem)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, BadArguments,
+    CliTable, BadArguments,
     testing::Values(
         Bad{"no_generator", {}, "missing generator: male, female or place"},
         Bad{"options_only", {"-n", "3"}, "missing generator: male, female or place"},

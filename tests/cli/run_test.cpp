@@ -41,7 +41,7 @@ std::vector<std::string> Lines(const std::string &text)
 
 // The same seed gives these names on Linux and on Windows alike; the test
 // runs on both. A change here changes every seeded run users have kept.
-TEST(SeededRuns, GiveTheSameNamesEverywhere)
+TEST(CliSeededRuns, GiveTheSameNamesEverywhere)
 {
     EXPECT_EQ(Cli({"male", "--seed", "42", "-n", "5"}).out, "仉督成勇\n宇文先\n贝祥\n司寇中\n孔广\n");
     EXPECT_EQ(Cli({"female", "--seed", "42", "-n", "5"}).out, "仉督兰贤\n宇文育\n贝映\n司寇萍\n孔听\n");
@@ -52,7 +52,7 @@ TEST(SeededRuns, GiveTheSameNamesEverywhere)
               "{\"name\":\"林绿阳\"}\n{\"name\":\"林园\"}\n{\"name\":\"林笑萍\"}\n");
 }
 
-TEST(SeededRuns, DifferBySeed)
+TEST(CliSeededRuns, DifferBySeed)
 {
     EXPECT_NE(Cli({"male", "--seed", "1"}).out, Cli({"male", "--seed", "2"}).out);
     // Each pass re-seeds; a source that folded in the same reading every
@@ -60,7 +60,7 @@ TEST(SeededRuns, DifferBySeed)
     EXPECT_EQ(Cli({"male", "--seed", "1"}).out, Cli({"male", "--seed", "1"}).out);
 }
 
-TEST(Runs, WriteTheDefaultCounts)
+TEST(CliRuns, WriteTheDefaultCounts)
 {
     EXPECT_EQ(Lines(Cli({"male"}).out).size(), 101u);
     EXPECT_EQ(Lines(Cli({"female"}).out).size(), 100u);
@@ -68,7 +68,7 @@ TEST(Runs, WriteTheDefaultCounts)
     EXPECT_EQ(Lines(Cli({"place", "--format", "csv"}).out).size(), 102u);  // and a header
 }
 
-TEST(Runs, ZeroNamesWriteNothing)
+TEST(CliRuns, ZeroNamesWriteNothing)
 {
     for (const char *format : {"text", "tsv", "csv", "jsonl"}) {
         const Result r = Cli({"female", "-n", "0", "--format", format});
@@ -81,7 +81,7 @@ TEST(Runs, ZeroNamesWriteNothing)
 
 // Names go out in blocks as they are made: many writes, none much bigger
 // than a block, so memory does not grow with the count.
-TEST(Runs, StreamInBlocks)
+TEST(CliRuns, StreamInBlocks)
 {
     Result r;
     std::size_t largest = 0;
@@ -103,7 +103,7 @@ TEST(Runs, StreamInBlocks)
 
 // A reader that goes away stops the run at the next block, however many names
 // were asked for.
-TEST(Runs, StopAtTheFirstFailedWrite)
+TEST(CliRuns, StopAtTheFirstFailedWrite)
 {
     int writes = 0;
     std::string error;
@@ -118,7 +118,7 @@ TEST(Runs, StopAtTheFirstFailedWrite)
     EXPECT_EQ(writes, 1);
 }
 
-TEST(Unique, WritesEveryPossibleNameOnce)
+TEST(CliUnique, WritesEveryPossibleNameOnce)
 {
     const Result r = Cli({"male", "--surname-is", "林", "--given", "1", "--unique", "-n", "151",
                           "--seed", "5"});
@@ -130,7 +130,7 @@ TEST(Unique, WritesEveryPossibleNameOnce)
         EXPECT_EQ(line.substr(0, 3), "林") << line;
 }
 
-TEST(Unique, RefusesMoreThanPossibleBeforeWriting)
+TEST(CliUnique, RefusesMoreThanPossibleBeforeWriting)
 {
     struct Row {
         std::vector<std::string_view> args;
@@ -152,7 +152,7 @@ TEST(Unique, RefusesMoreThanPossibleBeforeWriting)
     }
 }
 
-TEST(Usage, ErrorsWriteNothingAndPointToHelp)
+TEST(CliUsage, ErrorsWriteNothingAndPointToHelp)
 {
     const Result r = Cli({"male", "-n", "many"});
     EXPECT_EQ(r.status, kExitUsage);
@@ -162,7 +162,7 @@ TEST(Usage, ErrorsWriteNothingAndPointToHelp)
                        "Try 'velmora-cli --help' for more information.\n");
 }
 
-TEST(Usage, HelpShowsEveryGeneratorAndTheSeedCaveat)
+TEST(CliUsage, HelpShowsEveryGeneratorAndTheSeedCaveat)
 {
     const Result r = Cli({"--help"});
     EXPECT_EQ(r.status, 0);
