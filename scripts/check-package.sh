@@ -26,7 +26,7 @@ installed() {
 
 # lintian checks the package; jq and python3 read velmora-cli's formats back;
 # dpkg-repack saves a velmora installed before the run.
-bash scripts/deps.sh lintian jq python3 dpkg-repack fakeroot </dev/null
+bash scripts/deps.sh lintian jq python3 dpkg-repack </dev/null
 
 app_pid=
 scratch=$(mktemp -d)
