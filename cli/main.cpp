@@ -52,6 +52,13 @@ int Main(const std::vector<std::string> &arguments)
         if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size())
             return true;
         writeError = errno != 0 ? errno : EIO;
+#ifdef _WIN32
+        // The C runtime has no EPIPE of its own: a pipe whose reader has gone
+        // fails with EINVAL or EBADF. A pipe write fails for nothing else.
+        const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stdout)));
+        if (GetFileType(handle) == FILE_TYPE_PIPE)
+            writeError = EPIPE;
+#endif
         return false;
     };
 
@@ -63,10 +70,6 @@ int Main(const std::vector<std::string> &arguments)
         // is no failure: stop quietly.
         if (writeError == EPIPE)
             return velmora::cli::kExitOk;
-#ifdef _WIN32
-        if (writeError == EINVAL)
-            return velmora::cli::kExitOk;  // the C runtime's word for a closed pipe
-#endif
         error = std::string("velmora-cli: cannot write the names: ") +
                 std::strerror(writeError) + "\n";
     }

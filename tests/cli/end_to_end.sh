@@ -159,14 +159,7 @@ grep -qE '^velmora-cli [0-9]+\.[0-9]+\.[0-9]+$' "$scratch/out" || fail "--versio
 
 # --- Streaming --------------------------------------------------------------------
 
-# The reader stops after one line; the writer must stop too, quietly. A run
-# that went on would write 100 million names and the test's time limit would
-# end it.
-first=$("$cli" male -n 100000000 2>"$scratch/err" | head -n 1)
-statuses=("${PIPESTATUS[@]}")
-[ -n "$first" ] || fail "head -n 1: no name"
-[ "${statuses[0]}" -eq 0 ] || fail "head -n 1: velmora-cli ended with status ${statuses[0]}"
-[ ! -s "$scratch/err" ] || fail "head -n 1: velmora-cli wrote to standard error: $(cat "$scratch/err")"
+# A reader that stops early: closed_pipe_test.sh, which also runs under Wine.
 
 if [ -w /dev/full ]; then
     "$cli" male -n 100000 >/dev/full 2>"$scratch/err"
