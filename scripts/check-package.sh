@@ -151,6 +151,7 @@ bash -n /usr/share/bash-completion/completions/velmora-cli ||
 echo "== The installed velmora-cli"
 [ "$(command -v velmora-cli)" = /usr/bin/velmora-cli ] || fail "velmora-cli on PATH is not /usr/bin/velmora-cli"
 bash tests/cli/end_to_end.sh /usr/bin/velmora-cli || fail "the installed velmora-cli fails its end-to-end checks"
+bash tests/cli/closed_pipe_test.sh /usr/bin/velmora-cli || fail "the installed velmora-cli does not stop quietly when its reader goes"
 # A server without a display or Qt: the command line needs neither.
 if ldd /usr/bin/velmora-cli | grep -qi 'libQt'; then fail "velmora-cli links Qt"; fi
 echo "ok  velmora-cli needs no Qt"
