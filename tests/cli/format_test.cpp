@@ -15,6 +15,12 @@ struct Case {
     std::string record;
 };
 
+// Tests are listed by their tag, not as bytes.
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.tag;
+}
+
 class Records : public testing::TestWithParam<Case> {};
 
 TEST_P(Records, AreWrittenExactly)

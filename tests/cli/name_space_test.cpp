@@ -29,6 +29,12 @@ struct PersonCase {
     std::uint64_t size;
 };
 
+// Tests are listed by their tag, not as bytes.
+void PrintTo(const PersonCase &c, std::ostream *os)
+{
+    *os << c.tag;
+}
+
 class PersonSizes : public testing::TestWithParam<PersonCase> {};
 
 // Counted by hand from the pools' different characters: 404 single surnames,

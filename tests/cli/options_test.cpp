@@ -126,6 +126,12 @@ struct Bad {
     std::string message;
 };
 
+// Tests are listed by their tag, not as bytes.
+void PrintTo(const Bad &c, std::ostream *os)
+{
+    *os << c.tag;
+}
+
 class BadArguments : public testing::TestWithParam<Bad> {};
 
 TEST_P(BadArguments, NameTheProblem)

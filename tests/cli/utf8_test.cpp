@@ -13,6 +13,12 @@ struct Valid {
     std::u16string text;
 };
 
+// Tests are listed by their tag, not as bytes.
+void PrintTo(const Valid &c, std::ostream *os)
+{
+    *os << c.tag;
+}
+
 class Utf8Valid : public testing::TestWithParam<Valid> {};
 
 // Each boundary of the encoding, both ways.
@@ -41,6 +47,12 @@ struct Invalid {
     const char *tag;
     std::string bytes;
 };
+
+// Tests are listed by their tag, not as bytes.
+void PrintTo(const Invalid &c, std::ostream *os)
+{
+    *os << c.tag;
+}
 
 class Utf8Invalid : public testing::TestWithParam<Invalid> {};
 
