@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds Velmora's Debian package, installs it with apt-get as a user would,
-# checks that the program and its desktop files are where a desktop looks for
-# them, starts the installed program without a display and removes the
-# package again. Runs as root (or through sudo); exits non-zero on the first
-# failure, with a message saying what failed.
+# Builds Velmora's Debian package, checks it with lintian, installs it with
+# apt-get as a user would, checks that the programs, their manual pages and
+# the desktop files are where a system looks for them, starts the installed
+# program without a display, runs the installed velmora-cli through its
+# end-to-end checks, and removes the package again. A velmora the machine had
+# before is put back afterwards, at the same version. Runs as root (or through
+# sudo); exits non-zero on the first failure, with a message saying what
+# failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,9 +24,30 @@ installed() {
     dpkg-query -W -f='${Status}' velmora 2>/dev/null | grep -q 'install ok installed'
 }
 
+# lintian checks the package; jq and python3 read velmora-cli's formats back;
+# dpkg-repack saves a velmora installed before the run.
+bash scripts/deps.sh lintian jq python3 dpkg-repack </dev/null
+
 app_pid=
-scratch=
+scratch=$(mktemp -d)
+chmod 755 "$scratch"
 we_installed=
+# A velmora installed before the run: its version, whether apt installed it
+# only as a dependency, and a copy of its package to put back.
+previous_version=
+previous_auto=
+previous_deb=
+restore_previous() {
+    [ -n "$previous_deb" ] || return 0
+    echo "== Putting back velmora $previous_version, installed before this check"
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends --allow-downgrades \
+        "$previous_deb" </dev/null >/dev/null || return 1
+    if [ -n "$previous_auto" ]; then
+        "${sudo[@]}" apt-mark auto velmora >/dev/null
+    fi
+    [ "$(dpkg-query -W -f='${Version}' velmora 2>/dev/null)" = "$previous_version" ] || return 1
+    previous_deb=
+}
 cleanup() {
     if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
         kill "$app_pid" 2>/dev/null || true
@@ -33,14 +57,43 @@ cleanup() {
     if [ -n "$we_installed" ] && installed; then
         "${sudo[@]}" apt-get remove -y -qq velmora </dev/null >/dev/null 2>&1 || true
     fi
-    if [ -n "$scratch" ]; then rm -rf "$scratch"; fi
+    restore_previous || echo "check-package: could not put back velmora $previous_version; its package is $previous_deb" >&2
+    if [ -n "$scratch" ] && [ -z "$previous_deb" ]; then rm -rf "$scratch"; fi
 }
 trap cleanup EXIT
+
+if installed; then
+    previous_version=$(dpkg-query -W -f='${Version}' velmora)
+    previous_arch=$(dpkg-query -W -f='${Architecture}' velmora)
+    if apt-mark showauto velmora | grep -qx velmora; then previous_auto=yes; fi
+    echo "== Saving the installed velmora $previous_version, to put it back afterwards"
+    # apt's cache holds the very file it installed, if it is still there;
+    # otherwise dpkg-repack rebuilds the package from the installed files.
+    cached=/var/cache/apt/archives/velmora_${previous_version//:/%3a}_${previous_arch}.deb
+    if [ -f "$cached" ]; then
+        cp "$cached" "$scratch/"
+    else
+        (cd "$scratch" && "${sudo[@]}" dpkg-repack velmora >/dev/null) ||
+            fail "dpkg-repack could not save the installed velmora $previous_version"
+    fi
+    saved=("$scratch"/velmora_*.deb)
+    [ -f "${saved[0]}" ] || fail "no saved package of the installed velmora $previous_version"
+    [ "$(dpkg-deb --field "${saved[0]}" Version)" = "$previous_version" ] ||
+        fail "the saved package of velmora is not version $previous_version"
+    previous_deb=${saved[0]}
+    echo "saved as $previous_deb"
+fi
 
 bash scripts/package.sh </dev/null
 debs=("$PWD"/build-package/velmora_*.deb)
 deb=${debs[0]}
 [ -f "$deb" ] || fail "scripts/package.sh made no .deb in build-package"
+
+echo "== lintian $deb"
+# Every tag is shown; errors and warnings fail the check.
+lintian --display-info --fail-on error,warning "$deb" ||
+    fail "lintian reports errors or warnings for $deb"
+echo "ok  lintian: no error or warning"
 
 echo "== Installing $deb"
 we_installed=yes
@@ -59,6 +112,12 @@ binary=$(command -v velmora) || fail "velmora is not on PATH after installing"
 [ "$binary" = /usr/bin/velmora ] || fail "velmora on PATH is $binary, not the packaged /usr/bin/velmora"
 expected=(
     /usr/bin/velmora
+    /usr/bin/velmora-cli
+    /usr/share/man/man1/velmora.1.gz
+    /usr/share/man/man1/velmora-cli.1.gz
+    /usr/share/bash-completion/completions/velmora-cli
+    /usr/share/doc/velmora/copyright
+    /usr/share/doc/velmora/changelog.gz
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
     "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -80,14 +139,31 @@ echo "ok  desktop-file-validate /usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli rejects the installed metainfo"
 
+for page in velmora velmora-cli; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings "/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null) ||
+        fail "man cannot show the manual page of $page"
+    [ -z "$warnings" ] || fail "the manual page of $page has mistakes: $warnings"
+    echo "ok  man $page"
+done
+bash -n /usr/share/bash-completion/completions/velmora-cli ||
+    fail "the bash completion of velmora-cli is not valid bash"
+
+echo "== The installed velmora-cli"
+[ "$(command -v velmora-cli)" = /usr/bin/velmora-cli ] || fail "velmora-cli on PATH is not /usr/bin/velmora-cli"
+bash tests/cli/end_to_end.sh /usr/bin/velmora-cli || fail "the installed velmora-cli fails its end-to-end checks"
+bash tests/cli/closed_pipe_test.sh /usr/bin/velmora-cli || fail "the installed velmora-cli does not stop quietly when its reader goes"
+# A server without a display or Qt: the command line needs neither.
+if ldd /usr/bin/velmora-cli | grep -qi 'libQt'; then fail "velmora-cli links Qt"; fi
+echo "ok  velmora-cli needs no Qt"
+
 echo "== Starting the installed program (offscreen)"
-scratch=$(mktemp -d)
-chmod 700 "$scratch"
-log=$scratch/velmora.log
+app_dir=$(mktemp -d -p "$scratch")
+chmod 700 "$app_dir"
+log=$app_dir/velmora.log
 # timeout is a backstop only: the program is stopped below once it has shown
 # that it stays up. The sleep is not a measurement; the program just has to
 # be alive after it.
-(cd "$scratch" && exec env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" \
+(cd "$app_dir" && exec env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$app_dir" \
     timeout 60 /usr/bin/velmora </dev/null >"$log" 2>&1) &
 app_pid=$!
 sleep 3
@@ -113,7 +189,13 @@ we_installed=
 hash -r
 ! installed || fail "dpkg still lists velmora as installed"
 [ ! -e /usr/bin/velmora ] || fail "/usr/bin/velmora is still there after removal"
+[ ! -e /usr/bin/velmora-cli ] || fail "/usr/bin/velmora-cli is still there after removal"
 ! command -v velmora >/dev/null || fail "velmora is still on PATH after removal: $(command -v velmora)"
 [ ! -e "/usr/share/applications/$app_id.desktop" ] || fail "the desktop entry is still there after removal"
+
+if [ -n "$previous_deb" ]; then
+    restore_previous || fail "could not put back velmora $previous_version"
+    echo "ok  velmora $previous_version is installed again, as before the check"
+fi
 
 echo "check-package: the velmora package builds, installs, starts and removes cleanly"

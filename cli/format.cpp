@@ -1,0 +1,102 @@
+#include "cli/format.h"
+
+#include "cli/utf8.h"
+
+namespace velmora::cli {
+
+std::string_view Header(Format format)
+{
+    switch (format) {
+    case Format::Tsv:
+        return "name\n";
+    case Format::Csv:
+        return "name\r\n";
+    case Format::Text:
+    case Format::Jsonl:
+        break;
+    }
+    return {};
+}
+
+namespace {
+
+// The name is written plainly first; the rare name that needs quoting or
+// escaping is rewritten, so the pools' names cost no copy.
+void QuoteCsv(std::string &out, std::size_t start)
+{
+    if (out.size() > start && out.find_first_of(",\"\r\n", start) == std::string::npos)
+        return;
+    const std::string field = out.substr(start);
+    out.resize(start);
+    out += '"';
+    for (const char c : field) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void EscapeJson(std::string &out, std::size_t start)
+{
+    bool plain = true;
+    for (std::size_t i = start; i < out.size() && plain; ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        plain = c >= 0x20 && c != '"' && c != '\\';
+    }
+    if (plain)
+        return;
+    const std::string text = out.substr(start);
+    out.resize(start);
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                static constexpr char kHex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+            } else {
+                out += ch;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void AppendRecord(std::string &out, Format format, std::u16string_view name)
+{
+    switch (format) {
+    case Format::Text:
+    case Format::Tsv:
+        AppendUtf8(out, name);
+        out += '\n';
+        return;
+    case Format::Csv: {
+        const std::size_t start = out.size();
+        AppendUtf8(out, name);
+        QuoteCsv(out, start);
+        out += "\r\n";
+        return;
+    }
+    case Format::Jsonl: {
+        out += "{\"name\":\"";
+        const std::size_t start = out.size();
+        AppendUtf8(out, name);
+        EscapeJson(out, start);
+        out += "\"}\n";
+        return;
+    }
+    }
+}
+
+}  // namespace velmora::cli

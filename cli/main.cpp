@@ -1,0 +1,106 @@
+// velmora-cli: the name generators on the command line.
+
+#include "cli/run.h"
+#include "cli/utf8.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <csignal>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+// A console shows bytes in its own code page, not UTF-8; it is given the
+// names as UTF-16 instead. Files and pipes get the UTF-8 bytes. Blocks end
+// between records, so none splits a character.
+bool WriteToConsole(std::string_view bytes)
+{
+    const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode))
+        return false;
+    const int size = static_cast<int>(bytes.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, wide.data(), length);
+    DWORD written = 0;
+    return WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) != 0;
+}
+#endif
+
+int Main(const std::vector<std::string> &arguments)
+{
+    // Blocks go straight to the descriptor: the run loop buffers already.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+
+    int writeError = 0;
+    const velmora::cli::WriteFunction write = [&writeError](std::string_view bytes) {
+#ifdef _WIN32
+        if (WriteToConsole(bytes))
+            return true;
+#endif
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size())
+            return true;
+        writeError = errno != 0 ? errno : EIO;
+#ifdef _WIN32
+        // The C runtime has no EPIPE of its own: a pipe whose reader has gone
+        // fails with EINVAL or EBADF. A pipe write fails for nothing else.
+        const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stdout)));
+        if (GetFileType(handle) == FILE_TYPE_PIPE)
+            writeError = EPIPE;
+#endif
+        return false;
+    };
+
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
+    std::string error;
+    int status = velmora::cli::RunCommandLine(args, write, error);
+    if (status == velmora::cli::kExitWriteFailed) {
+        // A reader that has all it wants and closes the pipe, as `head` does,
+        // is no failure: stop quietly.
+        if (writeError == EPIPE)
+            return velmora::cli::kExitOk;
+        error = std::string("velmora-cli: cannot write the names: ") +
+                std::strerror(writeError) + "\n";
+    }
+    if (!error.empty())
+        std::fwrite(error.data(), 1, error.size(), stderr);
+    return status;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+// The arguments as Windows holds them, UTF-16, whatever the code page.
+int wmain(int argc, wchar_t **argv)
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        std::string utf8;
+        const std::wstring_view wide(argv[i]);
+        velmora::cli::AppendUtf8(
+            utf8, std::u16string_view(reinterpret_cast<const char16_t *>(wide.data()), wide.size()));
+        arguments.push_back(std::move(utf8));
+    }
+    return Main(arguments);
+}
+#else
+int main(int argc, char **argv)
+{
+    // A closed pipe shows as EPIPE from the write, handled above, rather than
+    // as a signal that ends the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    return Main(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif

@@ -1,0 +1,339 @@
+#include "cli/options.h"
+
+#include "cli/utf8.h"
+
+#include <array>
+#include <charconv>
+
+namespace velmora::cli {
+
+namespace {
+
+constexpr std::string_view kMax64 = "18446744073709551615";
+
+// One option of the command line: its long name, its short one if any,
+// whether it takes a value, and which generators it belongs to.
+struct OptionInfo {
+    std::string_view name;
+    std::string_view shortName;
+    bool takesValue;
+    bool person;
+    bool place;
+};
+
+constexpr std::array kOptions = {
+    OptionInfo{"--count", "-n", true, true, true},
+    OptionInfo{"--seed", "", true, true, true},
+    OptionInfo{"--unique", "", false, true, true},
+    OptionInfo{"--format", "", true, true, true},
+    OptionInfo{"--surname", "", true, true, false},
+    OptionInfo{"--surname-is", "", true, true, false},
+    OptionInfo{"--given", "", true, true, false},
+    OptionInfo{"--given-is", "", true, true, false},
+    OptionInfo{"--name-is", "", true, false, true},
+    OptionInfo{"--level-is", "", true, false, true},
+};
+
+const OptionInfo *FindOption(std::string_view name)
+{
+    for (const OptionInfo &option : kOptions) {
+        if (option.name == name || (!option.shortName.empty() && option.shortName == name))
+            return &option;
+    }
+    return nullptr;
+}
+
+// A user's text inside a message: quoted, cut short when long, and with
+// control characters and bytes that are not UTF-8 shown as \xNN, so that
+// the message stays one readable line.
+std::string Quote(std::string_view text)
+{
+    constexpr std::size_t kLongest = 40;
+    std::string out = "'";
+    const bool valid = DecodeUtf8(text).has_value();
+    for (std::size_t i = 0; i < text.size() && i < kLongest; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && !valid)) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (text.size() > kLongest)
+        out += "...";
+    out += "'";
+    return out;
+}
+
+// A decimal number from 0 to 2^64 - 1; nothing for anything else.
+std::optional<std::uint64_t> ParseUnsigned(std::string_view text)
+{
+    std::uint64_t value = 0;
+    const char *end = text.data() + text.size();
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+bool LooksWhole(std::string_view text)
+{
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    if (text.empty())
+        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+struct Parser {
+    Options options;
+    std::optional<Generator> generator;
+    std::vector<std::string_view> given;  // long names of the options seen
+
+    bool Seen(std::string_view name) const
+    {
+        for (const std::string_view seen : given) {
+            if (seen == name)
+                return true;
+        }
+        return false;
+    }
+
+    std::optional<UsageError> Typed(std::string_view name, std::string_view value,
+                                    std::u16string &into)
+    {
+        std::optional<std::u16string> text = DecodeUtf8(value);
+        if (!text)
+            return UsageError{"the text of " + std::string(name) + " is not valid UTF-8"};
+        into = std::move(*text);
+        return std::nullopt;
+    }
+
+    std::optional<UsageError> Apply(const OptionInfo &option, std::string_view value)
+    {
+        const std::string_view name = option.name;
+        if (name == "--count") {
+            if (const auto count = ParseUnsigned(value)) {
+                options.count = *count;
+                return std::nullopt;
+            }
+            if (LooksWhole(value))
+                return UsageError{"count " + Quote(value) + " is out of range (0 to " +
+                                  std::string(kMax64) + ")"};
+            return UsageError{"count " + Quote(value) + " is not a whole number"};
+        }
+        if (name == "--seed") {
+            if (const auto seed = ParseUnsigned(value)) {
+                options.seed = *seed;
+                return std::nullopt;
+            }
+            return UsageError{"seed " + Quote(value) + " is not a 64-bit number (0 to " +
+                              std::string(kMax64) + ")"};
+        }
+        if (name == "--unique") {
+            options.unique = true;
+            return std::nullopt;
+        }
+        if (name == "--format") {
+            if (value == "text")
+                options.format = Format::Text;
+            else if (value == "tsv")
+                options.format = Format::Tsv;
+            else if (value == "csv")
+                options.format = Format::Csv;
+            else if (value == "jsonl")
+                options.format = Format::Jsonl;
+            else
+                return UsageError{"unknown format " + Quote(value) +
+                                  " (text, tsv, csv or jsonl)"};
+            return std::nullopt;
+        }
+        if (name == "--surname") {
+            if (value == "random")
+                options.surname = SurnameMode::Random;
+            else if (value == "single")
+                options.surname = SurnameMode::Single;
+            else if (value == "compound")
+                options.surname = SurnameMode::Compound;
+            else
+                return UsageError{"unknown surname kind " + Quote(value) +
+                                  " (random, single or compound)"};
+            return std::nullopt;
+        }
+        if (name == "--given") {
+            if (value == "random")
+                options.given = GivenMode::Random;
+            else if (value == "1")
+                options.given = GivenMode::OneChar;
+            else if (value == "2")
+                options.given = GivenMode::TwoChars;
+            else
+                return UsageError{"unknown given-name kind " + Quote(value) + " (random, 1 or 2)"};
+            return std::nullopt;
+        }
+        if (name == "--surname-is") {
+            options.surname = SurnameMode::Specified;
+            return Typed(name, value, options.typedSurname);
+        }
+        if (name == "--given-is") {
+            options.given = GivenMode::Specified;
+            return Typed(name, value, options.typedGivenName);
+        }
+        if (name == "--name-is") {
+            options.placeName = PlaceNameMode::Specified;
+            return Typed(name, value, options.typedPlaceName);
+        }
+        options.level = LevelMode::Specified;  // --level-is
+        return Typed(name, value, options.typedLevel);
+    }
+
+    // The rules that hold across options, checked once all are known.
+    std::optional<UsageError> Finish()
+    {
+        if (!generator)
+            return UsageError{"missing generator: male, female or place"};
+        options.generator = *generator;
+        const bool person = *generator != Generator::Place;
+        for (const std::string_view name : given) {
+            const OptionInfo &option = *FindOption(name);
+            if (person ? !option.person : !option.place)
+                return UsageError{"option " + std::string(name) + " does not apply to " +
+                                  (person ? "person names" : "place names")};
+        }
+        const auto conflict = [this](std::string_view a,
+                                     std::string_view b) -> std::optional<UsageError> {
+            if (Seen(a) && Seen(b))
+                return UsageError{"options " + std::string(a) + " and " + std::string(b) +
+                                  " cannot be used together"};
+            return std::nullopt;
+        };
+        for (const auto &[a, b] : {std::pair{"--surname", "--surname-is"},
+                                   std::pair{"--given", "--given-is"},
+                                   std::pair{"--surname-is", "--given-is"},
+                                   std::pair{"--name-is", "--level-is"}}) {
+            if (auto error = conflict(a, b))
+                return error;
+        }
+        if (!Seen("--count"))
+            options.count = DefaultCount(*generator);
+
+        // One name a line: a typed line break would split a name in two, and a
+        // tab would add a column to tsv.
+        if (options.format == Format::Text || options.format == Format::Tsv) {
+            const std::u16string_view breaks =
+                options.format == Format::Tsv ? u"\n\r\t" : u"\n\r";
+            for (const std::u16string *typed : {&options.typedSurname, &options.typedGivenName,
+                                                &options.typedPlaceName, &options.typedLevel}) {
+                if (typed->find_first_of(breaks) != std::u16string::npos) {
+                    return UsageError{options.format == Format::Tsv
+                                          ? "typed text with a tab or line break cannot be "
+                                            "written as tsv; use --format csv or jsonl"
+                                          : "typed text with a line break cannot be written "
+                                            "as text; use --format csv or jsonl"};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+PersonChoices Options::Person() const
+{
+    PersonChoices choices;
+    choices.sex = generator == Generator::Female ? Sex::Female : Sex::Male;
+    choices.surname = surname;
+    choices.given = given;
+    choices.typedSurname = typedSurname;
+    choices.typedGivenName = typedGivenName;
+    return choices;
+}
+
+PlaceChoices Options::Place() const
+{
+    PlaceChoices choices;
+    choices.placeName = placeName;
+    choices.level = level;
+    choices.typedPlaceName = typedPlaceName;
+    choices.typedLevel = typedLevel;
+    return choices;
+}
+
+std::uint64_t DefaultCount(Generator generator)
+{
+    return generator == Generator::Female ? 100 : 101;
+}
+
+Request ParseArguments(const std::vector<std::string_view> &args)
+{
+    Parser parser;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool looksLikeOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
+        if (!looksLikeOption) {
+            if (parser.generator)
+                return UsageError{"unexpected argument " + Quote(arg)};
+            if (arg == "male")
+                parser.generator = Generator::Male;
+            else if (arg == "female")
+                parser.generator = Generator::Female;
+            else if (arg == "place")
+                parser.generator = Generator::Place;
+            else
+                return UsageError{"unknown generator " + Quote(arg) + " (male, female or place)"};
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h")
+            return ShowHelp{};
+        if (arg == "--version")
+            return ShowVersion{};
+
+        // --name=value, -nVALUE, or the value in the next argument.
+        std::string_view name = arg;
+        std::optional<std::string_view> value;
+        if (arg.starts_with("--")) {
+            if (const auto equals = arg.find('='); equals != std::string_view::npos) {
+                name = arg.substr(0, equals);
+                value = arg.substr(equals + 1);
+            }
+        } else if (arg.size() > 2) {
+            name = arg.substr(0, 2);
+            value = arg.substr(2);
+        }
+        const OptionInfo *option = FindOption(name);
+        if (!option)
+            return UsageError{"unknown option " + Quote(name)};
+        if (!option->takesValue && value)
+            return UsageError{"option " + std::string(option->name) + " takes no value"};
+        if (option->takesValue && !value) {
+            if (i + 1 == args.size())
+                return UsageError{"option " + std::string(option->name) + " needs a value"};
+            value = args[++i];
+        }
+        if (parser.Seen(option->name))
+            return UsageError{"option " + std::string(option->name) + " is given twice"};
+        parser.given.push_back(option->name);
+        if (auto error = parser.Apply(*option, value.value_or("")))
+            return *error;
+    }
+    if (auto error = parser.Finish())
+        return *error;
+    return parser.options;
+}
+
+}  // namespace velmora::cli

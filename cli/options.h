@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/name_rules.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace velmora::cli {
+
+enum class Generator { Male, Female, Place };
+enum class Format { Text, Tsv, Csv, Jsonl };
+
+// A run the command line asks for. The typed texts live here, decoded; the
+// choices' views point into them, so an Options must not be copied after
+// Choices() has been taken from it.
+struct Options {
+    Generator generator = Generator::Male;
+    std::uint64_t count = 0;
+    std::optional<std::uint64_t> seed;
+    bool unique = false;
+    Format format = Format::Text;
+
+    SurnameMode surname = SurnameMode::Random;
+    GivenMode given = GivenMode::Random;
+    PlaceNameMode placeName = PlaceNameMode::Random;
+    LevelMode level = LevelMode::Random;
+    std::u16string typedSurname;
+    std::u16string typedGivenName;
+    std::u16string typedPlaceName;
+    std::u16string typedLevel;
+
+    PersonChoices Person() const;
+    PlaceChoices Place() const;
+};
+
+struct ShowHelp {};
+struct ShowVersion {};
+
+// What is wrong with the arguments, as one line without the program's name.
+struct UsageError {
+    std::string message;
+};
+
+using Request = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
+
+// Parses the arguments after the program's name, given as UTF-8 bytes.
+Request ParseArguments(const std::vector<std::string_view> &args);
+
+// The window's count for each generator: 101 male, 100 female, 101 place.
+std::uint64_t DefaultCount(Generator generator);
+
+}  // namespace velmora::cli

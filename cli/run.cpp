@@ -1,0 +1,152 @@
+#include "cli/run.h"
+
+#include "cli/format.h"
+#include "cli/name_space.h"
+#include "cli/seeded_random.h"
+#include "core/name_rules.h"
+
+#include <optional>
+
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "unknown"
+#endif
+
+namespace velmora::cli {
+
+namespace {
+
+constexpr std::size_t kBlock = 64 * 1024;
+constexpr std::string_view kTryHelp = "Try 'velmora-cli --help' for more information.\n";
+
+constexpr std::string_view kHelp = R"(Usage: velmora-cli male   [--surname random|single|compound | --surname-is TEXT]
+                          [--given random|1|2 | --given-is TEXT]  [OPTION]...
+       velmora-cli female (the same options as male)
+       velmora-cli place  [--name-is TEXT | --level-is TEXT]     [OPTION]...
+       velmora-cli --help | --version
+
+Invents Chinese names: male and female personal names and place names,
+written one a line as they are made.
+
+Person names:
+  --surname random     single or compound surname, drawn at random (default)
+  --surname single     a one-character surname
+  --surname compound   a two-character surname such as 欧阳
+  --surname-is TEXT    this surname, exactly as typed
+  --given random       a one- or two-character given name (default)
+  --given 1            a one-character given name
+  --given 2            a two-character given name
+  --given-is TEXT      this given name, exactly as typed
+  A typed surname and a typed given name cannot be used together.
+
+Place names:
+  --name-is TEXT       this place name, followed by a drawn level such as 县
+  --level-is TEXT      two drawn characters, followed by this level
+  A typed place name and a typed level cannot be used together.
+
+Options:
+  -n, --count N        how many names to write (default 101 male, 100 female,
+                       101 place); 0 writes nothing
+  --seed N             a number from 0 to 18446744073709551615: the same seed
+                       and choices give the same names on every machine.
+                       A seed's names may change from one version to the next.
+  --unique             no name twice; fails before writing anything when the
+                       choices cannot give N different names
+  --format FORMAT      text: one name a line (default)
+                       tsv, csv: a header line 'name', then one name a line
+                       (csv quoted as RFC 4180 requires, lines end in CR LF)
+                       jsonl: one JSON object a line, {"name":"欧阳修"}
+  -h, --help           show this help and exit
+  --version            show the version and exit
+
+Examples:
+  velmora-cli male                          101 male names
+  velmora-cli female --surname compound -n 20
+  velmora-cli male --surname-is 林 --given 1 --unique -n 151
+  velmora-cli place --level-is 镇 --format csv > towns.csv
+  velmora-cli female --seed 42 --format jsonl | jq -r .name
+
+Exit status: 0 on success, 1 when the names could not be written,
+2 for bad usage.
+)";
+
+}  // namespace
+
+std::string_view HelpText()
+{
+    return kHelp;
+}
+
+int WriteNames(const Options &options, RandomSource &random, const WriteFunction &write,
+               std::string &error)
+{
+    Module1 module(random);
+    module.InitPools();
+    const PersonChoices person = options.Person();
+    const PlaceChoices place = options.Place();
+    const bool isPlace = options.generator == Generator::Place;
+
+    std::optional<NameSpace> space;
+    std::optional<SeenNames> seen;
+    if (options.unique) {
+        space = isPlace ? NameSpace(module.State(), place) : NameSpace(module.State(), person);
+        if (options.count > space->Size()) {
+            error = "velmora-cli: --unique: these choices give at most " +
+                    std::to_string(space->Size()) + " different names, fewer than " +
+                    std::to_string(options.count) + "\n";
+            error += kTryHelp;
+            return kExitUsage;
+        }
+        seen.emplace(*space);
+    }
+
+    if (options.count == 0)
+        return kExitOk;
+
+    std::string buffer;
+    buffer.reserve(kBlock + 1024);
+    buffer += Header(options.format);
+    std::uint64_t written = 0;
+    while (written < options.count) {
+        const std::optional<std::u16string_view> name =
+            isPlace ? PlaceNamePass(module, place) : PersonNamePass(module, person);
+        if (!name)
+            break;  // cannot happen: the parser rules out the cells that yield nothing
+        if (seen && !seen->Insert(*name))
+            continue;
+        AppendRecord(buffer, options.format, *name);
+        ++written;
+        if (buffer.size() >= kBlock) {
+            if (!write(buffer))
+                return kExitWriteFailed;
+            buffer.clear();
+        }
+    }
+    if (!buffer.empty() && !write(buffer))
+        return kExitWriteFailed;
+    return kExitOk;
+}
+
+int RunCommandLine(const std::vector<std::string_view> &args, const WriteFunction &write,
+                   std::string &error)
+{
+    const Request request = ParseArguments(args);
+    if (const auto *usage = std::get_if<UsageError>(&request)) {
+        error = "velmora-cli: " + usage->message + "\n";
+        error += kTryHelp;
+        return kExitUsage;
+    }
+    if (std::holds_alternative<ShowHelp>(request))
+        return write(kHelp) ? kExitOk : kExitWriteFailed;
+    if (std::holds_alternative<ShowVersion>(request))
+        return write("velmora-cli " VELMORA_VERSION "\n") ? kExitOk : kExitWriteFailed;
+
+    const Options &options = std::get<Options>(request);
+    if (options.seed) {
+        SeededRandom random(*options.seed);
+        return WriteNames(options, random, write, error);
+    }
+    ClockSeededRandom random;
+    return WriteNames(options, random, write, error);
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# Runs the real velmora-cli and reads what it writes back with standard tools
+# (jq, Python's csv and json modules), not with the program's own code.
+#   bash tests/cli/end_to_end.sh path/to/velmora-cli
+set -uo pipefail
+
+cli=${1:?usage: end_to_end.sh path/to/velmora-cli}
+export LC_ALL=C.UTF-8
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# run ARGS...: the status, standard output and standard error of one run.
+run() {
+    "$cli" "$@" >"$scratch/out" 2>"$scratch/err"
+    status=$?
+}
+
+expect_ok() {
+    local what=$1
+    shift
+    run "$@"
+    [ "$status" -eq 0 ] || fail "$what: exit status $status ($(cat "$scratch/err"))"
+    [ ! -s "$scratch/err" ] || fail "$what: wrote to standard error: $(cat "$scratch/err")"
+}
+
+# --- Formats, read back by standard tools -------------------------------------
+
+# Typed text with every kind of character a format must escape or quote.
+nasty=$'a"b,c\\d\te\x01f\x1F\r\ng\x7F 欧阳\U0001F600'
+
+expect_ok "jsonl" female --seed 11 -n 50 --format jsonl
+[ "$(jq -s 'length' "$scratch/out")" = 50 ] || fail "jsonl: jq does not read 50 objects"
+[ "$(jq -c 'keys' "$scratch/out" | sort -u)" = '["name"]' ] || fail "jsonl: objects hold more than name"
+"$cli" female --seed 11 -n 50 | cmp -s - <(jq -r .name "$scratch/out") ||
+    fail "jsonl: names differ from the text format's"
+
+expect_ok "jsonl typed" place --name-is "$nasty" -n 3 --format jsonl --seed 1
+python3 - "$scratch/out" "$nasty" <<'PY' || fail "jsonl: typed text does not come back exactly"
+import json, sys
+lines = open(sys.argv[1], 'rb').read().decode('utf-8', 'strict').split('\n')
+assert lines[-1] == '' and len(lines) == 4, lines
+for line in lines[:-1]:
+    name = json.loads(line)['name']
+    assert name[:-1] == sys.argv[2], (name, sys.argv[2])
+PY
+jq -e -r .name "$scratch/out" >/dev/null || fail "jsonl: jq rejects the typed text's objects"
+
+expect_ok "csv typed" female --given-is "$nasty" -n 4 --format csv --seed 2
+python3 - "$scratch/out" "$nasty" <<'PY' || fail "csv: Python's csv module does not read the typed text back"
+import csv, io, sys
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    raw = f.read()
+assert raw.startswith('name\r\n'), repr(raw[:10])
+rows = list(csv.reader(io.StringIO(raw, newline=''), strict=True))
+assert rows[0] == ['name'], rows[0]
+assert len(rows) == 5, rows
+for row in rows[1:]:
+    typed = sys.argv[2]
+    assert len(row) == 1 and row[0].endswith(typed) and len(row[0]) - len(typed) in (1, 2), row
+PY
+
+expect_ok "csv plain" male -n 101 --format csv --seed 3
+python3 - "$scratch/out" <<'PY' || fail "csv: plain names"
+import csv, sys
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    rows = list(csv.reader(f, strict=True))
+assert rows[0] == ['name'] and len(rows) == 102 and all(len(r) == 1 and 2 <= len(r[0]) <= 4 for r in rows[1:]), rows[:3]
+PY
+
+expect_ok "tsv" place -n 30 --format tsv --seed 4
+python3 - "$scratch/out" <<'PY' || fail "tsv: not one name column"
+import csv, sys
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    rows = list(csv.reader(f, delimiter='\t'))
+assert rows[0] == ['name'] and len(rows) == 31 and all(len(r) == 1 and len(r[0]) == 3 for r in rows[1:]), rows[:3]
+PY
+
+expect_ok "text" female --surname-is "欧 阳" -n 5
+[ "$(wc -l <"$scratch/out")" -eq 5 ] || fail "text: not 5 lines"
+[ "$(grep -c '^欧 阳' "$scratch/out")" -eq 5 ] || fail "text: the typed surname is not kept exactly"
+
+# --- Counts and seeds -----------------------------------------------------------
+
+for row in "male 101" "female 100" "place 101"; do
+    set -- $row
+    expect_ok "default count of $1" "$1"
+    [ "$(wc -l <"$scratch/out")" -eq "$2" ] || fail "$1: $(wc -l <"$scratch/out") names, not $2"
+done
+
+for format in text tsv csv jsonl; do
+    expect_ok "-n 0 $format" place -n 0 --format "$format"
+    [ ! -s "$scratch/out" ] || fail "-n 0 --format $format wrote something"
+done
+
+a=$("$cli" male --seed 99 -n 20) b=$("$cli" male --seed 99 -n 20) c=$("$cli" male -n 20) d=$("$cli" male -n 20)
+[ "$a" = "$b" ] || fail "the same seed gave different names"
+[ "$c" != "$d" ] || fail "two unseeded runs gave the same names"
+
+# --- Unique ---------------------------------------------------------------------
+
+expect_ok "unique 151" male --surname-is 林 --given 1 --unique -n 151
+[ "$(sort -u "$scratch/out" | wc -l)" -eq 151 ] || fail "--unique -n 151: not 151 different names"
+run male --surname-is 林 --given 1 --unique -n 152
+[ "$status" -eq 2 ] && [ ! -s "$scratch/out" ] && grep -q 'at most 151 different names' "$scratch/err" ||
+    fail "--unique -n 152: status $status, $(wc -c <"$scratch/out") bytes out, error: $(cat "$scratch/err")"
+expect_ok "unique place" place --name-is 桃花 --unique -n 45 --seed 8
+[ "$(sort -u "$scratch/out" | wc -l)" -eq 45 ] || fail "--unique place -n 45: not 45 different names"
+
+# --- Bad input: one line naming the problem, the pointer to --help, status 2 -----
+
+bad_inputs=(
+    ""
+    "males"
+    "male --colour red"
+    "male -n"
+    "male -n ten"
+    "male -n -1"
+    "male -n 18446744073709551616"
+    "female --seed 1e3"
+    "female --seed 18446744073709551616"
+    "male --format xml"
+    "male --surname single --surname-is 林"
+    "male --given 2 --given-is 修"
+    "female --surname-is 林 --given-is 黛玉"
+    "place --name-is 桃花 --level-is 村"
+    "place --given 1"
+    "male --unique --unique"
+)
+for line in "${bad_inputs[@]}"; do
+    read -r -a args <<<"$line"
+    run "${args[@]}"
+    [ "$status" -eq 2 ] || fail "'$line': status $status, not 2"
+    [ ! -s "$scratch/out" ] || fail "'$line': wrote to standard output"
+    [ "$(wc -l <"$scratch/err")" -eq 2 ] || fail "'$line': standard error is not two lines: $(cat "$scratch/err")"
+    head -n 1 "$scratch/err" | grep -q '^velmora-cli: ' || fail "'$line': first line does not name the program"
+    [ "$(tail -n 1 "$scratch/err")" = "Try 'velmora-cli --help' for more information." ] ||
+        fail "'$line': no pointer to --help"
+done
+
+for bytes in $'\xE6\x9E' $'\xC0\xAF' $'\xED\xA0\x80' $'\xFF'; do
+    run male --surname-is "$bytes"
+    [ "$status" -eq 2 ] && [ ! -s "$scratch/out" ] &&
+        grep -qx 'velmora-cli: the text of --surname-is is not valid UTF-8' "$scratch/err" ||
+        fail "invalid UTF-8 $(printf %q "$bytes"): status $status, error: $(cat "$scratch/err")"
+done
+
+expect_ok "--help" --help
+for text in "velmora-cli male" "velmora-cli female" "velmora-cli place" "may change from one version"; do
+    grep -qF -- "$text" "$scratch/out" || fail "--help lacks '$text'"
+done
+expect_ok "--version" --version
+grep -qE '^velmora-cli [0-9]+\.[0-9]+\.[0-9]+$' "$scratch/out" || fail "--version: $(cat "$scratch/out")"
+
+# --- Streaming --------------------------------------------------------------------
+
+# A reader that stops early: closed_pipe_test.sh, which also runs under Wine.
+
+if [ -w /dev/full ]; then
+    "$cli" male -n 100000 >/dev/full 2>"$scratch/err"
+    status=$?
+    [ "$status" -eq 1 ] && grep -q '^velmora-cli: cannot write the names: ' "$scratch/err" ||
+        fail "/dev/full: status $status, error: $(cat "$scratch/err")"
+fi
+
+if ((failures)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "all end-to-end checks passed"

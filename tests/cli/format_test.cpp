@@ -1,0 +1,62 @@
+#include "cli/format.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using velmora::cli::AppendRecord;
+using velmora::cli::Format;
+using velmora::cli::Header;
+
+struct Case {
+    const char *tag;
+    Format format;
+    std::u16string name;
+    std::string record;
+};
+
+// Tests are listed by their tag, not as bytes.
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.tag;
+}
+
+class Records : public testing::TestWithParam<Case> {};
+
+TEST_P(Records, AreWrittenExactly)
+{
+    const Case &c = GetParam();
+    std::string out = "before|";
+    AppendRecord(out, c.format, c.name);
+    EXPECT_EQ(out, "before|" + c.record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliFormats, Records,
+    testing::Values(
+        Case{"text", Format::Text, u"欧阳修", "欧阳修\n"},
+        Case{"tsv", Format::Tsv, u"林黛玉", "林黛玉\n"},
+        Case{"csv_plain", Format::Csv, u"欧阳修", "欧阳修\r\n"},
+        Case{"csv_comma", Format::Csv, u"林,某", "\"林,某\"\r\n"},
+        Case{"csv_quote", Format::Csv, u"林\"某\"", "\"林\"\"某\"\"\"\r\n"},
+        Case{"csv_line_breaks", Format::Csv, u"a\r\nb", "\"a\r\nb\"\r\n"},
+        Case{"csv_empty", Format::Csv, u"", "\"\"\r\n"},
+        Case{"csv_spaces_kept", Format::Csv, u" 林 ", " 林 \r\n"},
+        Case{"jsonl_plain", Format::Jsonl, u"欧阳修", "{\"name\":\"欧阳修\"}\n"},
+        Case{"jsonl_quote_backslash", Format::Jsonl, u"a\"b\\c", "{\"name\":\"a\\\"b\\\\c\"}\n"},
+        Case{"jsonl_named_controls", Format::Jsonl, u"\b\f\n\r\t",
+             "{\"name\":\"\\b\\f\\n\\r\\t\"}\n"},
+        Case{"jsonl_other_controls", Format::Jsonl, std::u16string(u"\0\x01\x1F\x7F", 4),
+             "{\"name\":\"\\u0000\\u0001\\u001f\x7F\"}\n"},
+        Case{"jsonl_beyond_bmp", Format::Jsonl, u"\U0001F600/", "{\"name\":\"\xF0\x9F\x98\x80/\"}\n"}),
+    [](const auto &info) { return std::string(info.param.tag); });
+
+TEST(CliHeaders, NameTheColumnInTsvAndCsvOnly)
+{
+    EXPECT_EQ(Header(Format::Text), "");
+    EXPECT_EQ(Header(Format::Tsv), "name\n");
+    EXPECT_EQ(Header(Format::Csv), "name\r\n");
+    EXPECT_EQ(Header(Format::Jsonl), "");
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace velmora;
+using namespace velmora::cli;
+
+Request Parse(std::vector<std::string_view> args)
+{
+    return ParseArguments(args);
+}
+
+const Options &Ok(const Request &request)
+{
+    if (const auto *error = std::get_if<UsageError>(&request))
+        ADD_FAILURE() << "usage error: " << error->message;
+    return std::get<Options>(request);
+}
+
+TEST(CliOptions, DefaultsAreTheWindowsDefaults)
+{
+    struct Row {
+        const char *generator;
+        Generator expected;
+        std::uint64_t count;
+    };
+    for (const Row row : {Row{"male", Generator::Male, 101}, Row{"female", Generator::Female, 100},
+                          Row{"place", Generator::Place, 101}}) {
+        SCOPED_TRACE(row.generator);
+        const Request request = Parse({row.generator});
+        const Options &o = Ok(request);
+        EXPECT_EQ(o.generator, row.expected);
+        EXPECT_EQ(o.count, row.count);
+        EXPECT_FALSE(o.seed);
+        EXPECT_FALSE(o.unique);
+        EXPECT_EQ(o.format, Format::Text);
+        EXPECT_EQ(o.surname, SurnameMode::Random);
+        EXPECT_EQ(o.given, GivenMode::Random);
+        EXPECT_EQ(o.placeName, PlaceNameMode::Random);
+        EXPECT_EQ(o.level, LevelMode::Random);
+    }
+}
+
+TEST(CliOptions, ChoicesMapToTheWindowsOptionButtons)
+{
+    struct Row {
+        std::vector<std::string_view> args;
+        SurnameMode surname;
+        GivenMode given;
+    };
+    const Row rows[] = {
+        {{"male", "--surname", "single"}, SurnameMode::Single, GivenMode::Random},
+        {{"male", "--surname=compound", "--given=1"}, SurnameMode::Compound, GivenMode::OneChar},
+        {{"female", "--surname", "random", "--given", "2"}, SurnameMode::Random,
+         GivenMode::TwoChars},
+        {{"female", "--given", "random", "--surname-is", "林"}, SurnameMode::Specified,
+         GivenMode::Random},
+        {{"male", "--given-is", "修"}, SurnameMode::Random, GivenMode::Specified},
+    };
+    for (const Row &row : rows) {
+        const Request request = Parse(row.args);
+        const Options &o = Ok(request);
+        EXPECT_EQ(o.surname, row.surname) << row.args[1];
+        EXPECT_EQ(o.given, row.given) << row.args[1];
+    }
+}
+
+TEST(CliOptions, CommonOptionsInEveryForm)
+{
+    const Request request =
+        Parse({"--seed=18446744073709551615", "place", "-n", "0", "--unique", "--format", "jsonl"});
+    const Options &o = Ok(request);
+    EXPECT_EQ(o.generator, Generator::Place);
+    EXPECT_EQ(o.count, 0u);
+    EXPECT_EQ(o.seed, 18446744073709551615u);
+    EXPECT_TRUE(o.unique);
+    EXPECT_EQ(o.format, Format::Jsonl);
+
+    EXPECT_EQ(Ok(Parse({"male", "-n7"})).count, 7u);
+    EXPECT_EQ(Ok(Parse({"male", "--count=12"})).count, 12u);
+    EXPECT_EQ(Ok(Parse({"male", "--count", "18446744073709551615"})).count,
+              18446744073709551615u);
+    EXPECT_EQ(Ok(Parse({"male", "--seed", "0"})).seed, 0u);
+    EXPECT_EQ(Ok(Parse({"female", "--format", "csv"})).format, Format::Csv);
+    EXPECT_EQ(Ok(Parse({"female", "--format", "tsv"})).format, Format::Tsv);
+    EXPECT_EQ(Ok(Parse({"female", "--format", "text"})).format, Format::Text);
+}
+
+// Typed text reaches the rules exactly as given: leading dashes, spaces,
+// nothing at all, characters beyond the Basic Multilingual Plane.
+TEST(CliOptions, TypedTextIsKeptExactly)
+{
+    const Request male = Parse({"male", "--surname-is", "-n", "--given=2"});
+    EXPECT_EQ(Ok(male).typedSurname, u"-n");
+    EXPECT_EQ(Ok(male).Person().typedSurname, u"-n");
+    EXPECT_EQ(Ok(male).Person().sex, Sex::Male);
+
+    const Request female = Parse({"female", "--given-is", " 黛玉 \U0001F600"});
+    EXPECT_EQ(Ok(female).Person().typedGivenName, u" 黛玉 \U0001F600");
+    EXPECT_EQ(Ok(female).Person().sex, Sex::Female);
+
+    const Request level = Parse({"place", "--level-is="});
+    EXPECT_EQ(Ok(level).level, LevelMode::Specified);
+    EXPECT_EQ(Ok(level).Place().typedLevel, u"");
+
+    const Request name = Parse({"place", "--name-is", "a,\"b\"", "--format", "csv"});
+    EXPECT_EQ(Ok(name).placeName, PlaceNameMode::Specified);
+    EXPECT_EQ(Ok(name).Place().typedPlaceName, u"a,\"b\"");
+
+    const Request breaks = Parse({"place", "--name-is", "a\tb\nc", "--format", "jsonl"});
+    EXPECT_EQ(Ok(breaks).Place().typedPlaceName, u"a\tb\nc");
+}
+
+TEST(CliOptions, HelpAndVersion)
+{
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"--help"})));
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"male", "-n", "3", "-h"})));
+    EXPECT_TRUE(std::holds_alternative<ShowVersion>(Parse({"--version"})));
+}
+
+struct Bad {
+    const char *tag;
+    std::vector<std::string_view> args;
+    std::string message;
+};
+
+// Tests are listed by their tag, not as bytes.
+void PrintTo(const Bad &c, std::ostream *os)
+{
+    *os << c.tag;
+}
+
+class BadArguments : public testing::TestWithParam<Bad> {};
+
+TEST_P(BadArguments, NameTheProblem)
+{
+    const Request request = ParseArguments(GetParam().args);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(request));
+    EXPECT_EQ(std::get<UsageError>(request).message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CliTable, BadArguments,
+    testing::Values(
+        Bad{"no_generator", {}, "missing generator: male, female or place"},
+        Bad{"options_only", {"-n", "3"}, "missing generator: male, female or place"},
+        Bad{"unknown_generator", {"males"}, "unknown generator 'males' (male, female or place)"},
+        Bad{"two_generators", {"male", "female"}, "unexpected argument 'female'"},
+        Bad{"unknown_option", {"male", "--colour"}, "unknown option '--colour'"},
+        Bad{"unknown_short", {"male", "-x"}, "unknown option '-x'"},
+        Bad{"missing_value", {"male", "-n"}, "option --count needs a value"},
+        Bad{"flag_with_value", {"male", "--unique=yes"}, "option --unique takes no value"},
+        Bad{"twice", {"male", "-n", "1", "--count", "2"}, "option --count is given twice"},
+        Bad{"count_text", {"male", "-n", "ten"}, "count 'ten' is not a whole number"},
+        Bad{"count_fraction", {"male", "-n", "1.5"}, "count '1.5' is not a whole number"},
+        Bad{"count_plus", {"male", "-n", "+1"}, "count '+1' is not a whole number"},
+        Bad{"count_empty", {"male", "--count="}, "count '' is not a whole number"},
+        Bad{"count_negative", {"male", "-n", "-1"},
+            "count '-1' is out of range (0 to 18446744073709551615)"},
+        Bad{"count_too_big", {"male", "-n", "18446744073709551616"},
+            "count '18446744073709551616' is out of range (0 to 18446744073709551615)"},
+        Bad{"seed_text", {"male", "--seed", "0x10"},
+            "seed '0x10' is not a 64-bit number (0 to 18446744073709551615)"},
+        Bad{"seed_too_big", {"male", "--seed", "18446744073709551616"},
+            "seed '18446744073709551616' is not a 64-bit number (0 to 18446744073709551615)"},
+        Bad{"seed_negative", {"male", "--seed", "-1"},
+            "seed '-1' is not a 64-bit number (0 to 18446744073709551615)"},
+        Bad{"format", {"male", "--format", "xml"}, "unknown format 'xml' (text, tsv, csv or jsonl)"},
+        Bad{"surname_kind", {"male", "--surname", "double"},
+            "unknown surname kind 'double' (random, single or compound)"},
+        Bad{"given_kind", {"female", "--given", "3"}, "unknown given-name kind '3' (random, 1 or 2)"},
+        Bad{"surname_both", {"male", "--surname", "single", "--surname-is", "林"},
+            "options --surname and --surname-is cannot be used together"},
+        Bad{"given_both", {"male", "--given-is", "修", "--given", "1"},
+            "options --given and --given-is cannot be used together"},
+        Bad{"typed_surname_and_given", {"female", "--surname-is", "林", "--given-is", "黛玉"},
+            "options --surname-is and --given-is cannot be used together"},
+        Bad{"typed_place_and_level", {"place", "--name-is", "桃花", "--level-is", "村"},
+            "options --name-is and --level-is cannot be used together"},
+        Bad{"person_option_for_place", {"place", "--surname", "single"},
+            "option --surname does not apply to place names"},
+        Bad{"place_option_for_person", {"male", "--level-is", "县"},
+            "option --level-is does not apply to person names"},
+        Bad{"invalid_utf8", {"male", "--surname-is", "\xE6\x9E"},
+            "the text of --surname-is is not valid UTF-8"},
+        Bad{"encoded_surrogate", {"place", "--level-is", "\xED\xA0\x80"},
+            "the text of --level-is is not valid UTF-8"},
+        Bad{"control_shown_escaped", {"x\x1B[31m"}, "unknown generator 'x\\x1B[31m' (male, female or place)"},
+        Bad{"bytes_shown_escaped", {"\xFF"}, "unknown generator '\\xFF' (male, female or place)"},
+        Bad{"line_break_in_text", {"male", "--given-is", "a\nb"},
+            "typed text with a line break cannot be written as text; use --format csv or jsonl"},
+        Bad{"tab_in_tsv", {"place", "--level-is", "a\tb", "--format", "tsv"},
+            "typed text with a tab or line break cannot be written as tsv; use --format csv or "
+            "jsonl"}),
+    [](const auto &info) { return std::string(info.param.tag); });
+
+}  // namespace
