@@ -4,13 +4,13 @@
 
 namespace velmora::cli {
 
-std::string_view Header(Format format)
+std::string_view Header(Format format, bool withReading)
 {
     switch (format) {
     case Format::Tsv:
-        return "name\n";
+        return withReading ? "name\tpinyin\n" : "name\n";
     case Format::Csv:
-        return "name\r\n";
+        return withReading ? "name,pinyin\r\n" : "name\r\n";
     case Format::Text:
     case Format::Jsonl:
         break;
@@ -73,26 +73,43 @@ void EscapeJson(std::string &out, std::size_t start)
 
 }  // namespace
 
-void AppendRecord(std::string &out, Format format, std::u16string_view name)
+void AppendRecord(std::string &out, Format format, std::u16string_view name,
+                  const std::u16string *reading)
 {
     switch (format) {
     case Format::Text:
     case Format::Tsv:
         AppendUtf8(out, name);
+        if (reading) {
+            out += '\t';
+            AppendUtf8(out, *reading);
+        }
         out += '\n';
         return;
     case Format::Csv: {
-        const std::size_t start = out.size();
+        std::size_t start = out.size();
         AppendUtf8(out, name);
         QuoteCsv(out, start);
+        if (reading) {
+            out += ',';
+            start = out.size();
+            AppendUtf8(out, *reading);
+            QuoteCsv(out, start);
+        }
         out += "\r\n";
         return;
     }
     case Format::Jsonl: {
         out += "{\"name\":\"";
-        const std::size_t start = out.size();
+        std::size_t start = out.size();
         AppendUtf8(out, name);
         EscapeJson(out, start);
+        if (reading) {
+            out += "\",\"pinyin\":\"";
+            start = out.size();
+            AppendUtf8(out, *reading);
+            EscapeJson(out, start);
+        }
         out += "\"}\n";
         return;
     }

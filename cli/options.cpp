@@ -12,13 +12,15 @@ namespace {
 constexpr std::string_view kMax64 = "18446744073709551615";
 
 // One option of the command line: its long name, its short one if any,
-// whether it takes a value, and which generators it belongs to.
+// whether it takes a value, which generators it belongs to, and the value it
+// takes when it is given without one ("--pinyin" alone), if it may be.
 struct OptionInfo {
     std::string_view name;
     std::string_view shortName;
     bool takesValue;
     bool person;
     bool place;
+    std::string_view implicitValue = {};
 };
 
 constexpr std::array kOptions = {
@@ -26,6 +28,7 @@ constexpr std::array kOptions = {
     OptionInfo{"--seed", "", true, true, true},
     OptionInfo{"--unique", "", false, true, true},
     OptionInfo{"--format", "", true, true, true},
+    OptionInfo{"--pinyin", "", true, true, true, "marks"},
     OptionInfo{"--surname", "", true, true, false},
     OptionInfo{"--surname-is", "", true, true, false},
     OptionInfo{"--given", "", true, true, false},
@@ -157,6 +160,12 @@ struct Parser {
                                   " (text, tsv, csv or jsonl)"};
             return std::nullopt;
         }
+        if (name == "--pinyin") {
+            options.pinyin = PinyinStyleNamed(value);
+            if (!options.pinyin)
+                return UsageError{"unknown reading style " + Quote(value) + " (marks or ascii)"};
+            return std::nullopt;
+        }
         if (name == "--surname") {
             if (value == "random")
                 options.surname = SurnameMode::Random;
@@ -229,14 +238,15 @@ struct Parser {
         // One name a line: a typed line break would split a name in two, and a
         // tab would add a column to tsv.
         if (options.format == Format::Text || options.format == Format::Tsv) {
+            // With the reading, text has a second column after a tab too.
             const std::u16string_view breaks =
-                options.format == Format::Tsv ? u"\n\r\t" : u"\n\r";
+                options.format == Format::Tsv || options.pinyin ? u"\n\r\t" : u"\n\r";
             for (const std::u16string *typed : {&options.typedSurname, &options.typedGivenName,
                                                 &options.typedPlaceName, &options.typedLevel}) {
                 if (typed->find_first_of(breaks) != std::u16string::npos) {
-                    return UsageError{options.format == Format::Tsv
+                    return UsageError{options.format == Format::Tsv || options.pinyin
                                           ? "typed text with a tab or line break cannot be "
-                                            "written as tsv; use --format csv or jsonl"
+                                            "written in columns; use --format csv or jsonl"
                                           : "typed text with a line break cannot be written "
                                             "as text; use --format csv or jsonl"};
                 }
@@ -267,6 +277,23 @@ PlaceChoices Options::Place() const
     choices.typedPlaceName = typedPlaceName;
     choices.typedLevel = typedLevel;
     return choices;
+}
+
+std::size_t Options::PartLength() const
+{
+    if (generator == Generator::Place)
+        return level == LevelMode::Specified ? typedLevel.size() : 1;
+    switch (surname) {
+    case SurnameMode::Single:
+        return 1;
+    case SurnameMode::Compound:
+        return 2;
+    case SurnameMode::Specified:
+        return typedSurname.size();
+    case SurnameMode::Random:
+        break;
+    }
+    return 0;
 }
 
 std::uint64_t DefaultCount(Generator generator)
@@ -320,7 +347,9 @@ Request ParseArguments(const std::vector<std::string_view> &args)
             return UsageError{"unknown option " + Quote(name)};
         if (!option->takesValue && value)
             return UsageError{"option " + std::string(option->name) + " takes no value"};
-        if (option->takesValue && !value) {
+        if (option->takesValue && !value && !option->implicitValue.empty()) {
+            value = option->implicitValue;  // only --pinyin=STYLE gives it another
+        } else if (option->takesValue && !value) {
             if (i + 1 == args.size())
                 return UsageError{"option " + std::string(option->name) + " needs a value"};
             value = args[++i];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/name_rules.h"
+#include "core/pinyin.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     bool unique = false;
     Format format = Format::Text;
+    std::optional<PinyinStyle> pinyin;  // the reading beside each name, if asked for
 
     SurnameMode surname = SurnameMode::Random;
     GivenMode given = GivenMode::Random;
@@ -35,6 +37,11 @@ struct Options {
 
     PersonChoices Person() const;
     PlaceChoices Place() const;
+
+    // The UTF-16 units of every name that are its surname (person names, at
+    // the start) or its level (place names, at the end); 0 when the name
+    // itself must show it, for a surname drawn single or compound at random.
+    std::size_t PartLength() const;
 };
 
 struct ShowHelp {};

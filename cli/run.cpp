@@ -51,6 +51,10 @@ Options:
                        A seed's names may change from one version to the next.
   --unique             no name twice; fails before writing anything when the
                        choices cannot give N different names
+  --pinyin[=STYLE]     write each name's reading beside it: a second column
+                       after a tab (text), "pinyin" (tsv, csv, jsonl).
+                       STYLE marks: tone marks, "Ōuyáng Xiū" (default);
+                       ascii: no tones, ü as yu, "Ouyang Xiu"
   --format FORMAT      text: one name a line (default)
                        tsv, csv: a header line 'name', then one name a line
                        (csv quoted as RFC 4180 requires, lines end in CR LF)
@@ -64,6 +68,7 @@ Examples:
   velmora-cli male --surname-is 林 --given 1 --unique -n 151
   velmora-cli place --level-is 镇 --format csv > towns.csv
   velmora-cli female --seed 42 --format jsonl | jq -r .name
+  velmora-cli male --surname compound --pinyin -n 5
 
 Exit status: 0 on success, 1 when the names could not be written,
 2 for bad usage.
@@ -104,7 +109,9 @@ int WriteNames(const Options &options, RandomSource &random, const WriteFunction
 
     std::string buffer;
     buffer.reserve(kBlock + 1024);
-    buffer += Header(options.format);
+    buffer += Header(options.format, options.pinyin.has_value());
+    const std::size_t partLength = options.PartLength();
+    std::u16string reading;
     std::uint64_t written = 0;
     while (written < options.count) {
         const std::optional<std::u16string_view> name =
@@ -113,7 +120,11 @@ int WriteNames(const Options &options, RandomSource &random, const WriteFunction
             break;  // cannot happen: the parser rules out the cells that yield nothing
         if (seen && !seen->Insert(*name))
             continue;
-        AppendRecord(buffer, options.format, *name);
+        if (options.pinyin) {
+            reading = isPlace ? PlaceNameReading(*name, partLength, *options.pinyin)
+                              : PersonNameReading(*name, partLength, *options.pinyin);
+        }
+        AppendRecord(buffer, options.format, *name, options.pinyin ? &reading : nullptr);
         ++written;
         if (buffer.size() >= kBlock) {
             if (!write(buffer))

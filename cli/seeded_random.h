@@ -17,7 +17,6 @@ public:
     }
 
     float NextUniform() override { return m_random.NextUniform(); }
-    void NextUniforms(float *out, int count) override { m_random.NextUniforms(out, count); }
     void ReseedFromClock() override { m_random.Reseed(m_reading++); }
 
 private:

@@ -141,11 +141,32 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The UTF-16 units of the first (or, from the end, the last) count characters
+// of name: the box counts a character outside the BMP as one, the core's
+// readings count units.
+std::size_t UnitsOfCharacters(const QString &name, int count, bool fromEnd)
+{
+    qsizetype units = 0;
+    for (int seen = 0; seen < count && units < name.size(); ++seen) {
+        const qsizetype at = fromEnd ? name.size() - units - 1 : units;
+        const bool pair = fromEnd ? at > 0 && name.at(at).isLowSurrogate() && name.at(at - 1).isHighSurrogate()
+                                  : at + 1 < name.size() && name.at(at).isHighSurrogate() &&
+                                        name.at(at + 1).isLowSurrogate();
+        units += pair ? 2 : 1;
+    }
+    return static_cast<std::size_t>(units);
+}
+
+}  // namespace
+
 QString NameReading(const QString &name, NameKind kind, int partLength, PinyinStyle style)
 {
-    const std::size_t part = partLength > 0 ? static_cast<std::size_t>(partLength) : 0;
-    const Text reading = kind == NameKind::Place ? PlaceNameReading(CoreView(name), part, style)
-                                                 : PersonNameReading(CoreView(name), part, style);
+    const bool place = kind == NameKind::Place;
+    const std::size_t part = partLength > 0 ? UnitsOfCharacters(name, partLength, place) : 0;
+    const Text reading = place ? PlaceNameReading(CoreView(name), part, style)
+                               : PersonNameReading(CoreView(name), part, style);
     return QString::fromStdU16String(reading);
 }
 

@@ -34,8 +34,8 @@ expect() {
     fi
 }
 
-person='--surname --surname-is --given --given-is --count --seed --unique --format --help'
-place='--name-is --level-is --count --seed --unique --format --help'
+person='--surname --surname-is --given --given-is --count --seed --unique --format --pinyin --pinyin= --help'
+place='--name-is --level-is --count --seed --unique --format --pinyin --pinyin= --help'
 
 expect "velmora-cli ''" 'male female place'
 expect 'velmora-cli f' 'female'
@@ -51,6 +51,10 @@ expect "velmora-cli female --given ''" 'random 1 2'
 expect 'velmora-cli place --format j' 'jsonl'
 expect "velmora-cli male --format ''" 'text tsv csv jsonl'
 expect 'velmora-cli male --format = c' 'csv'
+expect "velmora-cli place --pinyin = ''" 'marks ascii'
+expect 'velmora-cli male --pinyin = a' 'ascii'
+# --pinyin takes its style only after '=': the next word is anything else.
+expect "velmora-cli --pinyin ''" 'male female place'
 # A word after an option that takes a value is that value, not the generator.
 expect 'velmora-cli --surname-is male --' '--help --version'
 # Nothing sensible to offer for a typed text or a number.

@@ -81,6 +81,23 @@ with open(sys.argv[1], newline='', encoding='utf-8') as f:
 assert rows[0] == ['name'] and len(rows) == 31 and all(len(r) == 1 and len(r[0]) == 3 for r in rows[1:]), rows[:3]
 PY
 
+# The reading beside each name, in every format.
+expect_ok "pinyin jsonl" male --surname-is 单 --given 1 -n 20 --seed 5 --format jsonl --pinyin
+[ "$(jq -c 'keys' "$scratch/out" | sort -u)" = '["name","pinyin"]' ] || fail "jsonl --pinyin: not name and pinyin"
+jq -e -r '.pinyin | startswith("Shàn ")' "$scratch/out" | grep -qv true && fail "jsonl --pinyin: 单 not read as a surname"
+expect_ok "pinyin csv" male --surname compound -n 20 --seed 6 --format csv --pinyin=ascii
+python3 - "$scratch/out" <<'PY' || fail "csv --pinyin: not name and an ASCII pinyin column"
+import csv, sys
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    rows = list(csv.reader(f, strict=True))
+assert rows[0] == ['name', 'pinyin'] and len(rows) == 21, rows[:2]
+for name, reading in rows[1:]:
+    assert reading.isascii() and reading.count(' ') == 1 and reading[0].isupper(), (name, reading)
+PY
+expect_ok "pinyin text" place --level-is 县 -n 10 --pinyin
+awk -F'\t' 'NF != 2 || $2 !~ / Xiàn$/ { bad = 1 } END { exit bad }' "$scratch/out" ||
+    fail "text --pinyin: not a name, a tab and a reading ending in Xiàn"
+
 expect_ok "text" female --surname-is "欧 阳" -n 5
 [ "$(wc -l <"$scratch/out")" -eq 5 ] || fail "text: not 5 lines"
 [ "$(grep -c '^欧 阳' "$scratch/out")" -eq 5 ] || fail "text: the typed surname is not kept exactly"

@@ -57,6 +57,35 @@ TEST(CliHeaders, NameTheColumnInTsvAndCsvOnly)
     EXPECT_EQ(Header(Format::Tsv), "name\n");
     EXPECT_EQ(Header(Format::Csv), "name\r\n");
     EXPECT_EQ(Header(Format::Jsonl), "");
+    EXPECT_EQ(Header(Format::Text, true), "");
+    EXPECT_EQ(Header(Format::Tsv, true), "name\tpinyin\n");
+    EXPECT_EQ(Header(Format::Csv, true), "name,pinyin\r\n");
+    EXPECT_EQ(Header(Format::Jsonl, true), "");
+}
+
+// The reading is a second column, quoted and escaped on its own.
+TEST(CliFormats, ReadingFollowsTheName)
+{
+    const std::u16string reading = u"Ōuyáng Xiū";
+    const std::u16string awkward = u"a,\"b\"";
+    const struct {
+        Format format;
+        std::u16string_view name;
+        const std::u16string *reading;
+        std::string record;
+    } rows[] = {
+        {Format::Text, u"欧阳修", &reading, "欧阳修\tŌuyáng Xiū\n"},
+        {Format::Tsv, u"欧阳修", &reading, "欧阳修\tŌuyáng Xiū\n"},
+        {Format::Csv, u"欧阳修", &reading, "欧阳修,Ōuyáng Xiū\r\n"},
+        {Format::Csv, u"林,某", &awkward, "\"林,某\",\"a,\"\"b\"\"\"\r\n"},
+        {Format::Jsonl, u"欧阳修", &reading, "{\"name\":\"欧阳修\",\"pinyin\":\"Ōuyáng Xiū\"}\n"},
+        {Format::Jsonl, u"x", &awkward, "{\"name\":\"x\",\"pinyin\":\"a,\\\"b\\\"\"}\n"},
+    };
+    for (const auto &row : rows) {
+        std::string out;
+        AppendRecord(out, row.format, row.name, row.reading);
+        EXPECT_EQ(out, row.record);
+    }
 }
 
 }  // namespace

@@ -113,6 +113,39 @@ TEST(CliOptions, TypedTextIsKeptExactly)
     EXPECT_EQ(Ok(breaks).Place().typedPlaceName, u"a\tb\nc");
 }
 
+TEST(CliOptions, PinyinTakesItsStyleOnlyAfterAnEqualsSign)
+{
+    EXPECT_FALSE(Ok(Parse({"male"})).pinyin);
+    EXPECT_EQ(Ok(Parse({"male", "--pinyin"})).pinyin, velmora::PinyinStyle::Marks);
+    EXPECT_EQ(Ok(Parse({"place", "--pinyin=marks"})).pinyin, velmora::PinyinStyle::Marks);
+    EXPECT_EQ(Ok(Parse({"female", "--pinyin=ascii"})).pinyin, velmora::PinyinStyle::Ascii);
+    // Like any option with an optional value: the next word is not its value.
+    EXPECT_TRUE(std::holds_alternative<UsageError>(Parse({"male", "--pinyin", "ascii"})));
+    EXPECT_TRUE(std::holds_alternative<UsageError>(Parse({"male", "--pinyin=tones"})));
+    EXPECT_TRUE(std::holds_alternative<UsageError>(Parse({"male", "--pinyin="})));
+}
+
+// How much of each name is its surname or level, for reading it.
+TEST(CliOptions, PartLengthFollowsTheChoices)
+{
+    const struct {
+        std::vector<std::string_view> args;
+        std::size_t length;
+    } rows[] = {
+        {{"male"}, 0},
+        {{"male", "--surname", "single"}, 1},
+        {{"female", "--surname", "compound"}, 2},
+        {{"female", "--surname-is", "诸葛"}, 2},
+        {{"male", "--surname-is", "\xF0\xA0\x80\x8B"}, 2},  // one character, two UTF-16 units
+        {{"male", "--given-is", "修"}, 0},
+        {{"place"}, 1},
+        {{"place", "--name-is", "长安"}, 1},
+        {{"place", "--level-is", "自治区"}, 3},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(Ok(Parse(row.args)).PartLength(), row.length) << row.args.back();
+}
+
 TEST(CliOptions, HelpAndVersion)
 {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"--help"})));
@@ -191,8 +224,13 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"bytes_shown_escaped", {"\xFF"}, "unknown generator '\\xFF' (male, female or place)"},
         Bad{"line_break_in_text", {"male", "--given-is", "a\nb"},
             "typed text with a line break cannot be written as text; use --format csv or jsonl"},
+        Bad{"tab_in_text_with_pinyin", {"male", "--given-is", "a\tb", "--pinyin"},
+            "typed text with a tab or line break cannot be written in columns; use --format csv or "
+            "jsonl"},
+        Bad{"unknown_pinyin_style", {"male", "--pinyin=tones"},
+            "unknown reading style 'tones' (marks or ascii)"},
         Bad{"tab_in_tsv", {"place", "--level-is", "a\tb", "--format", "tsv"},
-            "typed text with a tab or line break cannot be written as tsv; use --format csv or "
+            "typed text with a tab or line break cannot be written in columns; use --format csv or "
             "jsonl"}),
     [](const auto &info) { return std::string(info.param.tag); });
 

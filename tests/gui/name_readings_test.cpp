@@ -133,6 +133,23 @@ private slots:
         QCOMPARE(QToolTip::text(), tip);
     }
 
+    // The box counts a character outside the BMP as one; the reading must cut
+    // the name at the same place.
+    void partLengthCountsCharacters()
+    {
+        const QString person = QStringLiteral("𠀋林明");
+        const QString place = QStringLiteral("西安𠀋镇");
+        const auto core = [](const QString &name) { return std::u16string(name.toStdU16String()); };
+        QCOMPARE(NameReading(person, NameKind::Male, 2, PinyinStyle::Marks),
+                 QString::fromStdU16String(PersonNameReading(core(person), 3, PinyinStyle::Marks)));
+        QVERIFY(NameReading(person, NameKind::Male, 2, PinyinStyle::Marks) !=
+                QString::fromStdU16String(PersonNameReading(core(person), 2, PinyinStyle::Marks)));
+        QCOMPARE(NameReading(place, NameKind::Place, 2, PinyinStyle::Ascii),
+                 QString::fromStdU16String(PlaceNameReading(core(place), 3, PinyinStyle::Ascii)));
+        QVERIFY(NameReading(place, NameKind::Place, 2, PinyinStyle::Ascii) !=
+                QString::fromStdU16String(PlaceNameReading(core(place), 2, PinyinStyle::Ascii)));
+    }
+
     void tooltipHasAnAccessibleName()
     {
         auto box = MakeBox(NameKind::Male, QStringLiteral("欧阳修"));
