@@ -50,7 +50,7 @@ void Write(const QString &path, const QByteArray &bytes)
 // What a reader of the file finds now, without moving anything aside.
 QSet<QString> NamesOnDisk(const QString &folder)
 {
-    const ParsedFavourites parsed = ParseFavourites(ReadAll(QDir(folder).filePath(QStringLiteral("favourites.json"))));
+    const ParsedFavourites parsed = ParseFavourites(ReadAll(QDir(folder).filePath(QStringLiteral("favourites.txt"))));
     if (!parsed.ok)
         qFatal("the favourites file does not read: %s", qPrintable(parsed.reason));
     QSet<QString> names;
@@ -61,11 +61,10 @@ QSet<QString> NamesOnDisk(const QString &folder)
 
 QStringList BrokenFiles(const QString &folder)
 {
-    return QDir(folder).entryList({QStringLiteral("favourites.json.broken-*")}, QDir::Files);
+    return QDir(folder).entryList({QStringLiteral("favourites.txt.broken-*")}, QDir::Files);
 }
 
-const QByteArray kOneFavourite = R"({"format": "velmora-favourites", "version": 1,
- "favourites": [{"name": "欧阳明", "kind": "男", "added": "2026-01-31T08:00:00.000Z"}]})";
+const QByteArray kOneFavourite = "velmora-favourites 1\n2026-01-31T08:00:00.000Z\t男\t欧阳明\n";
 
 }  // namespace
 
@@ -75,6 +74,9 @@ class FavouritesStoreTest : public QObject {
 private slots:
     void keepsNamesOnceWithKindAndTime();
     void nothingIsReadBeforeFirstUse();
+    void readsHandEditedFiles_data();
+    void readsHandEditedFiles();
+    void namesWithTabsAndBreaksComeBackWhole();
     void unreadableFileIsKeptAside_data();
     void unreadableFileIsKeptAside();
     void folderThatIsAFileKeepsChangesUnsaved();
@@ -119,7 +121,7 @@ void FavouritesStoreTest::keepsNamesOnceWithKindAndTime()
 void FavouritesStoreTest::nothingIsReadBeforeFirstUse()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("favourites.json"));
+    const QString path = dir.filePath(QStringLiteral("favourites.txt"));
     Write(path, "not json");
     FavouritesStore store(dir.path());
     QSignalSpy problems(&store, &FavouritesStore::problem);
@@ -130,19 +132,66 @@ void FavouritesStoreTest::nothingIsReadBeforeFirstUse()
     QVERIFY(!QFile::exists(path));
 }
 
+void FavouritesStoreTest::readsHandEditedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+    const QByteArray two = kOneFavourite + "2026-02-01T09:30:00.250Z\t地名\t洛阳\n";
+    const QStringList both{QStringLiteral("男:欧阳明"), QStringLiteral("地名:洛阳")};
+    QTest::newRow("as-written") << two << both;
+    QTest::newRow("windows-line-ends") << QByteArray(two).replace("\n", "\r\n") << both;
+    QTest::newRow("blank-lines") << QByteArray(two).replace("\n", "\n\n") << both;
+    QTest::newRow("twice") << two + two.sliced(two.indexOf('\n') + 1) << both;
+    QTest::newRow("none") << QByteArray("velmora-favourites 1\n") << QStringList();
+}
+
+void FavouritesStoreTest::readsHandEditedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    Write(dir.filePath(QStringLiteral("favourites.txt")), bytes);
+    FavouritesStore store(dir.path());
+    QSignalSpy problems(&store, &FavouritesStore::problem);
+    QCOMPARE(Names(store.items()), expected);
+    QCOMPARE(problems.size(), 0);
+    if (!expected.isEmpty())
+        QCOMPARE(store.items().first().added, QDateTime(QDate(2026, 1, 31), QTime(8, 0), Qt::UTC));
+    if (expected.size() > 1)
+        QCOMPARE(store.items().last().added, QDateTime(QDate(2026, 2, 1), QTime(9, 30, 0, 250), Qt::UTC));
+}
+
+void FavouritesStoreTest::namesWithTabsAndBreaksComeBackWhole()
+{
+    QTemporaryDir dir;
+    const QStringList odd{QStringLiteral("甲\t乙"), QStringLiteral("丙\\t丁"), QStringLiteral("戊\r\n己"),
+                          QStringLiteral("\\"), QStringLiteral(" 庚 ")};
+    QList<Favourite> favourites;
+    for (const QString &name : odd)
+        favourites.append(Fav(name, QStringLiteral("女")));
+    QCOMPARE(FavouritesStore(dir.path()).add(favourites), odd.size());
+    FavouritesStore again(dir.path());
+    QStringList names;
+    for (const Favourite &favourite : again.items())
+        names.append(favourite.name);
+    QCOMPARE(names, odd);
+}
+
 void FavouritesStoreTest::unreadableFileIsKeptAside_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("told");
-    QTest::newRow("cut-short") << kOneFavourite.left(60) << QStringLiteral("内容已损坏");
-    QTest::newRow("empty") << QByteArray() << QStringLiteral("内容已损坏");
-    QTest::newRow("other-json") << QByteArray(R"({"favourites": []})") << QStringLiteral("内容已损坏");
-    QTest::newRow("unknown-kind") << QByteArray(kOneFavourite).replace(R"("男")", R"("猫")")
-                                  << QStringLiteral("内容已损坏");
-    QTest::newRow("bad-time") << QByteArray(kOneFavourite).replace("2026-01-31T08", "yesterday")
-                              << QStringLiteral("内容已损坏");
-    QTest::newRow("newer-version") << QByteArray(kOneFavourite).replace(R"("version": 1)", R"("version": 2)")
-                                   << QStringLiteral("较新版本");
+    const QString damaged = QStringLiteral("内容已损坏");
+    QTest::newRow("cut-short") << kOneFavourite.chopped(4) << damaged;
+    QTest::newRow("empty") << QByteArray() << damaged;
+    QTest::newRow("json") << QByteArray(R"({"favourites": []})") << damaged;
+    QTest::newRow("no-version") << QByteArray(kOneFavourite).replace(" 1\n", "\n") << damaged;
+    QTest::newRow("unknown-kind") << QByteArray(kOneFavourite).replace("\t男\t", "\t猫\t") << damaged;
+    QTest::newRow("no-kind") << QByteArray(kOneFavourite).replace("\t男\t", "\t") << damaged;
+    QTest::newRow("bad-time") << QByteArray(kOneFavourite).replace("2026-01-31T08", "yesterday") << damaged;
+    QTest::newRow("no-such-day") << QByteArray(kOneFavourite).replace("01-31", "02-30") << damaged;
+    QTest::newRow("bad-escape") << QByteArray(kOneFavourite).replace("欧阳明", "欧\\q明") << damaged;
+    QTest::newRow("newer-version") << QByteArray(kOneFavourite).replace(" 1\n", " 2\n") << QStringLiteral("较新版本");
     // The same name in GB18030, as an editor set to a Chinese code page saves it.
     QTest::newRow("not-utf8") << QByteArray(kOneFavourite).replace("欧阳明", "\xc5\xb7\xd1\xf4\xc3\xf7")
                               << QStringLiteral("UTF-8");
@@ -153,7 +202,7 @@ void FavouritesStoreTest::unreadableFileIsKeptAside()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, told);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("favourites.json"));
+    const QString path = dir.filePath(QStringLiteral("favourites.txt"));
     Write(path, bytes);
 
     FavouritesStore store(dir.path());
@@ -213,7 +262,7 @@ void FavouritesStoreTest::readOnlyFolderKeepsChangesUnsaved()
     if (geteuid() == 0)
         QSKIP("root writes into read-only folders; the folder-is-a-file case covers root");
     QTemporaryDir dir;
-    Write(dir.filePath(QStringLiteral("favourites.json")), kOneFavourite);
+    Write(dir.filePath(QStringLiteral("favourites.txt")), kOneFavourite);
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     FavouritesStore store(dir.path());
     QSignalSpy problems(&store, &FavouritesStore::problem);
@@ -221,7 +270,7 @@ void FavouritesStoreTest::readOnlyFolderKeepsChangesUnsaved()
     QVERIFY(store.hasUnsavedChanges());
     QCOMPARE(problems.size(), 1);
     QCOMPARE(store.items().size(), 2);
-    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("favourites.json"))), kOneFavourite);
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("favourites.txt"))), kOneFavourite);
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 

@@ -41,7 +41,7 @@ QString FavouritesStore::DefaultFolder()
 
 QString FavouritesStore::filePath() const
 {
-    return QDir(m_folder).filePath(QStringLiteral("favourites.json"));
+    return QDir(m_folder).filePath(QStringLiteral("favourites.txt"));
 }
 
 QString FavouritesStore::lockPath() const
@@ -153,7 +153,7 @@ void FavouritesStore::apply(QList<Favourite> *favourites, const Change &change, 
     }
 }
 
-FavouritesStore::DiskState FavouritesStore::readDisk(QList<Favourite> *favourites, QString *reason) const
+FavouritesStore::DiskState FavouritesStore::readDisk(QList<Favourite> *favourites, QString *reason)
 {
     QFile file(filePath());
     if (!file.exists())
@@ -162,7 +162,12 @@ FavouritesStore::DiskState FavouritesStore::readDisk(QList<Favourite> *favourite
         *reason = QStringLiteral("打不开：%1").arg(file.errorString());
         return DiskState::Broken;
     }
-    ParsedFavourites parsed = ParseFavourites(file.readAll());
+    const QByteArray bytes = file.readAll();
+    if (!m_written.isEmpty() && bytes == m_written) {
+        *favourites = m_writtenItems;
+        return DiskState::Read;
+    }
+    ParsedFavourites parsed = ParseFavourites(bytes);
     if (!parsed.ok) {
         *reason = parsed.reason;
         return DiskState::Broken;
@@ -217,6 +222,8 @@ void FavouritesStore::commit()
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return reportUnsaved(QStringLiteral("无法写入 %1（%2）").arg(Native(filePath()), file.errorString()));
     m_pending.clear();
+    m_written = bytes;
+    m_writtenItems = m_items;
 }
 
 void FavouritesStore::reportUnsaved(const QString &detail)

@@ -70,7 +70,7 @@ private:
     enum class DiskState { Missing, Read, Broken };
 
     void ensureLoaded();
-    DiskState readDisk(QList<Favourite> *favourites, QString *reason) const;
+    DiskState readDisk(QList<Favourite> *favourites, QString *reason);
     bool readOrSetAside(QList<Favourite> *favourites, QString *failure);
     QString lockPath() const;
     void commit();
@@ -82,6 +82,10 @@ private:
     QList<Favourite> m_items;
     // Changes made here and not yet on disk, in order.
     QList<Change> m_pending;
+    // The file as this program last wrote it: while it is unchanged there is
+    // nothing to read back.
+    QByteArray m_written;
+    QList<Favourite> m_writtenItems;
 };
 
 }  // namespace velmora
