@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -259,18 +260,40 @@ void FavouritesStoreTest::folderThatIsAFileKeepsChangesUnsaved()
 
 void FavouritesStoreTest::readOnlyFolderKeepsChangesUnsaved()
 {
-    if (geteuid() == 0)
-        QSKIP("root writes into read-only folders; the folder-is-a-file case covers root");
     QTemporaryDir dir;
-    Write(dir.filePath(QStringLiteral("favourites.txt")), kOneFavourite);
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    FavouritesStore store(dir.path());
-    QSignalSpy problems(&store, &FavouritesStore::problem);
-    QCOMPARE(store.add({Fav(QStringLiteral("王五"))}), 1);
-    QVERIFY(store.hasUnsavedChanges());
-    QCOMPARE(problems.size(), 1);
-    QCOMPARE(store.items().size(), 2);
-    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("favourites.txt"))), kOneFavourite);
+    const QString path = dir.filePath(QStringLiteral("favourites.txt"));
+    Write(path, kOneFavourite);
+    if (geteuid() == 0) {
+        // Root writes into read-only folders: the second program runs as
+        // nobody, for whom the folder is read-only indeed.
+        constexpr uid_t kNobody = 65534;
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("no setpriv to run the writer as another user");
+        QVERIFY(::chown(qPrintable(dir.path()), kNobody, kNobody) == 0);
+        QVERIFY(::chown(qPrintable(path), kNobody, kNobody) == 0);
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
+        QProcess writer;
+        writer.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                               QStringLiteral("--clear-groups"), QStringLiteral(FAVOURITES_WRITER),
+                               QStringLiteral("add"), dir.path(), QStringLiteral("王"), QStringLiteral("1")});
+        QVERIFY(writer.waitForFinished(60000));
+        const QString told = QString::fromUtf8(writer.readAllStandardError());
+        QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(writer.exitCode() == 1, qPrintable(told));  // not saved, and it knows
+        QVERIFY2(told.contains(QStringLiteral("没有保存")), qPrintable(told));
+    } else {
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        FavouritesStore store(dir.path());
+        QSignalSpy problems(&store, &FavouritesStore::problem);
+        QCOMPARE(store.add({Fav(QStringLiteral("王五"))}), 1);
+        QVERIFY(store.hasUnsavedChanges());
+        QCOMPARE(problems.size(), 1);
+        QVERIFY(problems.first().first().toString().contains(QStringLiteral("没有保存")));
+        QCOMPARE(Names(store.items()), (QStringList{QStringLiteral("男:欧阳明"), QStringLiteral("男:王五")}));
+    }
+    QCOMPARE(ReadAll(path), kOneFavourite);
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
