@@ -388,7 +388,11 @@ void FavouritesStoreTest::killedWhileSavingLeavesAReadableFile()
                 removed.insert(name);
             }
         }
-        const QSet<QString> onDisk = NamesOnDisk(dir.path());
+        const ParsedFavourites parsed = ParseFavourites(ReadAll(dir.filePath(QStringLiteral("favourites.txt"))));
+        QVERIFY2(parsed.ok, qPrintable(QStringLiteral("the file does not read after kill %1: %2").arg(run).arg(parsed.reason)));
+        QSet<QString> onDisk;
+        for (const Favourite &favourite : parsed.favourites)
+            onDisk.insert(favourite.name);
         QVERIFY2(onDisk.contains(saved), qPrintable(QStringLiteral("a saved name is missing after kill %1").arg(run)));
         QVERIFY2(!onDisk.intersects(removed), qPrintable(QStringLiteral("a removed name is back after kill %1").arg(run)));
         QVERIFY(onDisk.contains(QStringLiteral("旧2999")));
