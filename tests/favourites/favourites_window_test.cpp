@@ -234,25 +234,19 @@ void FavouritesWindowTest::problemIsToldInAMessageBox()
     // The feature as the program has it, with its own message box.
     Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), "broken");
     FavouritesFeature feature(m_dir->path());
-    QString title;
-    QString text;
-    const auto answer = [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return false;
-        title = box->windowTitle();
-        text = box->text();
-        box->accept();
-        return true;
-    };
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        if (answer())
-            poll.stop();
-    });
-    poll.start(10);
     feature.add({QStringLiteral("赵云")}, NameKind::Male);
-    QTRY_VERIFY(!poll.isActive());
+    QMessageBox *message = nullptr;
+    const auto shown = [&message] {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                message = box;
+        }
+        return message != nullptr;
+    };
+    QTRY_VERIFY(shown());
+    const QString title = message->windowTitle();
+    const QString text = message->text();
+    message->accept();
     QCOMPARE(title, QStringLiteral("Velmora"));
     QVERIFY2(text.contains(QStringLiteral("favourites.txt.broken-")), qPrintable(text));
 }

@@ -12,9 +12,13 @@ namespace velmora {
 
 namespace {
 
+// Not run modally here: its window may close while the message is open,
+// and the user may keep names meanwhile.
 void ShowMessageBox(QWidget *parent, const QString &message)
 {
-    QMessageBox::warning(parent, QStringLiteral("Velmora"), message);
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Velmora"), message, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 }  // namespace
