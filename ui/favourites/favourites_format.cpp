@@ -149,7 +149,10 @@ ParsedFavourites ParseFavourites(const QByteArray &bytes)
         return Unreadable(QStringLiteral("由较新版本的 Velmora 写成，格式版本 %1").arg(version));
 
     ParsedFavourites parsed;
-    QSet<QString> seen;
+    const qsizetype lines = all.count(u'\n');
+    parsed.favourites.reserve(lines);
+    QSet<std::pair<QString, QString>> seen;
+    seen.reserve(lines);
     for (qsizetype start = end + 1; start < all.size(); start = end + 1) {
         // Every line ends with a line break: a file without one was cut short.
         end = all.indexOf(u'\n', start);
@@ -170,7 +173,7 @@ ParsedFavourites ParseFavourites(const QByteArray &bytes)
         if (favourite.name.isEmpty() || !kind || !favourite.added.isValid())
             return Unreadable(damaged);
         // A name kept twice (by a hand edit) is one favourite.
-        const QString key = favourite.key();
+        const auto key = favourite.key();
         if (seen.contains(key))
             continue;
         seen.insert(key);

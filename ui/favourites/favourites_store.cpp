@@ -88,27 +88,24 @@ void FavouritesStore::refresh()
 int FavouritesStore::add(const QList<Favourite> &favourites)
 {
     ensureLoaded();
-    QSet<QString> known;
-    known.reserve(m_items.size() + favourites.size());
-    for (const Favourite &favourite : std::as_const(m_items))
-        known.insert(favourite.key());
     Change change;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (Favourite favourite : favourites) {
-        if (favourite.name.isEmpty() || !IsFavouriteKind(favourite.kind) || known.contains(favourite.key()))
+        if (favourite.name.isEmpty() || !IsFavouriteKind(favourite.kind))
             continue;
-        known.insert(favourite.key());
         if (!favourite.added.isValid())
             favourite.added = now;
         change.favourites.append(std::move(favourite));
     }
-    if (change.favourites.isEmpty())
+    QList<Favourite> added;
+    apply(&m_items, change, &added);
+    if (added.isEmpty())
         return 0;
-    apply(&m_items, change, nullptr);
+    change.favourites = added;
     m_pending.append(change);
     commit();
     emit changed();
-    return static_cast<int>(change.favourites.size());
+    return static_cast<int>(added.size());
 }
 
 QList<Favourite> FavouritesStore::remove(const QList<Favourite> &favourites)
@@ -126,29 +123,31 @@ QList<Favourite> FavouritesStore::remove(const QList<Favourite> &favourites)
     return removed;
 }
 
-void FavouritesStore::apply(QList<Favourite> *favourites, const Change &change, QList<Favourite> *removed)
+void FavouritesStore::apply(QList<Favourite> *favourites, const Change &change, QList<Favourite> *done)
 {
     if (change.remove) {
-        QSet<QString> gone;
+        QSet<std::pair<QString, QString>> gone;
         for (const Favourite &favourite : change.favourites)
             gone.insert(favourite.key());
         favourites->removeIf([&](const Favourite &favourite) {
             if (!gone.contains(favourite.key()))
                 return false;
-            if (removed)
-                removed->append(favourite);
+            if (done)
+                done->append(favourite);
             return true;
         });
         return;
     }
-    QSet<QString> known;
-    known.reserve(favourites->size());
+    QSet<std::pair<QString, QString>> known;
+    known.reserve(favourites->size() + change.favourites.size());
     for (const Favourite &favourite : std::as_const(*favourites))
         known.insert(favourite.key());
     for (const Favourite &favourite : change.favourites) {
         if (!known.contains(favourite.key())) {
             known.insert(favourite.key());
             favourites->append(favourite);
+            if (done)
+                done->append(favourite);
         }
     }
 }

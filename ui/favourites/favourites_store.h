@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <utility>
+
 namespace velmora {
 
 // One kept name. kind is the label the user sees and the file holds:
@@ -15,7 +17,7 @@ struct Favourite {
     QDateTime added;  // UTC, to the millisecond
 
     // Two favourites with the same key are one: a name is kept once per kind.
-    QString key() const { return kind + QChar(0x1f) + name; }
+    std::pair<QString, QString> key() const { return {kind, name}; }
 };
 
 // The favourites file: one JSON document with a format version, in a folder
@@ -75,7 +77,8 @@ private:
     QString lockPath() const;
     void commit();
     void reportUnsaved(const QString &detail);
-    static void apply(QList<Favourite> *favourites, const Change &change, QList<Favourite> *removed);
+    // The change applied; what it added or removed goes to done.
+    static void apply(QList<Favourite> *favourites, const Change &change, QList<Favourite> *done);
 
     QString m_folder;
     bool m_loaded = false;
