@@ -78,6 +78,8 @@ private slots:
     void readsHandEditedFiles_data();
     void readsHandEditedFiles();
     void namesWithTabsAndBreaksComeBackWhole();
+    void writesOneLineAFavourite();
+    void whatReadsWritesBackTheSame();
     void unreadableFileIsKeptAside_data();
     void unreadableFileIsKeptAside();
     void folderThatIsAFileKeepsChangesUnsaved();
@@ -176,6 +178,56 @@ void FavouritesStoreTest::namesWithTabsAndBreaksComeBackWhole()
     for (const Favourite &favourite : again.items())
         names.append(favourite.name);
     QCOMPARE(names, odd);
+}
+
+void FavouritesStoreTest::writesOneLineAFavourite()
+{
+    QTemporaryDir dir;
+    FavouritesStore store(dir.path());
+    const QDateTime january(QDate(2026, 1, 31), QTime(8, 0, 0, 5), Qt::UTC);
+    store.add({Favourite{QStringLiteral("欧阳明"), QStringLiteral("男"), january},
+               Favourite{QStringLiteral("甲\t乙\\"), QStringLiteral("地名"), january.addSecs(3600).toOffsetFromUtc(8 * 3600)}});
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("favourites.txt"))),
+             QByteArray("velmora-favourites 1\n"
+                        "2026-01-31T08:00:00.005Z\t男\t欧阳明\n"
+                        "2026-01-31T09:00:00.005Z\t地名\t甲\\t乙\\\\\n"));
+}
+
+void FavouritesStoreTest::whatReadsWritesBackTheSame()
+{
+    // Seeded changes to a good file, byte by byte: whatever still reads must
+    // come back the same after writing, and nothing may crash.
+    const QByteArray good = kOneFavourite + "2026-02-01T09:30:00.250Z\t地名\t洛\\t阳\n"
+                                            "2026-02-02T10:00:00.000Z\t女\t司马相如与卓文君 \\\\ 长卿\n";
+    const QByteArray alphabet("\t\n\r\\0159:-.TZ \xe5\x8d\x97\xff");
+    QRandomGenerator random(7);
+    int readable = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes = good;
+        for (int edits = 1 + random.bounded(3); edits > 0; --edits) {
+            const int at = random.bounded(int(bytes.size()));
+            switch (random.bounded(3)) {
+            case 0: bytes.remove(at, 1); break;
+            case 1: bytes.insert(at, alphabet.at(random.bounded(int(alphabet.size())))); break;
+            default: bytes[at] = alphabet.at(random.bounded(int(alphabet.size()))); break;
+            }
+        }
+        const ParsedFavourites parsed = ParseFavourites(bytes);
+        if (!parsed.ok)
+            continue;
+        ++readable;
+        const ParsedFavourites again = ParseFavourites(SerialiseFavourites(parsed.favourites));
+        QVERIFY2(again.ok, bytes.constData());
+        QCOMPARE(again.favourites.size(), parsed.favourites.size());
+        for (qsizetype i = 0; i < parsed.favourites.size(); ++i) {
+            QCOMPARE(again.favourites[i].name, parsed.favourites[i].name);
+            QCOMPARE(again.favourites[i].kind, parsed.favourites[i].kind);
+            QCOMPARE(again.favourites[i].added, parsed.favourites[i].added);
+        }
+    }
+    // Both kinds of case occurred.
+    QVERIFY2(readable > 100, qPrintable(QString::number(readable)));
+    QVERIFY(readable < 2900);
 }
 
 void FavouritesStoreTest::unreadableFileIsKeptAside_data()

@@ -290,9 +290,12 @@ void FavouritesWindowTest::listsNewestFirstWithKindAndTime()
     FavouritesStore other(m_dir->path());
     other.add({Favourite{QStringLiteral("孙权"), QStringLiteral("男"), {}}});
     m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
-    QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("孙权"), QStringLiteral("王,\"五\""),
-                                           QStringLiteral("欧阳明")}));
-    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(), QStringLiteral("共 4 个名字"));
+    m_feature->add({QStringLiteral("洛阳")}, NameKind::Place);
+    QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("洛阳"), QStringLiteral("李娜"), QStringLiteral("孙权"),
+                                           QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
+    QCOMPARE(Column(list, 1), (QStringList{QStringLiteral("地名"), QStringLiteral("女"), QStringLiteral("男"),
+                                           QStringLiteral("地名"), QStringLiteral("男")}));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(), QStringLiteral("共 5 个名字"));
 }
 
 void FavouritesWindowTest::readingColumnShowsWhenGiven()
