@@ -166,7 +166,14 @@ FavouritesWindow::FavouritesWindow(FavouritesStore *store, ReadingFunction readi
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setTabKeyNavigation(false);
     m_list->verticalHeader()->hide();
+    m_list->setWordWrap(false);
     m_list->horizontalHeader()->setStretchLastSection(true);
+    // Widths from the font, not from the rows: measuring a long list is slow.
+    const QFontMetrics metrics = m_list->fontMetrics();
+    m_list->setColumnWidth(NameColumn, metrics.horizontalAdvance(QStringLiteral("司马长卿长卿")) + 24);
+    m_list->setColumnWidth(KindColumn, metrics.horizontalAdvance(QStringLiteral("类别")) + 24);
+    m_list->setColumnWidth(AddedColumn, metrics.horizontalAdvance(QStringLiteral("2026-12-31 23:59")) + 24);
+    m_list->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
     m_list->setColumnHidden(ReadingColumn, !m_model->hasReading());
     m_status->setObjectName(QStringLiteral("statusLabel"));
 
