@@ -376,6 +376,11 @@ void FavouritesStoreTest::secondProgramsChangesAreMerged()
     second.remove({Fav(QStringLiteral("乙"))});
     first.refresh();
     QCOMPARE(Names(first.items()), (QStringList{QStringLiteral("男:丙"), QStringLiteral("男:丁")}));
+
+    // A name kept again where it still shows, after the other removed it, is kept.
+    first.remove({Fav(QStringLiteral("丙"))});
+    QCOMPARE(second.add({Fav(QStringLiteral("丙"))}), 0);
+    QCOMPARE(NamesOnDisk(dir.path()), (QSet<QString>{QStringLiteral("丙"), QStringLiteral("丁")}));
 }
 
 void FavouritesStoreTest::twoWritingProcessesLoseNothing()
@@ -434,9 +439,10 @@ void FavouritesStoreTest::killedWhileSavingLeavesAReadableFile()
             const QString name = line.section(QLatin1Char(' '), 1);
             if (line.startsWith(QLatin1String("added "))) {
                 saved.insert(name);
+            } else if (line.startsWith(QLatin1String("removing "))) {
+                saved.remove(name);  // gone or not, as the kill fell
             } else {
                 QVERIFY2(line.startsWith(QLatin1String("removed ")), qPrintable(line));
-                saved.remove(name);
                 removed.insert(name);
             }
         }

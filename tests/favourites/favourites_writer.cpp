@@ -5,7 +5,8 @@
 //   favourites_writer loop FOLDER PREFIX
 //       adds PREFIX0, PREFIX1, ... and removes every third name again, one
 //       write each, without end; after each change that was saved it prints
-//       "added NAME" or "removed NAME" on a line of its own.
+//       "added NAME" or "removed NAME" on a line of its own, and before a
+//       removal "removing NAME".
 #include "ui/favourites/favourites_store.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ int main(int argc, char **argv)
             Say("added", name);
             if (i % 3 == 2) {
                 const QString earlier = prefix + QString::number(i - 1);
+                Say("removing", earlier);
                 if (store.remove({Male(earlier)}).size() != 1 || store.hasUnsavedChanges())
                     return 1;
                 Say("removed", earlier);

@@ -97,11 +97,12 @@ int FavouritesStore::add(const QList<Favourite> &favourites)
             favourite.added = now;
         change.favourites.append(std::move(favourite));
     }
+    if (change.favourites.isEmpty())
+        return 0;
     QList<Favourite> added;
     apply(&m_items, change, &added);
-    if (added.isEmpty())
-        return 0;
-    change.favourites = added;
+    // Written even when every name is listed here already: another program
+    // may have removed it from the file meanwhile, and the user wants it kept.
     m_pending.append(change);
     commit();
     emit changed();
