@@ -125,7 +125,7 @@ void FavouritesStoreTest::nothingIsReadBeforeFirstUse()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("favourites.txt"));
-    Write(path, "not json");
+    Write(path, "not a favourites file");
     FavouritesStore store(dir.path());
     QSignalSpy problems(&store, &FavouritesStore::problem);
     QVERIFY(QFile::exists(path));

@@ -20,14 +20,14 @@ struct Favourite {
     std::pair<QString, QString> key() const { return {kind, name}; }
 };
 
-// The favourites file: one JSON document with a format version, in a folder
-// of the user's data. Nothing is read before the first use. Every change is
-// written at once, through a temporary file renamed over the old one, so a
-// crash leaves the old list or the new one. Another program may change the
-// file at any time: each write happens under a lock and applies this
-// program's changes to what is on disk then, so neither loses the other's
-// additions or removals. A file that cannot be read is moved aside, never
-// overwritten. A change that cannot be written stays here, shown and
+// The favourites file, favourites.txt in a folder of the user's data (its
+// text: favourites_format.h). Nothing is read before the first use. Every
+// change is written at once, through a temporary file renamed over the old
+// one, so a crash leaves the old list or the new one. Another program may
+// change the file at any time: each write happens under a lock and applies
+// this program's changes to what is on disk then, so neither loses the
+// other's additions or removals. A file that cannot be read is moved aside,
+// never overwritten. A change that cannot be written stays here, shown and
 // exportable, and is written with the next change that succeeds.
 class FavouritesStore : public QObject {
     Q_OBJECT
