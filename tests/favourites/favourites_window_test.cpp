@@ -1,0 +1,505 @@
+// 收藏夹 as the user meets it: keeping names from an output box by its
+// context menu and Ctrl+D, and the window's list, removal, undo, copy and
+// export, with the mouse and the keyboard. The files are real.
+#include "ui/favourites/favourites_feature.h"
+#include "ui/favourites/favourites_store.h"
+#include "ui/favourites/favourites_window.h"
+#include "ui/output_box.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <memory>
+
+using namespace velmora;
+
+namespace {
+
+// Two favourites kept in January and February 2026, the file as written.
+const QByteArray kTwoFavourites = "velmora-favourites 1\n"
+                                  "2026-01-31T08:00:00.000Z\t男\t欧阳明\n"
+                                  "2026-02-01T09:30:00.250Z\t地名\t王,\"五\"\n";
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList Column(QTableView *list, int column)
+{
+    QStringList cells;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        cells.append(list->model()->index(row, column).data().toString());
+    return cells;
+}
+
+QStringList Kept(FavouritesStore *store)
+{
+    QStringList kept;
+    for (const Favourite &favourite : store->items())
+        kept.append(favourite.kind + QLatin1Char(':') + favourite.name);
+    return kept;
+}
+
+// What another program reading the folder finds.
+QStringList KeptOnDisk(const QString &folder)
+{
+    FavouritesStore store(folder);
+    return Kept(&store);
+}
+
+void SelectRows(QTableView *list, std::initializer_list<int> rows)
+{
+    list->selectionModel()->setCurrentIndex(list->model()->index(*rows.begin(), 0), QItemSelectionModel::NoUpdate);
+    list->clearSelection();
+    for (int row : rows)
+        list->selectionModel()->select(list->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+// The context menu as a right click at the start of line `line` builds it.
+std::unique_ptr<QMenu> ContextMenu(OutputBox *box, int line)
+{
+    auto menu = std::make_unique<QMenu>();
+    const QTextBlock block = box->document()->findBlockByNumber(line);
+    QTextCursor cursor(block);
+    const QPoint at = box->cursorRect(cursor).center();
+    emit box->contextMenuOpening(menu.get(), box->namesAt(at));
+    return menu;
+}
+
+QAction *Entry(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class FavouritesWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void contextMenuKeepsTheNamesOnce();
+    void ctrlDKeepsTheNamesAtTheCursor();
+    void nothingIsReadUntilFirstUse();
+    void problemIsToldInAMessageBox();
+    void oneWindowHoweverOftenAsked();
+    void listsNewestFirstWithKindAndTime();
+    void readingColumnShowsWhenGiven();
+    void deleteRemovesAndUndoPutsBack();
+    void buttonsRemoveAndUndoToo();
+    void copyPutsSelectedNamesOnTheClipboard();
+    void exportWritesTheList_data();
+    void exportWritesTheList();
+    void exportThatFailsIsTold();
+    void unsavedNamesStayAndAreSaidToBeUnsaved();
+    void keyboardReachesEveryCommand();
+
+private:
+    FavouritesWindow *openWindow();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FavouritesFeature> m_feature;
+    std::unique_ptr<OutputBox> m_box;
+    QStringList m_told;
+    QString m_exportPath;
+};
+
+void FavouritesWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_told.clear();
+    m_exportPath.clear();
+    m_feature = std::make_unique<FavouritesFeature>(m_dir->path());
+    m_feature->setNotifier([this](QWidget *, const QString &message) { m_told.append(message); });
+    m_feature->setExportPathChooser([this](QWidget *) { return m_exportPath; });
+    m_box = std::make_unique<OutputBox>(NameKind::Female);
+    m_box->setReadOnly(true);
+    m_box->setPlainText(QStringLiteral("张秀英\n李娜\n王芳\n"));
+    m_feature->attach(m_box.get());
+}
+
+void FavouritesWindowTest::cleanup()
+{
+    m_feature.reset();
+    m_box.reset();
+    m_dir.reset();
+}
+
+FavouritesWindow *FavouritesWindowTest::openWindow()
+{
+    FavouritesWindow *window = m_feature->showWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the favourites window is not active");
+    return window;
+}
+
+void FavouritesWindowTest::contextMenuKeepsTheNamesOnce()
+{
+    {
+        auto menu = ContextMenu(m_box.get(), 1);
+        QAction *keep = Entry(menu.get(), QStringLiteral("收藏"));
+        QVERIFY(keep);
+        QVERIFY(Entry(menu.get(), QStringLiteral("收藏夹…")));
+        keep->trigger();
+    }
+    QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
+
+    // A selection of lines keeps every one; what is there already, once.
+    QTextCursor cursor = m_box->textCursor();
+    cursor.setPosition(0);
+    cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    m_box->setTextCursor(cursor);
+    Entry(ContextMenu(m_box.get(), 0).get(), QStringLiteral("收藏"))->trigger();
+    QCOMPARE(KeptOnDisk(m_dir->path()),
+             (QStringList{QStringLiteral("女:李娜"), QStringLiteral("女:张秀英"), QStringLiteral("女:王芳")}));
+
+    // Below the last name there is nothing to keep.
+    m_box->setTextCursor(QTextCursor(m_box->document()));
+    auto menu = std::make_unique<QMenu>();
+    emit m_box->contextMenuOpening(menu.get(), {});
+    QVERIFY(!Entry(menu.get(), QStringLiteral("收藏"))->isEnabled());
+    QVERIFY(m_told.isEmpty());
+}
+
+void FavouritesWindowTest::ctrlDKeepsTheNamesAtTheCursor()
+{
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_box.get()));
+    QTextCursor cursor(m_box->document()->findBlockByNumber(2));
+    m_box->setTextCursor(cursor);
+    QTest::keyClick(m_box.get(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(Kept(m_feature->store()), QStringList{QStringLiteral("女:王芳")});
+
+    cursor.setPosition(0);
+    cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    m_box->setTextCursor(cursor);
+    QTest::keyClick(m_box.get(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(KeptOnDisk(m_dir->path()),
+             (QStringList{QStringLiteral("女:王芳"), QStringLiteral("女:张秀英"), QStringLiteral("女:李娜")}));
+    // The text of the box is as it was.
+    QCOMPARE(m_box->toPlainText(), QStringLiteral("张秀英\n李娜\n王芳\n"));
+}
+
+void FavouritesWindowTest::nothingIsReadUntilFirstUse()
+{
+    const QString path = QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt"));
+    Write(path, "broken");
+    FavouritesFeature feature(m_dir->path());
+    feature.setNotifier([this](QWidget *, const QString &message) { m_told.append(message); });
+    OutputBox box(NameKind::Male);
+    feature.attach(&box);
+    QCoreApplication::processEvents();
+    QCOMPARE(ReadAll(path), QByteArray("broken"));
+    QVERIFY(m_told.isEmpty());
+
+    feature.add({QStringLiteral("赵云")}, NameKind::Male);
+    QTRY_COMPARE(m_told.size(), 1);
+    QCOMPARE(Kept(feature.store()), QStringList{QStringLiteral("男:赵云")});
+}
+
+void FavouritesWindowTest::problemIsToldInAMessageBox()
+{
+    // The feature as the program has it, with its own message box.
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), "broken");
+    FavouritesFeature feature(m_dir->path());
+    feature.add({QStringLiteral("赵云")}, NameKind::Male);
+    QMessageBox *message = nullptr;
+    const auto shown = [&message] {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                message = box;
+        }
+        return message != nullptr;
+    };
+    QTRY_VERIFY(shown());
+    const QString title = message->windowTitle();
+    const QString text = message->text();
+    message->accept();
+    QCOMPARE(title, QStringLiteral("Velmora"));
+    QVERIFY2(text.contains(QStringLiteral("favourites.txt.broken-")), qPrintable(text));
+}
+
+void FavouritesWindowTest::oneWindowHoweverOftenAsked()
+{
+    FavouritesWindow *window = openWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("收藏夹"));
+    Entry(ContextMenu(m_box.get(), 0).get(), QStringLiteral("收藏夹…"))->trigger();
+    QCOMPARE(m_feature->showWindow(), window);
+    int windows = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        windows += qobject_cast<FavouritesWindow *>(widget) && widget->isVisible();
+    QCOMPARE(windows, 1);
+
+    // Closed, it goes; asked again, a new one shows what is kept now.
+    window->close();
+    QTRY_VERIFY(!m_feature->window());
+    m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
+    window = openWindow();
+    QCOMPARE(Column(window->findChild<QTableView *>(QStringLiteral("favouritesList")), 0),
+             QStringList{QStringLiteral("李娜")});
+}
+
+void FavouritesWindowTest::listsNewestFirstWithKindAndTime()
+{
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
+    FavouritesWindow *window = openWindow();
+    auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));
+    QStringList headers;
+    for (int column = 0; column < 3; ++column)
+        headers.append(list->model()->headerData(column, Qt::Horizontal).toString());
+    QCOMPARE(headers, (QStringList{QStringLiteral("名字"), QStringLiteral("类别"), QStringLiteral("收藏时间")}));
+    QVERIFY(list->isColumnHidden(3));
+    QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
+    QCOMPARE(Column(list, 1), (QStringList{QStringLiteral("地名"), QStringLiteral("男")}));
+    // Shown in local time; the test runs in UTC.
+    QCOMPARE(Column(list, 2), (QStringList{QStringLiteral("2026-02-01 09:30"), QStringLiteral("2026-01-31 08:00")}));
+
+    // Names kept later, here or by another program, come on top.
+    FavouritesStore other(m_dir->path());
+    other.add({Favourite{QStringLiteral("孙权"), QStringLiteral("男"), {}}});
+    m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
+    m_feature->add({QStringLiteral("洛阳")}, NameKind::Place);
+    QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("洛阳"), QStringLiteral("李娜"), QStringLiteral("孙权"),
+                                           QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
+    QCOMPARE(Column(list, 1), (QStringList{QStringLiteral("地名"), QStringLiteral("女"), QStringLiteral("男"),
+                                           QStringLiteral("地名"), QStringLiteral("男")}));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(), QStringLiteral("共 5 个名字"));
+}
+
+void FavouritesWindowTest::readingColumnShowsWhenGiven()
+{
+    m_feature->setReading([](const QString &name, NameKind kind) {
+        return name + (kind == NameKind::Place ? QStringLiteral("/place") : QStringLiteral("/person"));
+    });
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
+    auto *list = openWindow()->findChild<QTableView *>(QStringLiteral("favouritesList"));
+    QVERIFY(!list->isColumnHidden(3));
+    QCOMPARE(list->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("读音"));
+    QCOMPARE(Column(list, 3), (QStringList{QStringLiteral("王,\"五\"/place"), QStringLiteral("欧阳明/person")}));
+}
+
+void FavouritesWindowTest::deleteRemovesAndUndoPutsBack()
+{
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
+    m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
+    FavouritesWindow *window = openWindow();
+    auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));
+    auto *undo = window->findChild<QPushButton *>(QStringLiteral("undoButton"));
+    QVERIFY(!undo->isEnabled());
+
+    SelectRows(list, {1});
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("欧阳明")}));
+    QCOMPARE(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("男:欧阳明"), QStringLiteral("女:李娜")}));
+    QVERIFY(undo->isEnabled());
+    // The next name is selected, so that Delete can go on.
+    QCOMPARE(list->currentIndex().row(), 1);
+
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
+    QCOMPARE(Column(list, 2).at(1), QStringLiteral("2026-02-01 09:30"));
+    QCOMPARE(KeptOnDisk(m_dir->path()).size(), 3);
+    QVERIFY(!undo->isEnabled());
+    // One undo: a second does nothing.
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(list->model()->rowCount(), 3);
+    QVERIFY(m_told.isEmpty());
+}
+
+void FavouritesWindowTest::buttonsRemoveAndUndoToo()
+{
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
+    m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
+    FavouritesWindow *window = openWindow();
+    auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));
+    SelectRows(list, {0, 2});
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("removeButton")), Qt::LeftButton);
+    QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("地名:王,\"五\"")});
+    // Only the last removal comes back.
+    SelectRows(list, {0});
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("removeButton")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("undoButton")), Qt::LeftButton);
+    QCOMPARE(Column(list, 0), QStringList{QStringLiteral("王,\"五\"")});
+    QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("地名:王,\"五\"")});
+}
+
+void FavouritesWindowTest::copyPutsSelectedNamesOnTheClipboard()
+{
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
+    m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
+    FavouritesWindow *window = openWindow();
+    auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));
+    QApplication::clipboard()->clear();
+    SelectRows(list, {2, 0});
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("李娜\n欧阳明"));
+    SelectRows(list, {1});
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("copyButton")), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("王,\"五\""));
+}
+
+void FavouritesWindowTest::exportWritesTheList_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("text") << QStringLiteral("names.txt") << false << QByteArray("王,\"五\"\n欧阳明\n");
+    QTest::newRow("csv") << QStringLiteral("names.csv") << false
+                         << QByteArray("名字,类别,收藏时间\r\n"
+                                       "\"王,\"\"五\"\"\",地名,2026-02-01 09:30:00\r\n"
+                                       "欧阳明,男,2026-01-31 08:00:00\r\n");
+    QTest::newRow("csv-upper-case") << QStringLiteral("NAMES.CSV") << false
+                                    << QByteArray("名字,类别,收藏时间\r\n"
+                                                  "\"王,\"\"五\"\"\",地名,2026-02-01 09:30:00\r\n"
+                                                  "欧阳明,男,2026-01-31 08:00:00\r\n");
+    QTest::newRow("csv-reading") << QStringLiteral("names.csv") << true
+                                 << QByteArray("名字,类别,收藏时间,读音\r\n"
+                                               "\"王,\"\"五\"\"\",地名,2026-02-01 09:30:00,wáng wǔ\r\n"
+                                               "欧阳明,男,2026-01-31 08:00:00,\"ōu,yáng\"\r\n");
+}
+
+void FavouritesWindowTest::exportWritesTheList()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, reading);
+    QFETCH(QByteArray, expected);
+    if (reading) {
+        m_feature->setReading([](const QString &name, NameKind) {
+            return name == QStringLiteral("欧阳明") ? QStringLiteral("ōu,yáng") : QStringLiteral("wáng wǔ");
+        });
+    }
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
+    FavouritesWindow *window = openWindow();
+    m_exportPath = QDir(m_dir->path()).filePath(file);
+    QTest::keyClick(window->findChild<QTableView *>(QStringLiteral("favouritesList")), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(ReadAll(m_exportPath), expected);
+    QVERIFY(m_told.isEmpty());
+
+    // Declined in the dialog: nothing written.
+    QVERIFY(QFile::remove(m_exportPath));
+    m_exportPath.clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("exportButton")), Qt::LeftButton);
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*.csv"), QStringLiteral("names*")}), QStringList());
+}
+
+void FavouritesWindowTest::exportThatFailsIsTold()
+{
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
+    FavouritesWindow *window = openWindow();
+    // A folder whose place a file takes: no one can write there.
+    m_exportPath = QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt/names.txt"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("exportButton")), Qt::LeftButton);
+    QCOMPARE(m_told.size(), 1);
+    QVERIFY2(m_told.first().contains(QStringLiteral("没有导出")), qPrintable(m_told.first()));
+    QCOMPARE(ReadAll(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt"))), kTwoFavourites);
+}
+
+void FavouritesWindowTest::unsavedNamesStayAndAreSaidToBeUnsaved()
+{
+    // The data folder's place is taken by a file: nothing can be saved.
+    const QString folder = QDir(m_dir->path()).filePath(QStringLiteral("data"));
+    Write(folder, "a file");
+    m_feature = std::make_unique<FavouritesFeature>(folder);
+    m_feature->setNotifier([this](QWidget *, const QString &message) { m_told.append(message); });
+    m_feature->setExportPathChooser([this](QWidget *) { return m_exportPath; });
+    m_feature->attach(m_box.get());
+
+    Entry(ContextMenu(m_box.get(), 0).get(), QStringLiteral("收藏"))->trigger();
+    QTRY_COMPARE(m_told.size(), 1);
+    QVERIFY2(m_told.first().contains(QStringLiteral("没有保存")), qPrintable(m_told.first()));
+    FavouritesWindow *window = openWindow();
+    QCOMPARE(Column(window->findChild<QTableView *>(QStringLiteral("favouritesList")), 0),
+             QStringList{QStringLiteral("张秀英")});
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(),
+             QStringLiteral("共 1 个名字；有更改没有保存"));
+
+    // They can still be taken elsewhere.
+    m_exportPath = QDir(m_dir->path()).filePath(QStringLiteral("elsewhere.txt"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("exportButton")), Qt::LeftButton);
+    QCOMPARE(ReadAll(m_exportPath), QByteArray("张秀英\n"));
+}
+
+void FavouritesWindowTest::keyboardReachesEveryCommand()
+{
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
+    FavouritesWindow *window = openWindow();
+    auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->accessibleName(), QStringLiteral("收藏的名字"));
+
+    // Tab goes from the list through every button, in order.
+    QStringList order;
+    QStringList names;
+    QWidget *widget = list;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible()) {
+            order.append(widget->objectName());
+            names.append(widget->accessibleName());
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != list && order.size() < 20);
+    QCOMPARE(order, (QStringList{QStringLiteral("favouritesList"), QStringLiteral("removeButton"),
+                                 QStringLiteral("undoButton"), QStringLiteral("copyButton"),
+                                 QStringLiteral("exportButton"), QStringLiteral("closeButton")}));
+    QCOMPARE(names, (QStringList{QStringLiteral("收藏的名字"), QStringLiteral("删除"), QStringLiteral("撤销删除"),
+                                 QStringLiteral("复制"), QStringLiteral("导出"), QStringLiteral("关闭")}));
+    QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("removeButton"))->text(), QStringLiteral("删除(&D)"));
+    QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("exportButton"))->text(), QStringLiteral("导出(&E)…"));
+
+    // The first name is current: Delete works at once, and Tab moves on.
+    QCOMPARE(list->currentIndex().row(), 0);
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(list->model()->rowCount(), 0);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("undoButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(list->model()->rowCount(), 2);
+
+    // Escape closes the window.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!m_feature->window());
+}
+
+int main(int argc, char **argv)
+{
+    // Times are shown in local time; the expected texts are in UTC.
+    qputenv("TZ", "UTC");
+    QApplication app(argc, argv);
+    FavouritesWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "favourites_window_test.moc"

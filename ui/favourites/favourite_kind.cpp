@@ -1,0 +1,24 @@
+#include "ui/favourites/favourite_kind.h"
+
+namespace velmora {
+
+QString KindLabel(NameKind kind)
+{
+    switch (kind) {
+    case NameKind::Male: return QStringLiteral("男");
+    case NameKind::Female: return QStringLiteral("女");
+    case NameKind::Place: return QStringLiteral("地名");
+    }
+    return {};
+}
+
+NameKind KindFromLabel(const QString &label)
+{
+    if (label == QStringLiteral("女"))
+        return NameKind::Female;
+    if (label == QStringLiteral("地名"))
+        return NameKind::Place;
+    return NameKind::Male;
+}
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/output_box.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace velmora {
+
+// How a kind of name is shown and kept: 男, 女, 地名.
+QString KindLabel(NameKind kind);
+NameKind KindFromLabel(const QString &label);
+
+// The reading of a name (its pinyin), given by whoever knows it.
+using ReadingFunction = std::function<QString(const QString &name, NameKind kind)>;
+
+}  // namespace velmora

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ui/favourites/favourite_kind.h"
+#include "ui/favourites/favourites_store.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace velmora {
+
+class FavouritesModel;
+
+// 收藏夹: the kept names, newest first, with their kind, the time they were
+// kept and, when the owner can give it, their reading. Removes the selected
+// names (with undo of the last removal), copies them, and exports the whole
+// list to a text or CSV file.
+class FavouritesWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Where to export to, or an empty string when the user declines.
+    using ExportPathChooser = std::function<QString(QWidget *parent)>;
+
+    FavouritesWindow(FavouritesStore *store, ReadingFunction reading, QWidget *parent = nullptr);
+    ~FavouritesWindow() override;
+
+    void setExportPathChooser(ExportPathChooser chooser) { m_chooseExportPath = std::move(chooser); }
+
+    // The export in one of the two forms, by the file's suffix: .csv as in
+    // RFC 4180, anything else as names one a line. False when it could not
+    // be written; problem() says why.
+    bool exportTo(const QString &path);
+
+public slots:
+    void removeSelected();
+    void undoRemoval();
+    void copySelected();
+    void exportList();
+
+signals:
+    void problem(const QString &message);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QList<Favourite> selectedFavourites() const;
+    void showState();
+
+    FavouritesStore *m_store;
+    FavouritesModel *m_model;
+    QTableView *m_list;
+    QLabel *m_status;
+    QPushButton *m_remove;
+    QPushButton *m_undo;
+    QPushButton *m_copy;
+    QPushButton *m_export;
+    QPushButton *m_close;
+    QAction *m_undoAction = nullptr;
+    QList<Favourite> m_lastRemoved;
+    ExportPathChooser m_chooseExportPath;
+};
+
+}  // namespace velmora
