@@ -1,12 +1,8 @@
 #include "ui/application.h"
 
 #include "core/module1.h"
-#include "core/random_source.h"
-#include "sysinfo/sys_info.h"
 #include "ui/app_info.h"
 #include "ui/fonts.h"
-#include "ui/name_readings.h"
-#include "ui/system_information.h"
 #include "ui/window_manager.h"
 
 #include <QApplication>
@@ -44,25 +40,6 @@ void Main(WindowManager &windows, Module1 &generator)
 {
     windows.show(FormId::frmMain);
     generator.InitPools();
-}
-
-int RunVelmora(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    SetUpApplication(app);
-
-    ClockSeededRandom random;
-    Module1 module(random);
-    // The About box's system-information button: the platform's lookup and
-    // start, with a failure told in a message box over the About box.
-    WindowManager windows(module, [](QWidget *parent) {
-        MessageBoxDisplay messages(parent);
-        StartPlatformSysInfo(messages);
-    });
-    // What every list of names offers beyond what it shows.
-    windows.setOutputBoxExtension([](OutputBox *box) { AttachNameReadings(box); });
-    Main(windows, module);
-    return QApplication::exec();
 }
 
 }  // namespace velmora

@@ -17,7 +17,4 @@ void SetUpApplication(QApplication &app);
 // are full.
 void Main(WindowManager &windows, Module1 &generator);
 
-// The whole program: application, generator, windows and event loop.
-int RunVelmora(int argc, char **argv);
-
 }  // namespace velmora

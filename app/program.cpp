@@ -1,0 +1,53 @@
+#include "app/program.h"
+
+#include "sysinfo/sys_info.h"
+#include "ui/application.h"
+#include "ui/name_readings.h"
+#include "ui/output_box.h"
+#include "ui/system_information.h"
+
+#include <QApplication>
+
+namespace velmora {
+
+namespace {
+
+// The About box's system-information button: the platform's lookup and
+// start, with a failure told in a message box over the About box.
+void StartSystemInformation(QWidget *parent)
+{
+    MessageBoxDisplay messages(parent);
+    StartPlatformSysInfo(messages);
+}
+
+}  // namespace
+
+Program::Program()
+    : m_generator(m_random)
+    , m_windows(m_generator, StartSystemInformation)
+{
+    // A kept name has no list around it: its reading finds the surname itself.
+    m_favourites.setReading([](const QString &name, NameKind kind) {
+        return NameReading(name, kind, 0, PinyinStyle::Marks);
+    });
+    m_windows.setOutputBoxExtension([this](OutputBox *box) {
+        AttachNameReadings(box);
+        m_favourites.attach(box);
+    });
+}
+
+void Program::start()
+{
+    Main(m_windows, m_generator);
+}
+
+int RunVelmora(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    Program program;
+    program.start();
+    return QApplication::exec();
+}
+
+}  // namespace velmora

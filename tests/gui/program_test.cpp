@@ -1,0 +1,94 @@
+// The program as it is wired together: every generator window's list offers
+// the readings and the favourites, and the favourites window lists what was
+// kept with its reading.
+#include "app/program.h"
+#include "gui_fixture.h"
+#include "ui/output_box.h"
+
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTableView>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The favourites file goes to a test folder, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        SetUpApplication(*qApp);
+    }
+
+    void everyListOffersReadingsAndFavourites_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("frmBoyName") << int(FormId::frmBoyName);
+        QTest::newRow("frmGirlName") << int(FormId::frmGirlName);
+        QTest::newRow("frmDM") << int(FormId::frmDM);
+    }
+
+    void everyListOffersReadingsAndFavourites()
+    {
+        QFETCH(int, form);
+        velmora::Program program;
+        program.start();
+        QWidget *window = program.windows().show(FormId(form));
+        auto *box = qobject_cast<OutputBox *>(Child<QWidget>(window, "Text3"));
+        QVERIFY(box);
+
+        QMenu menu;
+        emit box->contextMenuOpening(&menu, {QStringLiteral("欧阳修")});
+        QStringList entries;
+        for (QAction *action : menu.actions())
+            entries.append(action->text());
+        QVERIFY2(entries.contains(QStringLiteral("复制拼音")), qPrintable(entries.join(u'|')));
+        QVERIFY2(entries.contains(QStringLiteral("收藏")), qPrintable(entries.join(u'|')));
+        QVERIFY2(entries.contains(QStringLiteral("收藏夹…")), qPrintable(entries.join(u'|')));
+    }
+
+    void keptNamesShowTheirReading()
+    {
+        velmora::Program program;
+        program.start();
+        QWidget *window = program.windows().show(FormId::frmBoyName);
+        auto *box = qobject_cast<OutputBox *>(Child<QWidget>(window, "Text3"));
+        QVERIFY(box);
+
+        QMenu menu;
+        emit box->contextMenuOpening(&menu, {QStringLiteral("单明")});
+        const auto find = [&menu](const QString &text) -> QAction * {
+            for (QAction *action : menu.actions())
+                if (action->text() == text)
+                    return action;
+            return nullptr;
+        };
+        QVERIFY(find(QStringLiteral("收藏")));
+        find(QStringLiteral("收藏"))->trigger();
+        find(QStringLiteral("收藏夹…"))->trigger();
+
+        QWidget *favourites = nullptr;
+        QTRY_VERIFY((favourites = [] {
+                         for (QWidget *w : QApplication::topLevelWidgets())
+                             if (w->isVisible() && w->windowTitle() == QStringLiteral("收藏夹"))
+                                 return w;
+                         return static_cast<QWidget *>(nullptr);
+                     }()));
+        auto *table = favourites->findChild<QAbstractItemView *>();
+        QVERIFY(table);
+        const QAbstractItemModel *model = table->model();
+        QStringList row;
+        for (int column = 0; column < model->columnCount(); ++column)
+            row.append(model->index(0, column).data().toString());
+        QVERIFY2(row.contains(QStringLiteral("单明")), qPrintable(row.join(u'|')));
+        QVERIFY2(row.contains(QStringLiteral("Shàn Míng")), qPrintable(row.join(u'|')));
+        favourites->close();
+    }
+};
+
+QTEST_MAIN(ProgramTest)
+#include "program_test.moc"
