@@ -5,11 +5,14 @@
 #include "core/module1.h"
 #include "tests/scripted_random.h"
 #include "ui/application.h"
+#include "ui/favourites/favourites_feature.h"
+#include "ui/name_readings.h"
 #include "ui/window_manager.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -44,6 +47,25 @@ int main(int argc, char **argv)
         } else {
             std::printf("%s\n", qPrintable(path));
         }
+    }
+
+    // The favourites window, with a few kept names, from a folder of its own.
+    QTemporaryDir favouritesFolder;
+    velmora::FavouritesFeature favourites(favouritesFolder.path());
+    favourites.setReading([](const QString &name, velmora::NameKind kind) {
+        return velmora::NameReading(name, kind, 0, velmora::PinyinStyle::Marks);
+    });
+    favourites.add({QStringLiteral("欧阳修"), QStringLiteral("单明月")}, velmora::NameKind::Male);
+    favourites.add({QStringLiteral("林黛玉")}, velmora::NameKind::Female);
+    favourites.add({QStringLiteral("盛又郡")}, velmora::NameKind::Place);
+    QWidget *window = favourites.showWindow();
+    QTest::qWait(20);
+    const QString path = QStringLiteral("%1/favourites%2.png").arg(folder, suffix);
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        ++failures;
+    } else {
+        std::printf("%s\n", qPrintable(path));
     }
     return failures;
 }

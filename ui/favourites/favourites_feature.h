@@ -26,7 +26,7 @@ public:
     // Tells the user of a problem; by default a message box titled Velmora.
     using Notifier = std::function<void(QWidget *parent, const QString &message)>;
 
-    explicit FavouritesFeature(const QString &folder = FavouritesStore::DefaultFolder(), QObject *parent = nullptr);
+    explicit FavouritesFeature(const QString &folder = FavouritesStore::defaultFolder(), QObject *parent = nullptr);
     ~FavouritesFeature() override;
 
     void attach(OutputBox *box);

@@ -34,7 +34,7 @@ FavouritesStore::FavouritesStore(const QString &folder, QObject *parent)
 {
 }
 
-QString FavouritesStore::DefaultFolder()
+QString FavouritesStore::defaultFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }

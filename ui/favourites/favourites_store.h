@@ -38,7 +38,7 @@ public:
     explicit FavouritesStore(const QString &folder, QObject *parent = nullptr);
 
     // Where the program keeps its favourites.
-    static QString DefaultFolder();
+    static QString defaultFolder();
 
     QString folder() const { return m_folder; }
     QString filePath() const;
