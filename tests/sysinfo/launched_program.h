@@ -44,8 +44,10 @@ inline std::filesystem::path MarkerOf(const std::filesystem::path &program)
 // never runs; the poll ends as soon as the record is there.
 inline bool WaitForMarker(const std::filesystem::path &program)
 {
+    // The record is renamed into place whole; under Wine it can still refuse
+    // to be opened for a moment after it appears, so wait until it reads.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!std::filesystem::exists(MarkerOf(program))) {
+    while (ReadFile(MarkerOf(program)).empty()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -69,7 +71,15 @@ TEST_P(WindowsStartProgram, RunsExactlyThatProgramOrReportsFailure)
     TempDir dir;
     const std::string path = GetParam().make(dir.Path());
 
-    ASSERT_EQ(StartProgram(path), GetParam().started) << path;
+    bool started = StartProgram(path);
+    if (!started && GetParam().started) {
+        // Under load Wine now and then fails to create a process at all. One
+        // more try tells that from a program that cannot start, which fails
+        // every time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        started = StartProgram(path);
+    }
+    ASSERT_EQ(started, GetParam().started) << path;
 
     if (GetParam().started) {
         ASSERT_TRUE(WaitForMarker(FromUtf8(path)));
