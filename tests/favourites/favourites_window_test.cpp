@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -116,6 +117,7 @@ private slots:
     void listsNewestFirstWithKindAndTime();
     void readingColumnShowsWhenGiven();
     void deleteRemovesAndUndoPutsBack();
+    void findNarrowsTheListByNameOrReading();
     void buttonsRemoveAndUndoToo();
     void copyPutsSelectedNamesOnTheClipboard();
     void exportWritesTheList_data();
@@ -338,6 +340,40 @@ void FavouritesWindowTest::deleteRemovesAndUndoPutsBack()
     QVERIFY(m_told.isEmpty());
 }
 
+void FavouritesWindowTest::findNarrowsTheListByNameOrReading()
+{
+    m_feature->setReading([](const QString &name, NameKind) {
+        return name == QStringLiteral("欧阳明") ? QStringLiteral("Ōuyáng Míng") : QStringLiteral("Wáng Wǔ");
+    });
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
+    m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
+    FavouritesWindow *window = openWindow();
+    auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));
+    auto *find = window->findChild<QLineEdit *>(QStringLiteral("findBox"));
+    auto *status = window->findChild<QLabel *>(QStringLiteral("statusLabel"));
+    QVERIFY(find);
+
+    // Ctrl+F goes to the find box; the reading is found without its tone
+    // marks and case.
+    QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(find->hasFocus());
+    QTest::keyClicks(find, QStringLiteral("OUYANG"));
+    QCOMPARE(Column(list, 0), QStringList{QStringLiteral("欧阳明")});
+    QCOMPARE(status->text(), QStringLiteral("共 3 个名字，找到 1 个"));
+    find->setText(QStringLiteral("李"));
+    QCOMPARE(Column(list, 0), QStringList{QStringLiteral("李娜")});
+
+    // What is removed is the name found, not the row of the whole list.
+    SelectRows(list, {0});
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("男:欧阳明"), QStringLiteral("地名:王,\"五\"")}));
+    QCOMPARE(list->model()->rowCount(), 0);
+
+    find->clear();
+    QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
+    QCOMPARE(status->text(), QStringLiteral("共 2 个名字"));
+}
+
 void FavouritesWindowTest::buttonsRemoveAndUndoToo()
 {
     Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
@@ -459,7 +495,8 @@ void FavouritesWindowTest::keyboardReachesEveryCommand()
     QCOMPARE(QApplication::focusWidget(), list);
     QCOMPARE(list->accessibleName(), QStringLiteral("收藏的名字"));
 
-    // Tab goes from the list through every button, in order.
+    // Tab goes from the list through every button, in order, and round to
+    // the find box above the list.
     QStringList order;
     QStringList names;
     QWidget *widget = list;
@@ -472,9 +509,11 @@ void FavouritesWindowTest::keyboardReachesEveryCommand()
     } while (widget != list && order.size() < 20);
     QCOMPARE(order, (QStringList{QStringLiteral("favouritesList"), QStringLiteral("removeButton"),
                                  QStringLiteral("undoButton"), QStringLiteral("copyButton"),
-                                 QStringLiteral("exportButton"), QStringLiteral("closeButton")}));
+                                 QStringLiteral("exportButton"), QStringLiteral("closeButton"),
+                                 QStringLiteral("findBox")}));
     QCOMPARE(names, (QStringList{QStringLiteral("收藏的名字"), QStringLiteral("删除"), QStringLiteral("撤销删除"),
-                                 QStringLiteral("复制"), QStringLiteral("导出"), QStringLiteral("关闭")}));
+                                 QStringLiteral("复制"), QStringLiteral("导出"), QStringLiteral("关闭"),
+                                 QStringLiteral("查找")}));
     QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("removeButton"))->text(), QStringLiteral("删除(&D)"));
     QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("exportButton"))->text(), QStringLiteral("导出(&E)…"));
 

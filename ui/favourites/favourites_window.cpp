@@ -11,8 +11,10 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -55,7 +57,50 @@ QString CsvField(QString field)
     return QLatin1Char('"') + field + QLatin1Char('"');
 }
 
+// Text as the find box compares it: without tone marks or case, so that
+// "ouyang" finds Ōuyáng.
+QString Folded(const QString &text)
+{
+    QString folded;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded.append(c.toCaseFolded());
+    }
+    return folded;
+}
+
 }  // namespace
+
+// The rows the find box lets through: those whose name or reading holds
+// what was typed.
+class FoundFavourites : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void find(const QString &text)
+    {
+        m_folded = Folded(text.trimmed());
+        invalidateFilter();
+    }
+
+    bool finding() const { return !m_folded.isEmpty(); }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
+    {
+        if (m_folded.isEmpty())
+            return true;
+        for (int column : {NameColumn, ReadingColumn}) {
+            const QString text = sourceModel()->index(sourceRow, column, sourceParent).data().toString();
+            if (Folded(text).contains(m_folded))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QString m_folded;
+};
 
 // The store's list, newest first, for the table.
 class FavouritesModel : public QAbstractTableModel {
@@ -144,6 +189,8 @@ FavouritesWindow::FavouritesWindow(FavouritesStore *store, ReadingFunction readi
     : QWidget(parent, Qt::Window)
     , m_store(store)
     , m_model(new FavouritesModel(store, std::move(reading), this))
+    , m_shown(new FoundFavourites(this))
+    , m_find(new QLineEdit)
     , m_list(new QTableView)
     , m_status(new QLabel)
     , m_remove(Button(QStringLiteral("删除(&D)"), QStringLiteral("删除"), "removeButton"))
@@ -160,7 +207,18 @@ FavouritesWindow::FavouritesWindow(FavouritesStore *store, ReadingFunction readi
 
     m_list->setObjectName(QStringLiteral("favouritesList"));
     m_list->setAccessibleName(QStringLiteral("收藏的名字"));
-    m_list->setModel(m_model);
+    m_shown->setSourceModel(m_model);
+    m_find->setObjectName(QStringLiteral("findBox"));
+    m_find->setAccessibleName(QStringLiteral("查找"));
+    m_find->setPlaceholderText(QStringLiteral("查找名字或读音（Ctrl+F）"));
+    m_find->setClearButtonEnabled(true);
+    connect(m_find, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_shown->find(text);
+        if (m_list->currentIndex().row() < 0 && m_shown->rowCount() > 0)
+            m_list->setCurrentIndex(m_shown->index(0, NameColumn));
+        showState();
+    });
+    m_list->setModel(m_shown);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -183,9 +241,11 @@ FavouritesWindow::FavouritesWindow(FavouritesStore *store, ReadingFunction readi
     buttons->addStretch();
     buttons->addWidget(m_close);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_find);
     layout->addWidget(m_list);
     layout->addLayout(buttons);
     layout->addWidget(m_status);
+    setTabOrder(m_find, m_list);
     setTabOrder(m_list, m_remove);
     setTabOrder(m_remove, m_undo);
     setTabOrder(m_undo, m_copy);
@@ -206,6 +266,13 @@ FavouritesWindow::FavouritesWindow(FavouritesStore *store, ReadingFunction readi
     QAction *undoAction = command(QStringLiteral("撤销删除"), QKeySequence::Undo, &FavouritesWindow::undoRemoval);
     QAction *copyAction = command(QStringLiteral("复制"), QKeySequence::Copy, &FavouritesWindow::copySelected);
     command(QStringLiteral("导出…"), QKeySequence::Save, &FavouritesWindow::exportList);
+    auto *findAction = new QAction(this);
+    findAction->setShortcut(QKeySequence::Find);
+    connect(findAction, &QAction::triggered, m_find, [this] {
+        m_find->setFocus();
+        m_find->selectAll();
+    });
+    addAction(findAction);
     auto *closeAction = new QAction(this);
     closeAction->setShortcut(QKeySequence::Cancel);
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
@@ -240,8 +307,8 @@ void FavouritesWindow::showEvent(QShowEvent *event)
 {
     // Read on opening, so that names kept by another Velmora meanwhile show.
     m_store->refresh();
-    if (m_list->currentIndex().row() < 0 && m_model->rowCount() > 0)
-        m_list->setCurrentIndex(m_model->index(0, NameColumn));
+    if (m_list->currentIndex().row() < 0 && m_shown->rowCount() > 0)
+        m_list->setCurrentIndex(m_shown->index(0, NameColumn));
     m_list->setFocus();
     QWidget::showEvent(event);
 }
@@ -249,6 +316,8 @@ void FavouritesWindow::showEvent(QShowEvent *event)
 void FavouritesWindow::showState()
 {
     QString status = QStringLiteral("共 %1 个名字").arg(m_model->rowCount());
+    if (m_shown->finding())
+        status += QStringLiteral("，找到 %1 个").arg(m_shown->rowCount());
     if (m_store->hasUnsavedChanges())
         status += QStringLiteral("；有更改没有保存");
     m_status->setText(status);
@@ -264,7 +333,7 @@ QList<Favourite> FavouritesWindow::selectedFavourites() const
     std::sort(rows.begin(), rows.end());
     QList<Favourite> favourites;
     for (int row : rows)
-        favourites.append(m_model->rows().at(row));
+        favourites.append(m_model->rows().at(m_shown->mapToSource(m_shown->index(row, NameColumn)).row()));
     return favourites;
 }
 
@@ -277,8 +346,8 @@ void FavouritesWindow::removeSelected()
     m_lastRemoved = m_store->remove(selected);
     showState();
     // The list goes on from where the removed names were.
-    if (m_model->rowCount() > 0) {
-        const QModelIndex next = m_model->index(std::min(row, m_model->rowCount() - 1), NameColumn);
+    if (m_shown->rowCount() > 0) {
+        const QModelIndex next = m_shown->index(std::min(row, m_shown->rowCount() - 1), NameColumn);
         m_list->setCurrentIndex(next);
         m_list->selectionModel()->select(next, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
@@ -297,9 +366,12 @@ void FavouritesWindow::undoRemoval()
         const Favourite &favourite = m_model->rows().at(row);
         for (const Favourite &back : restored) {
             if (back.key() == favourite.key()) {
-                m_list->selectionModel()->select(m_model->index(row, NameColumn),
+                const QModelIndex shown = m_shown->mapFromSource(m_model->index(row, NameColumn));
+                if (!shown.isValid())
+                    break;  // not among the names found
+                m_list->selectionModel()->select(shown,
                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
-                m_list->setCurrentIndex(m_model->index(row, NameColumn));
+                m_list->setCurrentIndex(shown);
                 break;
             }
         }

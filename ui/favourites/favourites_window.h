@@ -9,17 +9,20 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
 namespace velmora {
 
 class FavouritesModel;
+class FoundFavourites;
 
 // 收藏夹: the kept names, newest first, with their kind, the time they were
 // kept and, when the owner can give it, their reading. Removes the selected
 // names (with undo of the last removal), copies them, and exports the whole
-// list to a text or CSV file.
+// list to a text or CSV file. A find box narrows the list to the names whose
+// name or reading holds what is typed, tone marks and case aside.
 class FavouritesWindow : public QWidget {
     Q_OBJECT
 
@@ -55,6 +58,8 @@ private:
 
     FavouritesStore *m_store;
     FavouritesModel *m_model;
+    FoundFavourites *m_shown;  // the rows the find box lets through
+    QLineEdit *m_find;
     QTableView *m_list;
     QLabel *m_status;
     QPushButton *m_remove;
