@@ -1,6 +1,6 @@
 #include "cli/format.h"
 
-#include "cli/utf8.h"
+#include "core/utf8.h"
 
 namespace velmora::cli {
 

@@ -1,7 +1,7 @@
 // velmora-cli: the name generators on the command line.
 
 #include "cli/run.h"
-#include "cli/utf8.h"
+#include "core/utf8.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -21,11 +21,12 @@ namespace {
 
 #ifdef _WIN32
 // A console shows bytes in its own code page, not UTF-8; it is given the
-// names as UTF-16 instead. Files and pipes get the UTF-8 bytes. Blocks end
-// between records, so none splits a character.
-bool WriteToConsole(std::string_view bytes)
+// names (and the favourites store's messages, which are Chinese) as UTF-16
+// instead. Files and pipes get the UTF-8 bytes. Blocks end between records,
+// so none splits a character.
+bool WriteToConsole(std::string_view bytes, DWORD which = STD_OUTPUT_HANDLE)
 {
-    const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+    const HANDLE console = GetStdHandle(which);
     DWORD mode = 0;
     if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode))
         return false;
@@ -65,7 +66,9 @@ int Main(const std::vector<std::string> &arguments)
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     std::string error;
     int status = velmora::cli::RunCommandLine(args, write, error);
-    if (status == velmora::cli::kExitWriteFailed) {
+    // Status 1 also stands for a favourites file that did not read in full;
+    // only a failed write sets writeError.
+    if (status == velmora::cli::kExitWriteFailed && writeError != 0) {
         // A reader that has all it wants and closes the pipe, as `head` does,
         // is no failure: stop quietly.
         if (writeError == EPIPE)
@@ -73,8 +76,13 @@ int Main(const std::vector<std::string> &arguments)
         error = std::string("velmora-cli: cannot write the names: ") +
                 std::strerror(writeError) + "\n";
     }
-    if (!error.empty())
+    if (!error.empty()) {
+#ifdef _WIN32
+        if (WriteToConsole(error, STD_ERROR_HANDLE))
+            return status;
+#endif
         std::fwrite(error.data(), 1, error.size(), stderr);
+    }
     return status;
 }
 
@@ -89,7 +97,7 @@ int wmain(int argc, wchar_t **argv)
     for (int i = 1; i < argc; ++i) {
         std::string utf8;
         const std::wstring_view wide(argv[i]);
-        velmora::cli::AppendUtf8(
+        velmora::AppendUtf8(
             utf8, std::u16string_view(reinterpret_cast<const char16_t *>(wide.data()), wide.size()));
         arguments.push_back(std::move(utf8));
     }

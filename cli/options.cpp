@@ -1,6 +1,6 @@
 #include "cli/options.h"
 
-#include "cli/utf8.h"
+#include "core/utf8.h"
 
 #include <array>
 #include <charconv>
@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kMax64 = "18446744073709551615";
 
 // One option of the command line: its long name, its short one if any,
-// whether it takes a value, which generators it belongs to, and the value it
+// whether it takes a value, which subcommands it belongs to, and the value it
 // takes when it is given without one ("--pinyin" alone), if it may be.
 struct OptionInfo {
     std::string_view name;
@@ -20,21 +20,22 @@ struct OptionInfo {
     bool takesValue;
     bool person;
     bool place;
+    bool favourites;
     std::string_view implicitValue = {};
 };
 
 constexpr std::array kOptions = {
-    OptionInfo{"--count", "-n", true, true, true},
-    OptionInfo{"--seed", "", true, true, true},
-    OptionInfo{"--unique", "", false, true, true},
-    OptionInfo{"--format", "", true, true, true},
-    OptionInfo{"--pinyin", "", true, true, true, "marks"},
-    OptionInfo{"--surname", "", true, true, false},
-    OptionInfo{"--surname-is", "", true, true, false},
-    OptionInfo{"--given", "", true, true, false},
-    OptionInfo{"--given-is", "", true, true, false},
-    OptionInfo{"--name-is", "", true, false, true},
-    OptionInfo{"--level-is", "", true, false, true},
+    OptionInfo{"--count", "-n", true, true, true, false},
+    OptionInfo{"--seed", "", true, true, true, false},
+    OptionInfo{"--unique", "", false, true, true, false},
+    OptionInfo{"--format", "", true, true, true, true},
+    OptionInfo{"--pinyin", "", true, true, true, true, "marks"},
+    OptionInfo{"--surname", "", true, true, false, false},
+    OptionInfo{"--surname-is", "", true, true, false, false},
+    OptionInfo{"--given", "", true, true, false, false},
+    OptionInfo{"--given-is", "", true, true, false, false},
+    OptionInfo{"--name-is", "", true, false, true, false},
+    OptionInfo{"--level-is", "", true, false, true, false},
 };
 
 const OptionInfo *FindOption(std::string_view name)
@@ -100,6 +101,7 @@ bool LooksWhole(std::string_view text)
 struct Parser {
     Options options;
     std::optional<Generator> generator;
+    bool favourites = false;  // velmora-cli favourites rather than a generator
     std::vector<std::string_view> given;  // long names of the options seen
 
     bool Seen(std::string_view name) const
@@ -208,6 +210,13 @@ struct Parser {
     // The rules that hold across options, checked once all are known.
     std::optional<UsageError> Finish()
     {
+        if (favourites) {
+            for (const std::string_view name : given) {
+                if (!FindOption(name)->favourites)
+                    return UsageError{"option " + std::string(name) + " does not apply to favourites"};
+            }
+            return std::nullopt;
+        }
         if (!generator)
             return UsageError{"missing generator: male, female or place"};
         options.generator = *generator;
@@ -309,9 +318,11 @@ Request ParseArguments(const std::vector<std::string_view> &args)
         const std::string_view arg = args[i];
         const bool looksLikeOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
         if (!looksLikeOption) {
-            if (parser.generator)
+            if (parser.generator || parser.favourites)
                 return UsageError{"unexpected argument " + Quote(arg)};
-            if (arg == "male")
+            if (arg == "favourites")
+                parser.favourites = true;
+            else if (arg == "male")
                 parser.generator = Generator::Male;
             else if (arg == "female")
                 parser.generator = Generator::Female;
@@ -362,6 +373,8 @@ Request ParseArguments(const std::vector<std::string_view> &args)
     }
     if (auto error = parser.Finish())
         return *error;
+    if (parser.favourites)
+        return ListFavourites{parser.options.format, parser.options.pinyin};
     return parser.options;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/name_kind.h"
+
 #include <QPlainTextEdit>
 #include <QStringList>
 
 class QMenu;
 
 namespace velmora {
-
-// What the names in a list are.
-enum class NameKind { Male, Female, Place };
 
 // The read-only list of generated names in every generator window: one name a
 // line, selectable and copyable, in the output font, with a vertical scroll

@@ -1,489 +1,308 @@
-// The favourites file on the real file system: what is kept, what survives a
-// kill, a bad file, a folder that cannot be written and a second program.
-#include "ui/favourites/favourites_format.h"
-#include "ui/favourites/favourites_store.h"
+// The favourites store on the real file system: what is kept, how a second
+// program's changes merge, and what becomes of a file that cannot be read,
+// is newer, is damaged or is locked. The same on Linux and under Wine.
+#include "store_fixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QRandomGenerator>
-#include <QSet>
-#include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QThread>
+#include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <fstream>
 
 using namespace velmora;
+using namespace velmora::testing;
 
 namespace {
 
-Favourite Fav(const QString &name, const QString &kind = QStringLiteral("男"))
-{
-    return Favourite{name, kind, {}};
-}
+// A store whose problems are collected, and whose clock says 2026-01-31T08:00Z.
+struct Watched {
+    explicit Watched(const std::filesystem::path &folder)
+        : store(folder)
+    {
+        store.setProblemHandler([this](const std::string &message) { told.push_back(message); });
+        store.setClock([] { return std::int64_t{1769846400000}; });
+    }
 
-QStringList Names(const QList<Favourite> &favourites)
-{
-    QStringList names;
-    for (const Favourite &favourite : favourites)
-        names.append(favourite.kind + QLatin1Char(':') + favourite.name);
-    return names;
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// What a reader of the file finds now, without moving anything aside.
-QSet<QString> NamesOnDisk(const QString &folder)
-{
-    const ParsedFavourites parsed = ParseFavourites(ReadAll(QDir(folder).filePath(QStringLiteral("favourites.txt"))));
-    if (!parsed.ok)
-        qFatal("the favourites file does not read: %s", qPrintable(parsed.reason));
-    QSet<QString> names;
-    for (const Favourite &favourite : parsed.favourites)
-        names.insert(favourite.name);
-    return names;
-}
-
-QStringList BrokenFiles(const QString &folder)
-{
-    return QDir(folder).entryList({QStringLiteral("favourites.txt.broken-*")}, QDir::Files);
-}
-
-const QByteArray kOneFavourite = "velmora-favourites 1\n2026-01-31T08:00:00.000Z\t男\t欧阳明\n";
-
-}  // namespace
-
-class FavouritesStoreTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void keepsNamesOnceWithKindAndTime();
-    void nothingIsReadBeforeFirstUse();
-    void readsHandEditedFiles_data();
-    void readsHandEditedFiles();
-    void namesWithTabsAndBreaksComeBackWhole();
-    void writesOneLineAFavourite();
-    void whatReadsWritesBackTheSame();
-    void unreadableFileIsKeptAside_data();
-    void unreadableFileIsKeptAside();
-    void folderThatIsAFileKeepsChangesUnsaved();
-    void readOnlyFolderKeepsChangesUnsaved();
-    void secondProgramsChangesAreMerged();
-    void twoWritingProcessesLoseNothing();
-    void killedWhileSavingLeavesAReadableFile();
-    void hundredThousandFavourites();
+    FavouritesStore store;
+    std::vector<std::string> told;
 };
 
-void FavouritesStoreTest::keepsNamesOnceWithKindAndTime()
+bool Holds(const std::string &text, const std::string &part)
 {
-    QTemporaryDir dir;
-    const QDateTime before = QDateTime::currentDateTimeUtc();
+    return text.find(part) != std::string::npos;
+}
+
+TEST(FavouritesStore, KeepsNamesOnceWithKindAndTime)
+{
+    TempDir dir;
     {
-        FavouritesStore store(dir.path());
-        QCOMPARE(store.add({Fav(QStringLiteral("张伟")), Fav(QStringLiteral("张伟"), QStringLiteral("女"))}), 2);
-        QCOMPARE(store.add({Fav(QStringLiteral("张伟")), Fav(QStringLiteral("洛阳"), QStringLiteral("地名"))}), 1);
-        // Not a kind of name: not kept.
-        QCOMPARE(store.add({Fav(QStringLiteral("李四"), QStringLiteral("猫")), Fav(QString())}), 0);
-        QVERIFY(!store.hasUnsavedChanges());
+        Watched watched(dir.Path());
+        FavouritesStore &store = watched.store;
+        EXPECT_EQ(store.add({Fav("张伟"), Fav("张伟", NameKind::Female)}).added, 2);
+        const FavouritesStore::Added again = store.add({Fav("张伟"), Fav("洛阳", NameKind::Place), Fav("")});
+        EXPECT_EQ(again.added, 1);
+        EXPECT_EQ(again.refused, 1);
+        // Not UTF-8: could not come back as kept.
+        EXPECT_EQ(store.add({Fav("\xff\xfe")}).refused, 1);
+        EXPECT_FALSE(store.hasUnsavedChanges());
+        EXPECT_TRUE(watched.told.empty());
     }
-    FavouritesStore again(dir.path());
-    QCOMPARE(Names(again.items()),
-             (QStringList{QStringLiteral("男:张伟"), QStringLiteral("女:张伟"), QStringLiteral("地名:洛阳")}));
-    for (const Favourite &favourite : again.items()) {
-        QVERIFY(favourite.added >= before.addMSecs(-1));
-        QVERIFY(favourite.added <= QDateTime::currentDateTimeUtc());
-    }
+    EXPECT_EQ(ReadFile(FileIn(dir)), "velmora-favourites 1\n"
+                                     "2026-01-31T08:00:00.000Z\t男\t张伟\n"
+                                     "2026-01-31T08:00:00.000Z\t女\t张伟\n"
+                                     "2026-01-31T08:00:00.000Z\t地名\t洛阳\n");
 
     // A removed name comes back with its own time when added again, as undo does.
-    const QList<Favourite> removed = again.remove({Fav(QStringLiteral("张伟"), QStringLiteral("女"))});
-    QCOMPARE(Names(removed), QStringList{QStringLiteral("女:张伟")});
-    QCOMPARE(again.remove({Fav(QStringLiteral("张伟"), QStringLiteral("女"))}).size(), 0);
-    QCOMPARE(FavouritesStore(dir.path()).items().size(), 2);
-    QCOMPARE(again.add(removed), 1);
-    FavouritesStore third(dir.path());
-    QCOMPARE(third.items().size(), 3);
-    QCOMPARE(third.items().last().added, removed.first().added);
+    FavouritesStore store(dir.Path());
+    const std::vector<Favourite> removed = store.remove({Fav("张伟", NameKind::Female)});
+    EXPECT_EQ(Names(removed), std::vector<std::string>{"女:张伟"});
+    EXPECT_TRUE(store.remove({Fav("张伟", NameKind::Female)}).empty());
+    EXPECT_EQ(NamesOnDisk(dir.Path()), (std::vector<std::string>{"男:张伟", "地名:洛阳"}));
+    EXPECT_EQ(store.add(removed).added, 1);
+    EXPECT_EQ(FavouritesStore(dir.Path()).items().back(), removed.front());
 }
 
-void FavouritesStoreTest::nothingIsReadBeforeFirstUse()
+TEST(FavouritesStore, NothingIsReadOrWrittenBeforeFirstUse)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("favourites.txt"));
-    Write(path, "not a favourites file");
-    FavouritesStore store(dir.path());
-    QSignalSpy problems(&store, &FavouritesStore::problem);
-    QVERIFY(QFile::exists(path));
-    QCOMPARE(problems.size(), 0);
-    QVERIFY(store.items().isEmpty());
-    QCOMPARE(problems.size(), 1);
-    QVERIFY(!QFile::exists(path));
-}
-
-void FavouritesStoreTest::readsHandEditedFiles_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("expected");
-    const QByteArray two = kOneFavourite + "2026-02-01T09:30:00.250Z\t地名\t洛阳\n";
-    const QStringList both{QStringLiteral("男:欧阳明"), QStringLiteral("地名:洛阳")};
-    QTest::newRow("as-written") << two << both;
-    QTest::newRow("windows-line-ends") << QByteArray(two).replace("\n", "\r\n") << both;
-    QTest::newRow("blank-lines") << QByteArray(two).replace("\n", "\n\n") << both;
-    QTest::newRow("twice") << two + two.sliced(two.indexOf('\n') + 1) << both;
-    QTest::newRow("none") << QByteArray("velmora-favourites 1\n") << QStringList();
-}
-
-void FavouritesStoreTest::readsHandEditedFiles()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, expected);
-    QTemporaryDir dir;
-    Write(dir.filePath(QStringLiteral("favourites.txt")), bytes);
-    FavouritesStore store(dir.path());
-    QSignalSpy problems(&store, &FavouritesStore::problem);
-    QCOMPARE(Names(store.items()), expected);
-    QCOMPARE(problems.size(), 0);
-    if (!expected.isEmpty())
-        QCOMPARE(store.items().first().added, QDateTime(QDate(2026, 1, 31), QTime(8, 0), Qt::UTC));
-    if (expected.size() > 1)
-        QCOMPARE(store.items().last().added, QDateTime(QDate(2026, 2, 1), QTime(9, 30, 0, 250), Qt::UTC));
-}
-
-void FavouritesStoreTest::namesWithTabsAndBreaksComeBackWhole()
-{
-    QTemporaryDir dir;
-    const QStringList odd{QStringLiteral("甲\t乙"), QStringLiteral("丙\\t丁"), QStringLiteral("戊\r\n己"),
-                          QStringLiteral("\\"), QStringLiteral(" 庚 ")};
-    QList<Favourite> favourites;
-    for (const QString &name : odd)
-        favourites.append(Fav(name, QStringLiteral("女")));
-    QCOMPARE(FavouritesStore(dir.path()).add(favourites), odd.size());
-    FavouritesStore again(dir.path());
-    QStringList names;
-    for (const Favourite &favourite : again.items())
-        names.append(favourite.name);
-    QCOMPARE(names, odd);
-}
-
-void FavouritesStoreTest::writesOneLineAFavourite()
-{
-    QTemporaryDir dir;
-    FavouritesStore store(dir.path());
-    const QDateTime january(QDate(2026, 1, 31), QTime(8, 0, 0, 5), Qt::UTC);
-    store.add({Favourite{QStringLiteral("欧阳明"), QStringLiteral("男"), january},
-               Favourite{QStringLiteral("甲\t乙\\"), QStringLiteral("地名"), january.addSecs(3600).toOffsetFromUtc(8 * 3600)}});
-    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("favourites.txt"))),
-             QByteArray("velmora-favourites 1\n"
-                        "2026-01-31T08:00:00.005Z\t男\t欧阳明\n"
-                        "2026-01-31T09:00:00.005Z\t地名\t甲\\t乙\\\\\n"));
-}
-
-void FavouritesStoreTest::whatReadsWritesBackTheSame()
-{
-    // Seeded changes to a good file, byte by byte: whatever still reads must
-    // come back the same after writing, and nothing may crash.
-    const QByteArray good = kOneFavourite + "2026-02-01T09:30:00.250Z\t地名\t洛\\t阳\n"
-                                            "2026-02-02T10:00:00.000Z\t女\t司马相如与卓文君 \\\\ 长卿\n";
-    const QByteArray alphabet("\t\n\r\\0159:-.TZ \xe5\x8d\x97\xff");
-    QRandomGenerator random(7);
-    int readable = 0;
-    for (int round = 0; round < 3000; ++round) {
-        QByteArray bytes = good;
-        for (int edits = 1 + random.bounded(3); edits > 0; --edits) {
-            const int at = random.bounded(int(bytes.size()));
-            switch (random.bounded(3)) {
-            case 0: bytes.remove(at, 1); break;
-            case 1: bytes.insert(at, alphabet.at(random.bounded(int(alphabet.size())))); break;
-            default: bytes[at] = alphabet.at(random.bounded(int(alphabet.size()))); break;
-            }
-        }
-        const ParsedFavourites parsed = ParseFavourites(bytes);
-        if (!parsed.ok)
-            continue;
-        ++readable;
-        const ParsedFavourites again = ParseFavourites(SerialiseFavourites(parsed.favourites));
-        QVERIFY2(again.ok, bytes.constData());
-        QCOMPARE(again.favourites.size(), parsed.favourites.size());
-        for (qsizetype i = 0; i < parsed.favourites.size(); ++i) {
-            QCOMPARE(again.favourites[i].name, parsed.favourites[i].name);
-            QCOMPARE(again.favourites[i].kind, parsed.favourites[i].kind);
-            QCOMPARE(again.favourites[i].added, parsed.favourites[i].added);
-        }
+    TempDir dir;
+    WriteFile(FileIn(dir), "男\t甲\n猫\t乙\n");
+    {
+        Watched watched(dir.Path());
+        EXPECT_TRUE(watched.told.empty());
     }
-    // Both kinds of case occurred.
-    QVERIFY2(readable > 100, qPrintable(QString::number(readable)));
-    QVERIFY(readable < 2900);
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"favourites.txt"});
+    FavouritesStore store(dir.Path() / "new");
+    EXPECT_TRUE(store.items().empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "new"));
 }
 
-void FavouritesStoreTest::unreadableFileIsKeptAside_data()
+// Lines that do not read are skipped; the file is copied aside byte for
+// byte, then written again with the lines that read, once: the next reader
+// finds a good file and says nothing.
+TEST(FavouritesStore, DamagedLinesAreSkippedAndTheOriginalCopiedAside)
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("told");
-    const QString damaged = QStringLiteral("内容已损坏");
-    QTest::newRow("cut-short") << kOneFavourite.chopped(4) << damaged;
-    QTest::newRow("empty") << QByteArray() << damaged;
-    QTest::newRow("json") << QByteArray(R"({"favourites": []})") << damaged;
-    QTest::newRow("no-version") << QByteArray(kOneFavourite).replace(" 1\n", "\n") << damaged;
-    QTest::newRow("unknown-kind") << QByteArray(kOneFavourite).replace("\t男\t", "\t猫\t") << damaged;
-    QTest::newRow("no-kind") << QByteArray(kOneFavourite).replace("\t男\t", "\t") << damaged;
-    QTest::newRow("bad-time") << QByteArray(kOneFavourite).replace("2026-01-31T08", "yesterday") << damaged;
-    QTest::newRow("no-such-day") << QByteArray(kOneFavourite).replace("01-31", "02-30") << damaged;
-    QTest::newRow("bad-escape") << QByteArray(kOneFavourite).replace("欧阳明", "欧\\q明") << damaged;
-    QTest::newRow("newer-version") << QByteArray(kOneFavourite).replace(" 1\n", " 2\n") << QStringLiteral("较新版本");
-    // The same name in GB18030, as an editor set to a Chinese code page saves it.
-    QTest::newRow("not-utf8") << QByteArray(kOneFavourite).replace("欧阳明", "\xc5\xb7\xd1\xf4\xc3\xf7")
-                              << QStringLiteral("UTF-8");
+    TempDir dir;
+    const std::string damaged = kOneFavourite + "2026-02-30T00:00:00.000Z\t女\t林黛玉\n猫\t乙\n女\t薛宝钗\n";
+    WriteFile(FileIn(dir), damaged);
+    Watched watched(dir.Path());
+    EXPECT_EQ(Names(watched.store.items()), (std::vector<std::string>{"男:欧阳明", "女:薛宝钗"}));
+    EXPECT_EQ(watched.store.state(), FavouritesStore::State::Ready);
+
+    const std::vector<std::string> files = FilesIn(dir.Path());
+    ASSERT_EQ(files.size(), 3u);  // the file, the copy and the lock
+    EXPECT_EQ(files[0], "favourites.lock");
+    EXPECT_EQ(files[1], "favourites.txt");
+    EXPECT_EQ(files[2], "favourites.txt.damaged-20260131T080000");
+    EXPECT_EQ(ReadFile(dir.Path() / files[2]), damaged);
+    EXPECT_EQ(NamesOnDisk(dir.Path()), (std::vector<std::string>{"男:欧阳明", "女:薛宝钗"}));
+
+    ASSERT_EQ(watched.told.size(), 1u);
+    const std::string &message = watched.told.front();
+    EXPECT_TRUE(Holds(message, "2 行无法读取")) << message;
+    EXPECT_TRUE(Holds(message, "第 3 行")) << message;
+    EXPECT_TRUE(Holds(message, "favourites.txt.damaged-20260131T080000")) << message;
+
+    Watched next(dir.Path());
+    EXPECT_EQ(next.store.items().size(), 2u);
+    EXPECT_TRUE(next.told.empty());
+    EXPECT_EQ(FilesIn(dir.Path()).size(), 3u);
 }
 
-void FavouritesStoreTest::unreadableFileIsKeptAside()
+// A file that cannot be read is not a damaged file: it stays where it is,
+// untouched; the user hears why; changes wait in the program.
+TEST(FavouritesStore, UnreadableFileIsLeftAsItIs)
 {
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, told);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("favourites.txt"));
-    Write(path, bytes);
+    TempDir dir;
+    std::filesystem::create_directory(FileIn(dir));  // a folder where the file should be
+    WriteFile(FileIn(dir) / "inside", "x");
+    Watched watched(dir.Path());
+    EXPECT_TRUE(watched.store.items().empty());
+    EXPECT_EQ(watched.store.state(), FavouritesStore::State::Unreadable);
+    ASSERT_EQ(watched.told.size(), 1u);
+    EXPECT_TRUE(Holds(watched.told[0], "不是普通文件")) << watched.told[0];
 
-    FavouritesStore store(dir.path());
-    QSignalSpy problems(&store, &FavouritesStore::problem);
-    QVERIFY(store.items().isEmpty());
-    QCOMPARE(problems.size(), 1);
-    const QString message = problems.first().first().toString();
-    QVERIFY2(message.contains(told), qPrintable(message));
+    EXPECT_EQ(watched.store.add({Fav("李白")}).added, 1);
+    EXPECT_TRUE(watched.store.hasUnsavedChanges());
+    EXPECT_TRUE(Holds(watched.store.unsavedReason(), "无法读取")) << watched.store.unsavedReason();
+    EXPECT_EQ(Names(watched.store.items()), std::vector<std::string>{"男:李白"});
+    ASSERT_EQ(watched.told.size(), 2u);
+    EXPECT_TRUE(Holds(watched.told[1], "没有保存")) << watched.told[1];
+    EXPECT_TRUE(std::filesystem::is_directory(FileIn(dir)));
+    EXPECT_EQ(ReadFile(FileIn(dir) / "inside"), "x");
 
-    // Kept byte for byte under a new name, which the message gives.
-    const QStringList broken = BrokenFiles(dir.path());
-    QCOMPARE(broken.size(), 1);
-    QVERIFY2(message.contains(broken.first()), qPrintable(message));
-    QCOMPARE(ReadAll(dir.filePath(broken.first())), bytes);
-
-    // The new list is written beside it, and the kept file stays as it was.
-    QCOMPARE(store.add({Fav(QStringLiteral("李白"))}), 1);
-    QVERIFY(!store.hasUnsavedChanges());
-    QCOMPARE(NamesOnDisk(dir.path()), QSet<QString>{QStringLiteral("李白")});
-    QCOMPARE(BrokenFiles(dir.path()), broken);
-    QCOMPARE(ReadAll(dir.filePath(broken.first())), bytes);
-    QCOMPARE(problems.size(), 1);
+    // Once it reads, the waiting change is written.
+    std::filesystem::remove_all(FileIn(dir));
+    WriteFile(FileIn(dir), kOneFavourite);
+    EXPECT_TRUE(watched.store.save());
+    EXPECT_EQ(watched.store.state(), FavouritesStore::State::Ready);
+    EXPECT_EQ(NamesOnDisk(dir.Path()), (std::vector<std::string>{"男:欧阳明", "男:李白"}));
 }
 
-void FavouritesStoreTest::folderThatIsAFileKeepsChangesUnsaved()
+TEST(FavouritesStore, FileOverTheBoundIsNotLoaded)
 {
-    // A folder that cannot be made: its place is taken by a file. This fails
-    // for root too, which a read-only folder does not.
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("data"));
-    Write(folder, "a file");
-    FavouritesStore store(folder);
-    QSignalSpy problems(&store, &FavouritesStore::problem);
-
-    QCOMPARE(store.add({Fav(QStringLiteral("王五"))}), 1);
-    QCOMPARE(problems.size(), 1);
-    QVERIFY(problems.first().first().toString().contains(QStringLiteral("没有保存")));
-    QVERIFY(store.hasUnsavedChanges());
-    QCOMPARE(Names(store.items()), QStringList{QStringLiteral("男:王五")});
-    QCOMPARE(ReadAll(folder), QByteArray("a file"));
-
-    QCOMPARE(store.add({Fav(QStringLiteral("赵六"))}), 1);
-    QCOMPARE(problems.size(), 2);
-    QVERIFY(store.hasUnsavedChanges());
-
-    // Once the folder can be written, the next change saves every change kept.
-    QVERIFY(QFile::remove(folder));
-    QVERIFY(QDir().mkdir(folder));
-    QCOMPARE(store.remove({Fav(QStringLiteral("王五"))}).size(), 1);
-    QCOMPARE(problems.size(), 2);
-    QVERIFY(!store.hasUnsavedChanges());
-    QCOMPARE(NamesOnDisk(folder), QSet<QString>{QStringLiteral("赵六")});
+    TempDir dir;
+    WriteFile(FileIn(dir), kOneFavourite);
+    std::filesystem::resize_file(FileIn(dir), FavouritesStore::kMaxFileBytes + 1);  // sparse
+    Watched watched(dir.Path());
+    EXPECT_TRUE(watched.store.items().empty());
+    EXPECT_EQ(watched.store.state(), FavouritesStore::State::Unreadable);
+    ASSERT_EQ(watched.told.size(), 1u);
+    EXPECT_TRUE(Holds(watched.told[0], "太大")) << watched.told[0];
+    watched.store.add({Fav("李白")});
+    EXPECT_TRUE(watched.store.hasUnsavedChanges());
+    EXPECT_EQ(std::filesystem::file_size(FileIn(dir)), FavouritesStore::kMaxFileBytes + 1);
+    std::ifstream file(FileIn(dir), std::ios::binary);
+    std::string start(kOneFavourite.size(), '\0');
+    file.read(start.data(), static_cast<std::streamsize>(start.size()));
+    EXPECT_EQ(start, kOneFavourite);
 }
 
-void FavouritesStoreTest::readOnlyFolderKeepsChangesUnsaved()
+// A newer Velmora's file is listed, never written or moved.
+TEST(FavouritesStore, NewerVersionIsReadOnly)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("favourites.txt"));
-    Write(path, kOneFavourite);
-    if (geteuid() == 0) {
-        // Root writes into read-only folders: the second program runs as
-        // nobody, for whom the folder is read-only indeed.
-        constexpr uid_t kNobody = 65534;
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty())
-            QSKIP("no setpriv to run the writer as another user");
-        QVERIFY(::chown(qPrintable(dir.path()), kNobody, kNobody) == 0);
-        QVERIFY(::chown(qPrintable(path), kNobody, kNobody) == 0);
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                                      QFile::ExeOther));
-        QProcess writer;
-        writer.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                               QStringLiteral("--clear-groups"), QStringLiteral(FAVOURITES_WRITER),
-                               QStringLiteral("add"), dir.path(), QStringLiteral("王"), QStringLiteral("1")});
-        QVERIFY(writer.waitForFinished(60000));
-        const QString told = QString::fromUtf8(writer.readAllStandardError());
-        QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(writer.exitCode() == 1, qPrintable(told));  // not saved, and it knows
-        QVERIFY2(told.contains(QStringLiteral("没有保存")), qPrintable(told));
-    } else {
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-        FavouritesStore store(dir.path());
-        QSignalSpy problems(&store, &FavouritesStore::problem);
-        QCOMPARE(store.add({Fav(QStringLiteral("王五"))}), 1);
-        QVERIFY(store.hasUnsavedChanges());
-        QCOMPARE(problems.size(), 1);
-        QVERIFY(problems.first().first().toString().contains(QStringLiteral("没有保存")));
-        QCOMPARE(Names(store.items()), (QStringList{QStringLiteral("男:欧阳明"), QStringLiteral("男:王五")}));
-    }
-    QCOMPARE(ReadAll(path), kOneFavourite);
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    TempDir dir;
+    const std::string newer = "velmora-favourites 2\n2026-01-31T08:00:00.000Z\t男\t欧阳明\n新的一行\t?\t?\t?\n";
+    WriteFile(FileIn(dir), newer);
+    Watched watched(dir.Path());
+    EXPECT_EQ(Names(watched.store.items()), std::vector<std::string>{"男:欧阳明"});
+    EXPECT_EQ(watched.store.state(), FavouritesStore::State::Newer);
+    ASSERT_EQ(watched.told.size(), 1u);
+    EXPECT_TRUE(Holds(watched.told[0], "较新版本")) << watched.told[0];
+
+    watched.store.add({Fav("李白")});
+    watched.store.remove({Fav("欧阳明")});
+    EXPECT_TRUE(watched.store.hasUnsavedChanges());
+    EXPECT_FALSE(watched.store.save());
+    EXPECT_EQ(Names(watched.store.items()), std::vector<std::string>{"男:李白"});
+    EXPECT_EQ(ReadFile(FileIn(dir)), newer);
+    EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"favourites.lock", "favourites.txt"}));
 }
 
-void FavouritesStoreTest::secondProgramsChangesAreMerged()
+TEST(FavouritesStore, ReadOnlyStoreNeverWrites)
+{
+    TempDir dir;
+    const std::string damaged = kOneFavourite + "猫\t乙\n";
+    WriteFile(FileIn(dir), damaged);
+    Watched watched(dir.Path());
+    watched.store.setReadOnly(true);
+    EXPECT_EQ(Names(watched.store.items()), std::vector<std::string>{"男:欧阳明"});
+    ASSERT_EQ(watched.told.size(), 1u);
+    EXPECT_TRUE(Holds(watched.told[0], "第 3 行")) << watched.told[0];
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"favourites.txt"});
+    EXPECT_EQ(ReadFile(FileIn(dir)), damaged);
+}
+
+TEST(FavouritesStore, SecondProgramsChangesAreMerged)
 {
     // Two stores on one folder act as two programs.
-    QTemporaryDir dir;
-    FavouritesStore first(dir.path());
-    FavouritesStore second(dir.path());
-    first.add({Fav(QStringLiteral("甲"))});
-    QCOMPARE(second.items().size(), 1);
-    second.add({Fav(QStringLiteral("乙"))});
-    first.add({Fav(QStringLiteral("丙"))});
-    QCOMPARE(NamesOnDisk(dir.path()),
-             (QSet<QString>{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
-    QCOMPARE(first.items().size(), 3);
+    TempDir dir;
+    FavouritesStore first(dir.Path());
+    FavouritesStore second(dir.Path());
+    first.add({Fav("甲")});
+    EXPECT_EQ(second.items().size(), 1u);
+    second.add({Fav("乙")});
+    first.add({Fav("丙")});
+    EXPECT_EQ(NamesOnDisk(dir.Path()), (std::vector<std::string>{"男:甲", "男:乙", "男:丙"}));
+    EXPECT_EQ(first.items().size(), 3u);
 
     // A removal in one survives the other's next write, though the other
     // still lists the name.
-    first.remove({Fav(QStringLiteral("甲"))});
-    QCOMPARE(second.items().size(), 2);
-    second.add({Fav(QStringLiteral("丁"))});
-    QCOMPARE(NamesOnDisk(dir.path()),
-             (QSet<QString>{QStringLiteral("乙"), QStringLiteral("丙"), QStringLiteral("丁")}));
-    QCOMPARE(second.items().size(), 3);
-
-    // And the other's removal of a name the first added meanwhile holds too.
-    second.remove({Fav(QStringLiteral("乙"))});
-    first.refresh();
-    QCOMPARE(Names(first.items()), (QStringList{QStringLiteral("男:丙"), QStringLiteral("男:丁")}));
+    first.remove({Fav("甲")});
+    EXPECT_EQ(Names(second.items()), (std::vector<std::string>{"男:甲", "男:乙"}));
+    second.add({Fav("丁")});
+    EXPECT_EQ(NamesOnDisk(dir.Path()), (std::vector<std::string>{"男:乙", "男:丙", "男:丁"}));
 
     // A name kept again where it still shows, after the other removed it, is kept.
-    first.remove({Fav(QStringLiteral("丙"))});
-    QCOMPARE(second.add({Fav(QStringLiteral("丙"))}), 0);
-    QCOMPARE(NamesOnDisk(dir.path()), (QSet<QString>{QStringLiteral("丙"), QStringLiteral("丁")}));
+    first.remove({Fav("丙")});
+    EXPECT_EQ(second.add({Fav("丙")}).added, 0);
+    EXPECT_EQ(NamesOnDisk(dir.Path()), (std::vector<std::string>{"男:乙", "男:丁", "男:丙"}));
+    first.refresh();
+    EXPECT_EQ(Names(first.items()), (std::vector<std::string>{"男:乙", "男:丁", "男:丙"}));
 }
 
-void FavouritesStoreTest::twoWritingProcessesLoseNothing()
+// A window waits for another program's lock a moment at most; the change
+// waits, unannounced, and the next try saves it.
+TEST(FavouritesStore, LockedFileIsSavedOnTheNextTry)
 {
-    QTemporaryDir dir;
-    constexpr int kEach = 100;
-    QProcess left;
-    QProcess right;
-    left.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    right.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QString count = QString::number(kEach);
-    left.start(QStringLiteral(FAVOURITES_WRITER), {QStringLiteral("add"), dir.path(), QStringLiteral("左"), count});
-    right.start(QStringLiteral(FAVOURITES_WRITER), {QStringLiteral("add"), dir.path(), QStringLiteral("右"), count});
-    QVERIFY(left.waitForFinished(120000));
-    QVERIFY(right.waitForFinished(120000));
-    QCOMPARE(left.exitCode(), 0);
-    QCOMPARE(right.exitCode(), 0);
+    TempDir dir;
+    WriteFile(FileIn(dir), kOneFavourite);
+    Watched watched(dir.Path());
+    watched.store.setLockWait(std::chrono::milliseconds(0));
+    files::FileLock other;
+    ASSERT_FALSE(files::FileLock::Take(watched.store.lockPath(), std::chrono::milliseconds(0), other));
 
-    QSet<QString> expected;
-    for (int i = 0; i < kEach; ++i)
-        expected << QStringLiteral("左%1").arg(i) << QStringLiteral("右%1").arg(i);
-    QCOMPARE(NamesOnDisk(dir.path()), expected);
+    EXPECT_EQ(watched.store.add({Fav("李白")}).added, 1);
+    EXPECT_TRUE(watched.store.hasUnsavedChanges());
+    EXPECT_TRUE(watched.store.waitingForLock());
+    EXPECT_FALSE(watched.store.save());
+    EXPECT_TRUE(watched.told.empty());
+    EXPECT_EQ(ReadFile(FileIn(dir)), kOneFavourite);
+
+    other = files::FileLock();
+    EXPECT_TRUE(watched.store.save());
+    EXPECT_FALSE(watched.store.hasUnsavedChanges());
+    EXPECT_FALSE(watched.store.waitingForLock());
+    EXPECT_TRUE(watched.store.unsavedReason().empty());
+    EXPECT_EQ(NamesOnDisk(dir.Path()), (std::vector<std::string>{"男:欧阳明", "男:李白"}));
 }
 
-void FavouritesStoreTest::killedWhileSavingLeavesAReadableFile()
+TEST(FavouritesStore, FolderThatCannotBeMadeKeepsChangesUnsaved)
 {
-    QTemporaryDir dir;
-    // A long list, so that a kill often lands inside a write.
-    {
-        QList<Favourite> many;
-        for (int i = 0; i < 3000; ++i)
-            many.append(Fav(QStringLiteral("旧%1").arg(i)));
-        FavouritesStore store(dir.path());
-        QCOMPARE(store.add(many), 3000);
-    }
+    // Its place is taken by a file: this fails for root too, which a
+    // read-only folder does not.
+    TempDir dir;
+    const std::filesystem::path folder = dir.Path() / "data";
+    WriteFile(folder, "a file");
+    Watched watched(folder);
+    EXPECT_EQ(watched.store.add({Fav("王五")}).added, 1);
+    EXPECT_EQ(watched.store.add({Fav("赵六")}).added, 1);
+    EXPECT_TRUE(watched.store.hasUnsavedChanges());
+    ASSERT_EQ(watched.told.size(), 1u) << watched.told.back();  // once, not at every change
+    EXPECT_TRUE(Holds(watched.told[0], "没有保存")) << watched.told[0];
+    EXPECT_EQ(ReadFile(folder), "a file");
 
-    QRandomGenerator random(20261213);
-    QSet<QString> saved;    // reported saved: must be there
-    QSet<QString> removed;  // reported removed: must not be
-    constexpr int kKills = 50;
-    for (int run = 0; run < kKills; ++run) {
-        QProcess writer;
-        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        writer.start(QStringLiteral(FAVOURITES_WRITER),
-                     {QStringLiteral("loop"), dir.path(), QStringLiteral("第%1次-").arg(run)});
-        QVERIFY(writer.waitForStarted());
-        while (!writer.canReadLine())
-            QVERIFY2(writer.waitForReadyRead(60000), "the writer saved nothing");
-        QThread::usleep(random.bounded(30000));
-        writer.kill();
-        QVERIFY(writer.waitForFinished());
-        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
-
-        while (writer.canReadLine()) {
-            const QString line = QString::fromUtf8(writer.readLine()).trimmed();
-            const QString name = line.section(QLatin1Char(' '), 1);
-            if (line.startsWith(QLatin1String("added "))) {
-                saved.insert(name);
-            } else if (line.startsWith(QLatin1String("removing "))) {
-                saved.remove(name);  // gone or not, as the kill fell
-            } else {
-                QVERIFY2(line.startsWith(QLatin1String("removed ")), qPrintable(line));
-                removed.insert(name);
-            }
-        }
-        const ParsedFavourites parsed = ParseFavourites(ReadAll(dir.filePath(QStringLiteral("favourites.txt"))));
-        QVERIFY2(parsed.ok, qPrintable(QStringLiteral("the file does not read after kill %1: %2").arg(run).arg(parsed.reason)));
-        QSet<QString> onDisk;
-        for (const Favourite &favourite : parsed.favourites)
-            onDisk.insert(favourite.name);
-        QVERIFY2(onDisk.contains(saved), qPrintable(QStringLiteral("a saved name is missing after kill %1").arg(run)));
-        QVERIFY2(!onDisk.intersects(removed), qPrintable(QStringLiteral("a removed name is back after kill %1").arg(run)));
-        QVERIFY(onDisk.contains(QStringLiteral("旧2999")));
-    }
-    QVERIFY(BrokenFiles(dir.path()).isEmpty());
+    std::filesystem::remove(folder);
+    EXPECT_TRUE(watched.store.remove({Fav("王五")}).size() == 1);
+    EXPECT_FALSE(watched.store.hasUnsavedChanges());
+    EXPECT_EQ(NamesOnDisk(folder), std::vector<std::string>{"男:赵六"});
 }
 
-void FavouritesStoreTest::hundredThousandFavourites()
+// Files a killed save left are removed by the next save, and nothing else.
+TEST(FavouritesStore, LeftoversGoWithTheNextSave)
 {
-    QTemporaryDir dir;
+    TempDir dir;
+    for (const char *name : {"favourites.txt.saving-4242-1", "favourites.txt.Ab12Cd", "favourites.txt.bak",
+                             "favourites.txt.damaged-20260101T000000", "notes.txt"})
+        WriteFile(dir.Path() / name, "x");
+    FavouritesStore store(dir.Path());
+    store.add({Fav("李白")});
+    EXPECT_EQ(FilesIn(dir.Path()),
+              (std::vector<std::string>{"favourites.lock", "favourites.txt", "favourites.txt.bak",
+                                        "favourites.txt.damaged-20260101T000000", "notes.txt"}));
+}
+
+TEST(FavouritesStore, HundredThousandFavourites)
+{
+    TempDir dir;
     constexpr int kCount = 100000;
-    QList<Favourite> many;
+    std::vector<Favourite> many;
     many.reserve(kCount);
-    const QStringList kinds{QStringLiteral("男"), QStringLiteral("女"), QStringLiteral("地名")};
+    const NameKind kinds[] = {NameKind::Male, NameKind::Female, NameKind::Place};
     for (int i = 0; i < kCount; ++i)
-        many.append(Fav(QStringLiteral("名%1").arg(i), kinds[i % 3]));
+        many.push_back(Fav("名" + std::to_string(i), kinds[i % 3]));
     {
-        FavouritesStore store(dir.path());
-        QCOMPARE(store.add(many), kCount);
-        QCOMPARE(store.add(many), 0);
-        QVERIFY(!store.hasUnsavedChanges());
+        FavouritesStore store(dir.Path());
+        EXPECT_EQ(store.add(many).added, kCount);
+        EXPECT_EQ(store.add(many).added, 0);
+        EXPECT_FALSE(store.hasUnsavedChanges());
     }
-    FavouritesStore store(dir.path());
-    QCOMPARE(store.items().size(), kCount);
-    QCOMPARE(store.items().first().name, QStringLiteral("名0"));
-    QCOMPARE(store.items().last().name, QStringLiteral("名99999"));
-    QCOMPARE(store.items().last().kind, QStringLiteral("男"));
-    QCOMPARE(store.remove({Fav(QStringLiteral("名50000"), QStringLiteral("地名"))}).size(), 1);
-    QCOMPARE(store.add({Fav(QStringLiteral("新"))}), 1);
-    FavouritesStore again(dir.path());
-    QCOMPARE(again.items().size(), kCount);
-    QCOMPARE(again.items().last().name, QStringLiteral("新"));
+    FavouritesStore store(dir.Path());
+    ASSERT_EQ(store.items().size(), std::size_t{kCount});
+    EXPECT_EQ(store.items().front().name, "名0");
+    EXPECT_EQ(store.items().back().name, "名99999");
+    EXPECT_EQ(store.remove({Fav("名50000", NameKind::Place)}).size(), 1u);
+    EXPECT_EQ(store.add({Fav("新")}).added, 1);
+    FavouritesStore again(dir.Path());
+    EXPECT_EQ(again.items().size(), std::size_t{kCount});
+    EXPECT_EQ(again.items().back().name, "新");
 }
 
-QTEST_GUILESS_MAIN(FavouritesStoreTest)
-#include "favourites_store_test.moc"
+}  // namespace

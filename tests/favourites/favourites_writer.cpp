@@ -1,72 +1,116 @@
 // A second program writing the favourites, for the tests:
 //   favourites_writer add FOLDER PREFIX COUNT
-//       adds PREFIX0 ... PREFIX<COUNT-1> (male), one write each; exit 0 when
+//       adds PREFIX0 ... PREFIX<COUNT-1> (male), one save each; exit 0 when
 //       every one was saved.
 //   favourites_writer loop FOLDER PREFIX
 //       adds PREFIX0, PREFIX1, ... and removes every third name again, one
-//       write each, without end; after each change that was saved it prints
+//       save each, without end; after each change that was saved it prints
 //       "added NAME" or "removed NAME" on a line of its own, and before a
 //       removal "removing NAME".
-#include "ui/favourites/favourites_store.h"
+//   favourites_writer stop FOLDER NAME STEP
+//       adds NAME and kills itself right after the save's step STEP
+//       (written, synced, renamed, folder-synced), having printed "at STEP".
+//   favourites_writer hold FOLDER
+//       takes the favourites' lock, prints "held" and waits to be killed.
+#include "favourites/favourites_store.h"
 
-#include <QCoreApplication>
-#include <QStringList>
-
+#include <chrono>
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <csignal>
+#endif
 
 using velmora::Favourite;
 using velmora::FavouritesStore;
+using velmora::NameKind;
+namespace files = velmora::files;
 
 namespace {
 
-Favourite Male(const QString &name)
+constexpr int kUsage = 64;
+
+void Say(const char *what, const std::string &name)
 {
-    return Favourite{name, QStringLiteral("男"), {}};
+    std::printf("%s %s\n", what, name.c_str());
+    std::fflush(stdout);
 }
 
-void Say(const char *what, const QString &name)
+void KillSelf()
 {
-    std::printf("%s %s\n", what, name.toUtf8().constData());
-    std::fflush(stdout);
+#ifdef _WIN32
+    TerminateProcess(GetCurrentProcess(), 9);
+#else
+    std::raise(SIGKILL);
+#endif
+}
+
+bool Add(FavouritesStore &store, const std::string &name)
+{
+    return store.add({Favourite{name, NameKind::Male, std::nullopt}}).added == 1 && !store.hasUnsavedChanges();
 }
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 4)
-        return 64;
-    FavouritesStore store(args[2]);
-    QObject::connect(&store, &FavouritesStore::problem, [](const QString &message) {
-        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-    });
-    const QString prefix = args[3];
+    if (argc < 3)
+        return kUsage;
+    const std::string_view command = argv[1];
+    FavouritesStore store(std::filesystem::u8path(argv[2]));
+    // Not a window: waiting for the other writers is what it is for.
+    store.setLockWait(std::chrono::seconds(60));
+    store.setProblemHandler([](const std::string &message) { std::fprintf(stderr, "%s\n", message.c_str()); });
 
-    if (args[1] == QLatin1String("add") && args.size() == 5) {
-        const int count = args[4].toInt();
+    if (command == "add" && argc == 5) {
+        const int count = std::stoi(argv[4]);
         for (int i = 0; i < count; ++i) {
-            store.add({Male(prefix + QString::number(i))});
-            if (store.hasUnsavedChanges())
+            if (!Add(store, argv[3] + std::to_string(i)))
                 return 1;
         }
         return 0;
     }
-    if (args[1] == QLatin1String("loop")) {
+    if (command == "loop" && argc == 4) {
         for (int i = 0;; ++i) {
-            const QString name = prefix + QString::number(i);
-            if (store.add({Male(name)}) != 1 || store.hasUnsavedChanges())
+            const std::string name = argv[3] + std::to_string(i);
+            if (!Add(store, name))
                 return 1;
             Say("added", name);
             if (i % 3 == 2) {
-                const QString earlier = prefix + QString::number(i - 1);
+                const std::string earlier = argv[3] + std::to_string(i - 1);
                 Say("removing", earlier);
-                if (store.remove({Male(earlier)}).size() != 1 || store.hasUnsavedChanges())
+                if (store.remove({Favourite{earlier, NameKind::Male, std::nullopt}}).size() != 1 ||
+                    store.hasUnsavedChanges())
                     return 1;
                 Say("removed", earlier);
             }
         }
     }
-    return 64;
+    if (command == "stop" && argc == 5) {
+        static constexpr std::string_view kSteps[] = {"written", "synced", "renamed", "folder-synced"};
+        const std::string_view wanted = argv[4];
+        store.setStepHook([wanted](files::SaveStep step) {
+            const std::string_view name = kSteps[static_cast<int>(step)];
+            if (name == wanted) {
+                Say("at", std::string(name));
+                KillSelf();
+            }
+        });
+        Add(store, argv[3]);
+        return 1;  // the step never came
+    }
+    if (command == "hold" && argc == 3) {
+        files::FileLock lock;
+        if (files::FileLock::Take(store.lockPath(), std::chrono::seconds(60), lock))
+            return 1;
+        Say("held", "");
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    return kUsage;
 }

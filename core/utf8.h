@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace velmora::cli {
+namespace velmora {
 
 // Decodes UTF-8 into UTF-16. Anything that is not well-formed UTF-8 gives
 // nothing: a stray or missing continuation byte, an overlong form, an encoded
@@ -16,4 +16,4 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes);
 // to turn a broken Windows argument into the same error as broken UTF-8.
 void AppendUtf8(std::string &out, std::u16string_view text);
 
-}  // namespace velmora::cli
+}  // namespace velmora

@@ -1,8 +1,8 @@
-#include "cli/utf8.h"
+#include "core/utf8.h"
 
 #include <cstdint>
 
-namespace velmora::cli {
+namespace velmora {
 
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes)
 {
@@ -85,4 +85,4 @@ void AppendUtf8(std::string &out, std::u16string_view text)
     }
 }
 
-}  // namespace velmora::cli
+}  // namespace velmora

@@ -1,11 +1,11 @@
-#include "cli/utf8.h"
+#include "core/utf8.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using velmora::cli::AppendUtf8;
-using velmora::cli::DecodeUtf8;
+using velmora::AppendUtf8;
+using velmora::DecodeUtf8;
 
 struct Valid {
     const char *tag;

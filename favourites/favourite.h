@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/name_kind.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+// One kept name. A name is kept once per kind: two favourites with the same
+// name and kind are one.
+struct Favourite {
+    std::string name;  // UTF-8
+    NameKind kind = NameKind::Male;
+    // When it was kept, in milliseconds since 1970-01-01 UTC; none for a line
+    // a writer added to the file by hand without a time.
+    std::optional<std::int64_t> added;
+
+    bool sameAs(const Favourite &other) const { return kind == other.kind && name == other.name; }
+    friend bool operator==(const Favourite &, const Favourite &) = default;
+};
+
+}  // namespace velmora

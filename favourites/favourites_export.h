@@ -1,0 +1,45 @@
+#pragma once
+
+#include "favourites/favourite.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+enum class ExportFormat { Text, Tsv, Csv, Jsonl };
+
+// The reading of a kept name, UTF-8. An empty function: no readings.
+using FavouriteReading = std::function<std::string(const Favourite &)>;
+
+// The list for scripts (velmora-cli favourites), in list order, UTF-8:
+//   text   the names, one a line; with readings, a tab and the reading after each;
+//   tsv    a header line "name<TAB>kind<TAB>added[<TAB>pinyin]", then one line
+//          a favourite; kind is male, female or place, added the file's UTC
+//          time (2026-01-31T08:00:00.000Z) or empty;
+//   csv    the same columns as RFC 4180 records ending in CR LF, cells made
+//          inert for spreadsheets (csv_cell.h);
+//   jsonl  one JSON object a line: {"name":...,"kind":...,"added":...[,"pinyin":...]},
+//          added null when unknown.
+// In text and tsv a backslash, tab or line break in a name or reading is
+// written \\, \t, \n or \r, as the favourites file writes it, so that each
+// favourite stays one line of fixed columns. An empty list gives the header
+// line alone (tsv, csv) or nothing.
+std::string ExportFavourites(const std::vector<Favourite> &favourites, ExportFormat format,
+                             const FavouriteReading &reading = {});
+
+// The window's CSV export, for spreadsheets: a UTF-8 byte-order mark (Excel
+// on Windows reads the file as UTF-8 only with one), the headings
+// 名字,类别,收藏时间[,读音], the kind as shown (男, 女, 地名), the time as
+// shownTime gives it, cells made inert, CR LF line ends. shownTime is asked
+// only about favourites with a time; the cell of one without stays empty.
+std::string SpreadsheetCsv(const std::vector<Favourite> &favourites,
+                           const std::function<std::string(const Favourite &)> &shownTime,
+                           const FavouriteReading &reading = {});
+
+// The window's text export: the names, one a line, ending in a line break;
+// the same as ExportFavourites' text without readings.
+std::string NamesAsText(const std::vector<Favourite> &favourites);
+
+}  // namespace velmora

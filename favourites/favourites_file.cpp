@@ -1,0 +1,393 @@
+#include "favourites/favourites_file.h"
+
+#include "core/utf8.h"
+
+#include <unordered_set>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kMagic = "velmora-favourites";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view TrimSpaces(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// digits decimal digits of text from at; -1 if any is no digit.
+int Number(std::string_view text, std::size_t at, std::size_t digits)
+{
+    if (at + digits > text.size())
+        return -1;
+    int value = 0;
+    for (std::size_t i = at; i < at + digits; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar
+// (Howard Hinnant's days_from_civil).
+std::int64_t DaysFromCivil(int year, int month, int day)
+{
+    year -= month <= 2;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int yearOfEra = static_cast<int>(year - era * 400);
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+bool IsLeap(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
+}
+
+void AppendDigits(std::string &out, std::int64_t value, int digits)
+{
+    char text[8];
+    for (int i = digits - 1; i >= 0; --i, value /= 10)
+        text[i] = static_cast<char>('0' + value % 10);
+    out.append(text, static_cast<std::size_t>(digits));
+}
+
+// A name as written, escapes undone; nothing when an escape is not one of ours.
+std::optional<std::string> Unescape(std::string_view text)
+{
+    if (text.find('\\') == std::string_view::npos)
+        return std::string(text);
+    std::string name;
+    name.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            name += text[i];
+            continue;
+        }
+        if (++i == text.size())
+            return std::nullopt;
+        switch (text[i]) {
+        case '\\': name += '\\'; break;
+        case 't': name += '\t'; break;
+        case 'n': name += '\n'; break;
+        case 'r': name += '\r'; break;
+        case 's': name += ' '; break;
+        default: return std::nullopt;
+        }
+    }
+    return name;
+}
+
+void AppendEscaped(std::string &out, std::string_view name)
+{
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case ' ':
+            // Spaces around a field are a hand edit's; the name's own are kept.
+            if (i == 0 || i + 1 == name.size())
+                out += "\\s";
+            else
+                out += ' ';
+            break;
+        default: out += c; break;
+        }
+    }
+}
+
+// One line's fields, in the forms a line may take: time, kind and name; kind
+// and name; time and name; the name alone. A line written by Velmora has
+// tabs between them; one whose tabs an editor turned into spaces reads too,
+// as long as the name is last.
+struct Fields {
+    std::optional<std::int64_t> added;
+    std::optional<NameKind> kind;
+    std::string_view name;
+};
+
+std::optional<Fields> SplitTabbed(std::string_view line)
+{
+    std::string_view parts[3];
+    std::size_t count = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t');
+        const std::string_view part = TrimSpaces(line.substr(0, tab));
+        if (part.empty() || count == 3)
+            return std::nullopt;
+        parts[count++] = part;
+        if (tab == std::string_view::npos)
+            break;
+        line.remove_prefix(tab + 1);
+    }
+    Fields fields;
+    fields.name = parts[count - 1];
+    if (count == 3) {
+        fields.added = ParseUtcTime(parts[0]);
+        fields.kind = KindFromToken(parts[1]);
+        if (!fields.added || !fields.kind)
+            return std::nullopt;
+    } else if (count == 2) {
+        fields.kind = KindFromToken(parts[0]);
+        if (!fields.kind)
+            fields.added = ParseUtcTime(parts[0]);
+        if (!fields.kind && !fields.added)
+            return std::nullopt;
+    }
+    return fields;
+}
+
+std::string_view NextWord(std::string_view text)
+{
+    return text.substr(0, text.find(' '));
+}
+
+std::string_view AfterWord(std::string_view text, std::string_view word)
+{
+    return TrimSpaces(text.substr(word.size()));
+}
+
+Fields SplitSpaced(std::string_view line)
+{
+    Fields fields;
+    std::string_view rest = line;
+    // A time may hold a space itself: 2026-01-31 08:00.
+    const std::string_view date = NextWord(rest);
+    const std::string_view clock = NextWord(AfterWord(rest, date));
+    const std::string_view both = rest.substr(0, clock.empty() ? 0 : rest.find(clock) + clock.size());
+    if (!both.empty() && ParseUtcTime(both) && both.size() < rest.size()) {
+        fields.added = ParseUtcTime(both);
+        rest = AfterWord(rest, both);
+    } else if (ParseUtcTime(date) && date.size() < rest.size()) {
+        fields.added = ParseUtcTime(date);
+        rest = AfterWord(rest, date);
+    }
+    const std::string_view kind = NextWord(rest);
+    if (KindFromToken(kind) && kind.size() < rest.size()) {
+        fields.kind = KindFromToken(kind);
+        rest = AfterWord(rest, kind);
+    }
+    fields.name = rest;
+    return fields;
+}
+
+class LineReader {
+public:
+    explicit LineReader(std::string_view text)
+        : m_text(text)
+    {
+    }
+
+    // The next line without its end (LF, CR LF or CR alone); false at the end.
+    bool next(std::string_view *line)
+    {
+        if (m_at >= m_text.size())
+            return false;
+        std::size_t end = m_text.find_first_of("\r\n", m_at);
+        if (end == std::string_view::npos)
+            end = m_text.size();
+        *line = m_text.substr(m_at, end - m_at);
+        m_at = end + 1;
+        if (end < m_text.size() && m_text[end] == '\r' && m_at < m_text.size() && m_text[m_at] == '\n')
+            ++m_at;
+        return true;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
+}  // namespace
+
+std::string_view KindToken(NameKind kind)
+{
+    switch (kind) {
+    case NameKind::Male: return "男";
+    case NameKind::Female: return "女";
+    case NameKind::Place: return "地名";
+    }
+    return {};
+}
+
+std::optional<NameKind> KindFromToken(std::string_view token)
+{
+    for (const NameKind kind : {NameKind::Male, NameKind::Female, NameKind::Place}) {
+        if (token == KindToken(kind))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+std::string FormatUtcTime(std::int64_t msSinceEpoch)
+{
+    const std::int64_t msPerDay = 86400000;
+    std::int64_t days = msSinceEpoch / msPerDay;
+    std::int64_t ms = msSinceEpoch % msPerDay;
+    if (ms < 0) {
+        ms += msPerDay;
+        --days;
+    }
+    // civil_from_days, the inverse of DaysFromCivil.
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t dayOfEra = z - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t mp = (5 * dayOfYear + 2) / 153;
+    const std::int64_t day = dayOfYear - (153 * mp + 2) / 5 + 1;
+    const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2);
+
+    std::string out;
+    out.reserve(24);
+    AppendDigits(out, year, 4);
+    out += '-';
+    AppendDigits(out, month, 2);
+    out += '-';
+    AppendDigits(out, day, 2);
+    out += 'T';
+    AppendDigits(out, ms / 3600000, 2);
+    out += ':';
+    AppendDigits(out, ms / 60000 % 60, 2);
+    out += ':';
+    AppendDigits(out, ms / 1000 % 60, 2);
+    out += '.';
+    AppendDigits(out, ms % 1000, 3);
+    out += 'Z';
+    return out;
+}
+
+std::optional<std::int64_t> ParseUtcTime(std::string_view text)
+{
+    if (!text.empty() && text.back() == 'Z')
+        text.remove_suffix(1);
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const int year = Number(text, 0, 4);
+    const int month = Number(text, 5, 2);
+    const int day = Number(text, 8, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+        return std::nullopt;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int ms = 0;
+    if (text.size() > 10) {
+        if ((text[10] != 'T' && text[10] != ' ') || text.size() < 16 || text[13] != ':')
+            return std::nullopt;
+        hour = Number(text, 11, 2);
+        minute = Number(text, 14, 2);
+        std::size_t at = 16;
+        if (at < text.size()) {
+            if (text[at] != ':')
+                return std::nullopt;
+            second = Number(text, at + 1, 2);
+            at += 3;
+        }
+        if (at < text.size()) {
+            const std::size_t digits = text.size() - at - 1;
+            if (text[at] != '.' || digits < 1 || digits > 3)
+                return std::nullopt;
+            ms = Number(text, at + 1, digits);
+            for (std::size_t i = digits; i < 3; ++i)
+                ms *= 10;
+        }
+        if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || ms < 0)
+            return std::nullopt;
+    }
+    return ((DaysFromCivil(year, month, day) * 24 + hour) * 60 + minute) * 60000 + second * 1000 + ms;
+}
+
+ParsedFavourites ParseFavourites(std::string_view bytes)
+{
+    ParsedFavourites parsed;
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+
+    std::unordered_set<std::string> seen;
+    NameKind lastKind = NameKind::Male;  // for a line that gives none
+    bool first = true;
+    std::size_t number = 0;
+    std::string_view line;
+    const auto bad = [&parsed, &number] {
+        if (parsed.badLines++ == 0)
+            parsed.firstBadLine = number;
+    };
+    for (LineReader lines(bytes); lines.next(&line);) {
+        ++number;
+        const std::string_view text = TrimSpaces(line);
+        if (text.find_first_not_of('\t') == std::string_view::npos)
+            continue;
+        const bool isFirst = std::exchange(first, false);
+        if (!DecodeUtf8(text)) {
+            bad();
+            continue;
+        }
+        if (text.starts_with(kMagic) && (text.size() == kMagic.size() || text[kMagic.size()] == ' ')) {
+            const std::string_view version = TrimSpaces(text.substr(kMagic.size()));
+            const int value = version.size() <= 4 ? Number(version, 0, version.size()) : -1;
+            if (!isFirst || version.empty() || value < 1)
+                bad();
+            else
+                parsed.version = value;
+            continue;
+        }
+        const std::optional<Fields> fields =
+            text.find('\t') != std::string_view::npos ? SplitTabbed(text) : SplitSpaced(text);
+        std::optional<std::string> name = fields ? Unescape(fields->name) : std::nullopt;
+        if (!name || name->empty()) {
+            bad();
+            continue;
+        }
+        if (fields->kind)
+            lastKind = *fields->kind;
+        Favourite favourite{std::move(*name), lastKind, fields->added};
+        std::string key(KindToken(favourite.kind));
+        key += '\t';
+        key += favourite.name;
+        if (seen.insert(std::move(key)).second)
+            parsed.favourites.push_back(std::move(favourite));
+    }
+    return parsed;
+}
+
+std::string SerialiseFavourites(const std::vector<Favourite> &favourites)
+{
+    std::string out;
+    out.reserve(32 + favourites.size() * 48);
+    out += kMagic;
+    out += ' ';
+    out += std::to_string(kFavouritesFormatVersion);
+    out += '\n';
+    for (const Favourite &favourite : favourites) {
+        if (favourite.added) {
+            out += FormatUtcTime(*favourite.added);
+            out += '\t';
+        }
+        out += KindToken(favourite.kind);
+        out += '\t';
+        AppendEscaped(out, favourite.name);
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace velmora

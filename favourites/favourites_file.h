@@ -1,0 +1,53 @@
+#pragma once
+
+// The favourites file's text (docs/favourites-file.md says it for writers):
+// UTF-8, a first line naming the format and its version, then one favourite
+// a line, oldest first: the time it was kept (UTC), its kind and its name,
+// between tabs:
+//   velmora-favourites 1
+//   2026-01-31T08:00:00.000Z<TAB>男<TAB>欧阳明
+// A backslash, tab or line break in a name is written \\, \t, \n or \r, and
+// a space at either end of it \s, so that spaces around fields can be
+// dropped. What a hand edit makes also reads: no line break at the end,
+// blank lines, spaces around fields, CR or CR LF line ends, a byte-order
+// mark, a line without a time, a line with just a name. A line that still
+// does not read is counted and skipped; the others are kept.
+
+#include "favourites/favourite.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+inline constexpr int kFavouritesFormatVersion = 1;
+
+struct ParsedFavourites {
+    // The lines that read, in the file's order; a name kept twice is there
+    // once, as first listed.
+    std::vector<Favourite> favourites;
+    // The format version the first line gives; a file without that line is
+    // taken for version 1.
+    int version = kFavouritesFormatVersion;
+    std::size_t badLines = 0;
+    std::size_t firstBadLine = 0;  // counted from 1; 0 when every line read
+};
+
+ParsedFavourites ParseFavourites(std::string_view bytes);
+std::string SerialiseFavourites(const std::vector<Favourite> &favourites);
+
+// The file's word for a kind: 男, 女 or 地名.
+std::string_view KindToken(NameKind kind);
+std::optional<NameKind> KindFromToken(std::string_view token);
+
+// A time as the file writes it, 2026-01-31T08:00:00.000Z.
+std::string FormatUtcTime(std::int64_t msSinceEpoch);
+// Reads that form, and what a writer types by hand: the date alone, a space
+// for the T, no seconds, no milliseconds, no Z. Nothing for anything else.
+std::optional<std::int64_t> ParseUtcTime(std::string_view text);
+
+}  // namespace velmora

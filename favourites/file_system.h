@@ -1,0 +1,91 @@
+#pragma once
+
+// What saving the favourites needs from the operating system, one source per
+// platform (posix_file_system.cpp, windows_file_system.cpp): reading a file
+// whole, replacing one atomically, a folder only its owner reads, and a lock
+// the system releases when its holder dies, so that no stale lock is ever
+// guessed at.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace velmora::files {
+
+// Why a file operation failed, in the classes the user is told apart.
+enum class Failure {
+    None,
+    Missing,          // the file is not there (reading only)
+    NotAFile,         // a folder, FIFO, device or socket
+    TooLarge,         // over the limit given to ReadFile
+    NoPermission,
+    TooManyOpenFiles,
+    DiskFull,         // also a file-size limit reached
+    ReadOnlyDisk,
+    Busy,             // another program holds the lock
+    Other,
+};
+
+struct Error {
+    Failure failure = Failure::None;
+    std::string detail;  // the system's own words, UTF-8; may be empty
+
+    explicit operator bool() const { return failure != Failure::None; }
+};
+
+struct ReadResult {
+    Error error;
+    std::string bytes;
+};
+
+// Reads a regular file whole. Anything else (a FIFO, a device, a folder) is
+// refused at once without blocking, and so is a file over maxBytes.
+ReadResult ReadFile(const std::filesystem::path &path, std::uint64_t maxBytes);
+
+// The steps of ReplaceFile, for tests that stop a save between them.
+enum class SaveStep { Written, Synced, Renamed, FolderSynced };
+using StepHook = std::function<void(SaveStep)>;
+
+// The name prefix of ReplaceFile's temporary files beside target: the file
+// name followed by ".saving-".
+std::string TemporaryPrefix(const std::filesystem::path &target);
+
+// Replaces target with bytes, all or nothing: writes them to a temporary file
+// in target's folder with every write checked, syncs it, renames it over
+// target and syncs the folder (on Windows: flushes it and moves it over
+// target with MOVEFILE_WRITE_THROUGH). On failure target is left as it was
+// and the temporary file is removed. A new file is readable by its owner
+// alone; a replaced one keeps its permissions. afterStep, if given, runs
+// after each step.
+Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, const StepHook &afterStep = {});
+
+// Makes folder and any missing parents; the folders it makes are open to
+// their owner alone.
+Error MakeFolder(const std::filesystem::path &folder);
+
+// An exclusive lock on a lock file, held until destroyed. The system drops
+// it when the holding process ends, however it ends.
+class FileLock {
+public:
+    FileLock() = default;
+    FileLock(FileLock &&other) noexcept;
+    FileLock &operator=(FileLock &&other) noexcept;
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+    ~FileLock();
+
+    bool held() const;
+
+    // Takes the lock on path (creating the file), trying for up to wait;
+    // Failure::Busy when another process held it all that time.
+    static Error Take(const std::filesystem::path &path, std::chrono::milliseconds wait, FileLock &lock);
+
+private:
+    void release();
+    std::intptr_t m_handle = -1;  // a descriptor or a HANDLE
+};
+
+}  // namespace velmora::files

@@ -1,0 +1,268 @@
+#include "favourites/file_system.h"
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora::files {
+
+namespace {
+
+Error FromErrno(int code)
+{
+    Failure failure = Failure::Other;
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR: failure = Failure::Missing; break;  // a file where a folder of the path should be
+    case EACCES:
+    case EPERM: failure = Failure::NoPermission; break;
+    case EMFILE:
+    case ENFILE: failure = Failure::TooManyOpenFiles; break;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: failure = Failure::DiskFull; break;
+    case EROFS: failure = Failure::ReadOnlyDisk; break;
+    case EISDIR:
+    case ENXIO: failure = Failure::NotAFile; break;
+    default: break;
+    }
+    return Error{failure, std::strerror(code)};
+}
+
+Error LastError()
+{
+    return FromErrno(errno);
+}
+
+// Closes fd, keeping errno of what failed before.
+void CloseQuietly(int fd)
+{
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+}
+
+Error WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return LastError();
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
+Error SyncFolder(const std::filesystem::path &folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return LastError();
+    // Some file systems cannot sync a folder at all; the rename is done by then.
+    const bool failed = ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP;
+    Error error = failed ? LastError() : Error{};
+    ::close(fd);
+    return error;
+}
+
+// A name no other save uses at the same moment: the process and a counter.
+std::filesystem::path TemporaryPath(const std::filesystem::path &target, unsigned attempt)
+{
+    static unsigned counter = 0;
+    std::string name = TemporaryPrefix(target);
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(++counter + attempt);
+    return target.parent_path() / name;
+}
+
+}  // namespace
+
+std::string TemporaryPrefix(const std::filesystem::path &target)
+{
+    return target.filename().string() + ".saving-";
+}
+
+ReadResult ReadFile(const std::filesystem::path &path, std::uint64_t maxBytes)
+{
+    ReadResult result;
+    // Non-blocking, so that a FIFO in the file's place cannot hang the
+    // program; it is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        result.error = LastError();
+        return result;
+    }
+    struct stat info{};
+    if (::fstat(fd, &info) != 0) {
+        result.error = LastError();
+    } else if (!S_ISREG(info.st_mode)) {
+        result.error = Error{Failure::NotAFile, {}};
+    } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        result.error = Error{Failure::TooLarge, {}};
+    } else {
+        result.bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        for (;;) {
+            if (done == result.bytes.size())
+                result.bytes.resize(done + 4096);  // grown while being read
+            const ssize_t got = ::read(fd, result.bytes.data() + done, result.bytes.size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                result.error = LastError();
+                break;
+            }
+            if (got == 0)
+                break;
+            done += static_cast<std::size_t>(got);
+            if (done > maxBytes) {
+                result.error = Error{Failure::TooLarge, {}};
+                break;
+            }
+        }
+        result.bytes.resize(done);
+    }
+    ::close(fd);
+    if (result.error)
+        result.bytes.clear();
+    return result;
+}
+
+Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, const StepHook &afterStep)
+{
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    // A replaced file keeps its permissions; a new one is its owner's alone.
+    mode_t mode = S_IRUSR | S_IWUSR;
+    struct stat existing{};
+    if (::stat(target.c_str(), &existing) == 0)
+        mode = existing.st_mode & 07777;
+
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = TemporaryPath(target, attempt);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+        if (fd < 0 && errno != EEXIST)
+            return LastError();
+    }
+    if (fd < 0)
+        return LastError();
+
+    const auto fail = [&](Error error) {
+        if (fd >= 0)
+            CloseQuietly(fd);
+        ::unlink(temporary.c_str());
+        return error;
+    };
+    if (Error error = WriteAll(fd, bytes))
+        return fail(error);
+    if (mode != (S_IRUSR | S_IWUSR) && ::fchmod(fd, mode) != 0)
+        return fail(LastError());
+    if (afterStep)
+        afterStep(SaveStep::Written);
+    if (::fsync(fd) != 0)
+        return fail(LastError());
+    if (afterStep)
+        afterStep(SaveStep::Synced);
+    // close() can report a write the file system deferred (NFS, quotas).
+    const int closing = fd;
+    fd = -1;
+    if (::close(closing) != 0)
+        return fail(LastError());
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        return fail(LastError());
+    if (afterStep)
+        afterStep(SaveStep::Renamed);
+    // Without this a power cut may bring the old file back; the new one is
+    // in place already, so a failure here is no reason to report the save lost.
+    SyncFolder(folder);
+    if (afterStep)
+        afterStep(SaveStep::FolderSynced);
+    return {};
+}
+
+Error MakeFolder(const std::filesystem::path &folder)
+{
+    std::filesystem::path made;
+    for (const std::filesystem::path &part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), S_IRWXU) == 0 || errno == EEXIST)
+            continue;
+        return LastError();
+    }
+    struct stat info{};
+    if (::stat(folder.c_str(), &info) != 0)
+        return LastError();
+    if (!S_ISDIR(info.st_mode))
+        return Error{Failure::Other, std::strerror(ENOTDIR)};
+    return {};
+}
+
+FileLock::FileLock(FileLock &&other) noexcept
+    : m_handle(other.m_handle)
+{
+    other.m_handle = -1;
+}
+
+FileLock &FileLock::operator=(FileLock &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_handle = other.m_handle;
+        other.m_handle = -1;
+    }
+    return *this;
+}
+
+FileLock::~FileLock()
+{
+    release();
+}
+
+bool FileLock::held() const
+{
+    return m_handle >= 0;
+}
+
+void FileLock::release()
+{
+    if (m_handle >= 0)
+        ::close(static_cast<int>(m_handle));  // drops the lock
+    m_handle = -1;
+}
+
+Error FileLock::Take(const std::filesystem::path &path, std::chrono::milliseconds wait, FileLock &lock)
+{
+    lock.release();
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return LastError();
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    // flock, not fcntl: an fcntl lock is dropped when any descriptor of the
+    // file in this process closes, which reading it would do.
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            Error error = LastError();
+            ::close(fd);
+            return error;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd);
+            return Error{Failure::Busy, {}};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    lock.m_handle = fd;
+    return {};
+}
+
+}  // namespace velmora::files

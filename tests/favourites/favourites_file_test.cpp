@@ -1,0 +1,168 @@
+// The favourites file's text: what Velmora writes, what a writer's hand
+// edits make of it, and what it does with a line that does not read.
+#include "store_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+struct HandEdit {
+    const char *tag;
+    std::string bytes;
+    std::vector<std::string> names;
+    std::size_t badLines = 0;
+    std::size_t firstBadLine = 0;
+};
+
+const std::string kTwo = "velmora-favourites 1\n"
+                         "2026-01-31T08:00:00.000Z\t男\t欧阳明\n"
+                         "2026-02-01T09:30:00.250Z\t地名\t洛阳\n";
+const std::vector<std::string> kBoth = {"男:欧阳明", "地名:洛阳"};
+
+std::string Replaced(std::string text, const std::string &from, const std::string &to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+class HandEditedFile : public ::testing::TestWithParam<HandEdit> {};
+
+TEST_P(HandEditedFile, ReadsWhatCanBeRead)
+{
+    const HandEdit &edit = GetParam();
+    const ParsedFavourites parsed = ParseFavourites(edit.bytes);
+    EXPECT_EQ(Names(parsed.favourites), edit.names);
+    EXPECT_EQ(parsed.badLines, edit.badLines);
+    EXPECT_EQ(parsed.firstBadLine, edit.firstBadLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Favourites, HandEditedFile,
+    ::testing::Values(
+        HandEdit{"as_written", kTwo, kBoth},
+        HandEdit{"no_final_line_break", kTwo.substr(0, kTwo.size() - 1), kBoth},
+        HandEdit{"crlf", Replaced(kTwo, "\n", "\r\n"), kBoth},
+        HandEdit{"cr_only", Replaced(kTwo, "\n", "\r"), kBoth},
+        HandEdit{"byte_order_mark", "\xEF\xBB\xBF" + kTwo, kBoth},
+        HandEdit{"blank_and_space_lines", Replaced(kTwo, "\n", "\n\n   \n\t\n"), kBoth},
+        HandEdit{"spaces_around_fields", Replaced(Replaced(kTwo, "\t", " \t  "), "欧阳明\n", "欧阳明   \n"), kBoth},
+        HandEdit{"leading_space", Replaced(kTwo, "2026-01-31", "  2026-01-31"), kBoth},
+        HandEdit{"tabs_turned_to_spaces", Replaced(kTwo, "\t", "    "), kBoth},
+        HandEdit{"no_header", kTwo.substr(kTwo.find('\n') + 1), kBoth},
+        HandEdit{"kind_and_name", "velmora-favourites 1\n女\t林黛玉\n地名  桃花镇\n", {"女:林黛玉", "地名:桃花镇"}},
+        HandEdit{"time_by_hand", "2026-01-31\t男\t甲\n2026-01-31 08:00\t男\t乙\n2026-01-31 08:00:59Z 女 丙\n",
+                 {"男:甲", "男:乙", "女:丙"}},
+        // A name alone is of the kind of the line above it, male at the top.
+        HandEdit{"name_alone", "林冲\n2026-01-31T08:00:00.000Z\t女\t林黛玉\n薛宝钗\n 贾 宝玉 \n",
+                 {"男:林冲", "女:林黛玉", "女:薛宝钗", "女:贾 宝玉"}},
+        HandEdit{"same_name_twice", kTwo + "2026-03-01T00:00:00.000Z\t男\t欧阳明\n", kBoth},
+        HandEdit{"same_name_other_kind", kTwo + "女\t欧阳明\n", {"男:欧阳明", "地名:洛阳", "女:欧阳明"}},
+        HandEdit{"empty", "", {}},
+        HandEdit{"header_only", "velmora-favourites 1\n", {}},
+        // What does not read is counted and skipped, never the whole file.
+        HandEdit{"unknown_kind", Replaced(kTwo, "\t男\t", "\t猫\t"), {"地名:洛阳"}, 1, 2},
+        HandEdit{"bad_time", Replaced(kTwo, "2026-01-31T08", "yesterday"), {"地名:洛阳"}, 1, 2},
+        HandEdit{"no_such_day", Replaced(kTwo, "01-31", "02-30"), {"地名:洛阳"}, 1, 2},
+        HandEdit{"bad_escape", Replaced(kTwo, "欧阳明", "欧\\q明"), {"地名:洛阳"}, 1, 2},
+        HandEdit{"four_fields", Replaced(kTwo, "洛阳", "洛\t阳"), {"男:欧阳明"}, 1, 3},
+        HandEdit{"no_name", "velmora-favourites 1\n男\t\n2026-01-31T08:00:00.000Z\t男\t\n" + kTwo.substr(21),
+                 kBoth, 2, 2},
+        // The same name in GB18030, as an editor set to a Chinese code page saves it.
+        HandEdit{"not_utf8", Replaced(kTwo, "欧阳明", "\xc5\xb7\xd1\xf4\xc3\xf7"), {"地名:洛阳"}, 1, 2},
+        HandEdit{"header_later", kTwo + "velmora-favourites 1\n", kBoth, 1, 4},
+        HandEdit{"bad_version", Replaced(kTwo, " 1\n", " one\n"), kBoth, 1, 1},
+        HandEdit{"line_number_counts_blank_lines", "\n\n" + Replaced(kTwo, "\t男\t", "\t?\t"), {"地名:洛阳"}, 1, 4}),
+    [](const ::testing::TestParamInfo<HandEdit> &info) { return std::string(info.param.tag); });
+
+TEST(FavouritesFile, TheVersionIsTheHeadersOwn)
+{
+    EXPECT_EQ(ParseFavourites(kTwo).version, 1);
+    EXPECT_EQ(ParseFavourites("velmora-favourites 7\n男\t甲\n").version, 7);
+    EXPECT_EQ(Names(ParseFavourites("velmora-favourites 7\n男\t甲\n").favourites), std::vector<std::string>{"男:甲"});
+    EXPECT_EQ(ParseFavourites("男\t甲\n").version, 1);
+}
+
+TEST(FavouritesFile, WritesOneLineAFavourite)
+{
+    const std::int64_t january = *ParseUtcTime("2026-01-31T08:00:00.005Z");
+    const std::vector<Favourite> favourites = {
+        {"欧阳明", NameKind::Male, january},
+        {"甲\t乙\\", NameKind::Place, january + 3600000},
+        {" 林 黛玉\r\n ", NameKind::Female, std::nullopt},
+    };
+    EXPECT_EQ(SerialiseFavourites(favourites), "velmora-favourites 1\n"
+                                               "2026-01-31T08:00:00.005Z\t男\t欧阳明\n"
+                                               "2026-01-31T09:00:00.005Z\t地名\t甲\\t乙\\\\\n"
+                                               "女\t\\s林 黛玉\\r\\n\\s\n");
+    const ParsedFavourites back = ParseFavourites(SerialiseFavourites(favourites));
+    EXPECT_EQ(back.favourites, favourites);
+    EXPECT_EQ(back.badLines, 0u);
+}
+
+TEST(FavouritesFile, TimesAsWrittenAndAsTyped)
+{
+    EXPECT_EQ(FormatUtcTime(0), "1970-01-01T00:00:00.000Z");
+    EXPECT_EQ(FormatUtcTime(1769846400123), "2026-01-31T08:00:00.123Z");
+    EXPECT_EQ(FormatUtcTime(-1), "1969-12-31T23:59:59.999Z");
+    EXPECT_EQ(FormatUtcTime(*ParseUtcTime("2024-02-29T23:59:59.999Z")), "2024-02-29T23:59:59.999Z");
+    EXPECT_EQ(FormatUtcTime(*ParseUtcTime("9999-12-31")), "9999-12-31T00:00:00.000Z");
+
+    EXPECT_EQ(ParseUtcTime("2026-01-31T08:00:00.123Z"), 1769846400123);
+    EXPECT_EQ(ParseUtcTime("2026-01-31T08:00:00.1"), 1769846400100);
+    EXPECT_EQ(ParseUtcTime("2026-01-31 08:00"), 1769846400000);
+    EXPECT_EQ(ParseUtcTime("2026-01-31"), 1769817600000);
+    for (const char *bad : {"", "2026-1-31", "2023-02-29", "2026-13-01", "2026-00-10", "2026-01-32",
+                            "2026-01-31T24:00", "2026-01-31T08:60", "2026-01-31T08:00:60", "2026-01-31T08",
+                            "2026-01-31X08:00", "2026-01-31T08:00:00.1234", "2026-01-31T08:00:00.", "0000-01-01",
+                            "２０２６-01-31", "2026-01-31T08:00ZZ"})
+        EXPECT_EQ(ParseUtcTime(bad), std::nullopt) << bad;
+}
+
+TEST(FavouritesFile, KindsHaveOneTokenEach)
+{
+    for (const NameKind kind : {NameKind::Male, NameKind::Female, NameKind::Place})
+        EXPECT_EQ(KindFromToken(KindToken(kind)), kind);
+    EXPECT_EQ(KindToken(NameKind::Place), "地名");
+    // Unknown is unknown, never some default.
+    for (const char *token : {"", "男 ", "male", "地", "猫"})
+        EXPECT_EQ(KindFromToken(token), std::nullopt) << token;
+}
+
+// Seeded edits of a good file, byte by byte: whatever reads comes back the
+// same after it is written, and nothing crashes.
+TEST(FavouritesFile, WhatReadsWritesBackTheSame)
+{
+    const std::string good = kTwo + "2026-02-01T09:30:00.250Z\t地名\t洛\\t阳\n"
+                                    "2026-02-02T10:00:00.000Z\t女\t\\s司马相如与卓文君 \\\\ 长卿\n女\t无时\n";
+    const std::string alphabet("\t\n\r\\0159:-.TZ s \xe5\x8d\x97\xff", 19);
+    std::mt19937 random(7);
+    const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    std::size_t damaged = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = good;
+        for (int edits = 1 + static_cast<int>(below(3)); edits > 0; --edits) {
+            const std::size_t at = below(bytes.size());
+            switch (below(3)) {
+            case 0: bytes.erase(at, 1); break;
+            case 1: bytes.insert(at, 1, alphabet[below(alphabet.size())]); break;
+            default: bytes[at] = alphabet[below(alphabet.size())]; break;
+            }
+        }
+        const ParsedFavourites parsed = ParseFavourites(bytes);
+        damaged += parsed.badLines > 0;
+        const ParsedFavourites again = ParseFavourites(SerialiseFavourites(parsed.favourites));
+        ASSERT_EQ(again.badLines, 0u) << bytes;
+        ASSERT_EQ(again.favourites, parsed.favourites) << bytes;
+    }
+    // Both kinds of case occurred.
+    EXPECT_GT(damaged, 100u);
+    EXPECT_LT(damaged, 2900u);
+}
+
+}  // namespace
