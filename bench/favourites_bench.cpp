@@ -1,33 +1,48 @@
-// The favourites file: reading a long list, and one name added with its write.
-#include "ui/favourites/favourites_store.h"
-
-#include <QTemporaryDir>
+// The favourites file: reading a long list, one name added with its write,
+// and how long a window waits when another program holds the file.
+#include "favourites/favourites_store.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <random>
+
 using velmora::Favourite;
 using velmora::FavouritesStore;
+using velmora::NameKind;
 
 namespace {
 
-// A folder holding n favourites of every kind.
-void Fill(const QString &folder, int n)
+// A folder of its own, gone at the end.
+struct Folder {
+    Folder()
+    {
+        std::random_device seed;
+        path = std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(seed()));
+        std::filesystem::create_directory(path);
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+// n favourites of every kind.
+void Fill(const std::filesystem::path &folder, int n)
 {
-    static const QString kinds[] = {QStringLiteral("男"), QStringLiteral("女"), QStringLiteral("地名")};
-    QList<Favourite> favourites;
-    favourites.reserve(n);
+    const NameKind kinds[] = {NameKind::Male, NameKind::Female, NameKind::Place};
+    std::vector<Favourite> favourites;
+    favourites.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
-        favourites.append(Favourite{QStringLiteral("欧阳%1").arg(i), kinds[i % 3], {}});
-    FavouritesStore(folder).add(favourites);
+        favourites.push_back(Favourite{"欧阳" + std::to_string(i), kinds[i % 3], std::nullopt});
+    FavouritesStore(folder).add(std::move(favourites));
 }
 
 // Goal: under 200 ms for 100,000.
 void BM_Load(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    Fill(dir.path(), static_cast<int>(state.range(0)));
+    Folder folder;
+    Fill(folder.path, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        FavouritesStore store(dir.path());
+        FavouritesStore store(folder.path);
         benchmark::DoNotOptimize(store.items().size());
     }
 }
@@ -36,17 +51,39 @@ BENCHMARK(BM_Load)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Goal: under 20 ms for a list of 10,000, the write to disk included.
 void BM_AddOne(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    Fill(dir.path(), static_cast<int>(state.range(0)));
-    FavouritesStore store(dir.path());
+    Folder folder;
+    Fill(folder.path, static_cast<int>(state.range(0)));
+    FavouritesStore store(folder.path);
     store.items();
     int next = 0;
     for (auto _ : state) {
-        if (store.add({Favourite{QStringLiteral("新名%1").arg(next++), QStringLiteral("女"), {}}}) != 1)
+        if (store.add({Favourite{"新名" + std::to_string(next++), NameKind::Female, std::nullopt}}).added != 1)
             state.SkipWithError("not added");
     }
 }
 BENCHMARK(BM_AddOne)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Goal: a window's save waits at most about 100 ms while another program
+// holds the lock, and then leaves the change to be tried again.
+void BM_AddWhileLocked(benchmark::State &state)
+{
+    Folder folder;
+    Fill(folder.path, 10000);
+    FavouritesStore store(folder.path);
+    store.items();
+    velmora::files::FileLock other;
+    if (velmora::files::FileLock::Take(store.lockPath(), std::chrono::milliseconds(0), other)) {
+        state.SkipWithError("no lock");
+        return;
+    }
+    int next = 0;
+    for (auto _ : state) {
+        store.add({Favourite{"等" + std::to_string(next++), NameKind::Male, std::nullopt}});
+        if (!store.waitingForLock())
+            state.SkipWithError("saved through another program's lock");
+    }
+}
+BENCHMARK(BM_AddWhileLocked)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
 

@@ -44,6 +44,12 @@ struct Options {
     std::size_t PartLength() const;
 };
 
+// velmora-cli favourites: the names kept in the window, listed.
+struct ListFavourites {
+    Format format = Format::Text;
+    std::optional<PinyinStyle> pinyin;
+};
+
 struct ShowHelp {};
 struct ShowVersion {};
 
@@ -52,7 +58,7 @@ struct UsageError {
     std::string message;
 };
 
-using Request = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
+using Request = std::variant<Options, ListFavourites, ShowHelp, ShowVersion, UsageError>;
 
 // Parses the arguments after the program's name, given as UTF-8 bytes.
 Request ParseArguments(const std::vector<std::string_view> &args);

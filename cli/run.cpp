@@ -4,6 +4,8 @@
 #include "cli/name_space.h"
 #include "cli/seeded_random.h"
 #include "core/name_rules.h"
+#include "core/utf8.h"
+#include "favourites/favourites_export.h"
 
 #include <optional>
 
@@ -22,6 +24,7 @@ constexpr std::string_view kHelp = R"(Usage: velmora-cli male   [--surname rando
                           [--given random|1|2 | --given-is TEXT]  [OPTION]...
        velmora-cli female (the same options as male)
        velmora-cli place  [--name-is TEXT | --level-is TEXT]     [OPTION]...
+       velmora-cli favourites [--format FORMAT] [--pinyin[=STYLE]]
        velmora-cli --help | --version
 
 Invents Chinese names: male and female personal names and place names,
@@ -42,6 +45,13 @@ Place names:
   --name-is TEXT       this place name, followed by a drawn level such as 县
   --level-is TEXT      two drawn characters, followed by this level
   A typed place name and a typed level cannot be used together.
+
+Favourites:
+  velmora-cli favourites lists the names kept in the window's 收藏夹, oldest
+  first; tsv, csv and jsonl add each one's kind (male, female or place) and
+  the UTC time it was kept. It only reads the file, favourites.txt in
+  $XDG_DATA_HOME/velmora (~/.local/share/velmora when unset), on Windows in
+  %APPDATA%\velmora. Of the options below it takes --format and --pinyin.
 
 Options:
   -n, --count N        how many names to write (default 101 male, 100 female,
@@ -70,9 +80,44 @@ Examples:
   velmora-cli female --seed 42 --format jsonl | jq -r .name
   velmora-cli male --surname compound --pinyin -n 5
 
-Exit status: 0 on success, 1 when the names could not be written,
-2 for bad usage.
+Exit status: 0 on success, 1 when the names could not be written or the
+favourites file could not be read in full, 2 for bad usage.
 )";
+
+ExportFormat ExportFormatOf(Format format)
+{
+    switch (format) {
+    case Format::Tsv:
+        return ExportFormat::Tsv;
+    case Format::Csv:
+        return ExportFormat::Csv;
+    case Format::Jsonl:
+        return ExportFormat::Jsonl;
+    case Format::Text:
+        break;
+    }
+    return ExportFormat::Text;
+}
+
+// A kept name read as the generators read it; the surname or level is found
+// in the name itself, as nothing else tells it any more.
+std::string ReadingOf(const Favourite &favourite, PinyinStyle style)
+{
+    const std::optional<std::u16string> name = DecodeUtf8(favourite.name);
+    if (!name)
+        return favourite.name;  // cannot happen: the store keeps UTF-8 names only
+    const Text reading = favourite.kind == NameKind::Place ? PlaceNameReading(*name, 0, style)
+                                                           : PersonNameReading(*name, 0, style);
+    std::string out;
+    AppendUtf8(out, reading);
+    return out;
+}
+
+std::string PathText(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 }  // namespace
 
@@ -137,6 +182,42 @@ int WriteNames(const Options &options, RandomSource &random, const WriteFunction
     return kExitOk;
 }
 
+int ListKeptNames(const ListFavourites &request, FavouritesStore &store, const WriteFunction &write,
+                  std::string &error)
+{
+    std::vector<std::string> problems;
+    store.setReadOnly(true);
+    store.setProblemHandler([&problems](const std::string &message) { problems.push_back(message); });
+    const std::vector<Favourite> &favourites = store.items();
+    const FavouritesStore::State state = store.state();
+    if (state == FavouritesStore::State::Unreadable && problems.empty())
+        problems.push_back("cannot read " + PathText(store.filePath()));
+    // What the store says of a newer file speaks of the window; one line
+    // here says all a script's user needs.
+    if (state != FavouritesStore::State::Newer) {
+        for (const std::string &problem : problems)
+            error += "velmora-cli: " + problem + "\n";
+    }
+    if (state == FavouritesStore::State::Unreadable)
+        return kExitFavouritesUnread;
+
+    FavouriteReading reading;
+    if (request.pinyin) {
+        reading = [style = *request.pinyin](const Favourite &favourite) {
+            return ReadingOf(favourite, style);
+        };
+    }
+    const std::string list = ExportFavourites(favourites, ExportFormatOf(request.format), reading);
+    if (!list.empty() && !write(list))
+        return kExitWriteFailed;
+    if (state == FavouritesStore::State::Newer) {
+        error += "velmora-cli: note: " + PathText(store.filePath()) +
+                 " is from a newer Velmora; listed as far as this version reads it\n";
+        return kExitOk;
+    }
+    return problems.empty() ? kExitOk : kExitFavouritesUnread;
+}
+
 int RunCommandLine(const std::vector<std::string_view> &args, const WriteFunction &write,
                    std::string &error)
 {
@@ -150,6 +231,10 @@ int RunCommandLine(const std::vector<std::string_view> &args, const WriteFunctio
         return write(kHelp) ? kExitOk : kExitWriteFailed;
     if (std::holds_alternative<ShowVersion>(request))
         return write("velmora-cli " VELMORA_VERSION "\n") ? kExitOk : kExitWriteFailed;
+    if (const auto *list = std::get_if<ListFavourites>(&request)) {
+        FavouritesStore store(FavouritesStore::DefaultFolder());
+        return ListKeptNames(*list, store, write, error);
+    }
 
     const Options &options = std::get<Options>(request);
     if (options.seed) {

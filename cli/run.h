@@ -2,6 +2,7 @@
 
 #include "cli/options.h"
 #include "core/random_source.h"
+#include "favourites/favourites_store.h"
 
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@ using WriteFunction = std::function<bool(std::string_view)>;
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitWriteFailed = 1;
+inline constexpr int kExitFavouritesUnread = 1;  // the favourites file, or some of its lines
 inline constexpr int kExitUsage = 2;
 
 // Writes options.count names to write, streaming: they go out in blocks of
@@ -25,10 +27,21 @@ inline constexpr int kExitUsage = 2;
 int WriteNames(const Options &options, RandomSource &random, const WriteFunction &write,
                std::string &error);
 
+// Lists the names kept in store, oldest first, in the format asked for. It
+// only reads: a file that does not read in full is left exactly as it is, so
+// that the window, which repairs it, still finds it so. Returns 0 when every
+// name was listed (none for a missing file; a file from a newer Velmora is
+// listed as far as it reads, with a note in error), 1 when the file could
+// not be read (nothing is written) or lines of it were skipped (the others
+// are written), each problem a line in error; 1 too when writing failed.
+int ListKeptNames(const ListFavourites &request, FavouritesStore &store, const WriteFunction &write,
+                  std::string &error);
+
 // The whole program after the arguments have become UTF-8: parses them,
-// writes help, the version or the names to write, and what went wrong, as
-// whole lines, to error. Returns the exit status: 0, 1 when writing failed,
-// 2 for bad usage.
+// writes help, the version, the names or the kept names to write, and what
+// went wrong, as whole lines, to error. Returns the exit status: 0, 1 when
+// writing failed or the favourites file did not read in full, 2 for bad
+// usage.
 int RunCommandLine(const std::vector<std::string_view> &args, const WriteFunction &write,
                    std::string &error);
 

@@ -129,20 +129,22 @@ std::optional<Fields> SplitTabbed(std::string_view line)
     std::size_t count = 0;
     while (true) {
         const std::size_t tab = line.find('\t');
-        const std::string_view part = TrimSpaces(line.substr(0, tab));
-        if (part.empty() || count == 3)
+        if (count == 3)
             return std::nullopt;
-        parts[count++] = part;
+        parts[count++] = TrimSpaces(line.substr(0, tab));
         if (tab == std::string_view::npos)
             break;
         line.remove_prefix(tab + 1);
     }
     Fields fields;
     fields.name = parts[count - 1];
+    if (fields.name.empty())
+        return std::nullopt;
     if (count == 3) {
+        // A time a writer deleted by hand may leave its tab behind.
         fields.added = ParseUtcTime(parts[0]);
         fields.kind = KindFromToken(parts[1]);
-        if (!fields.added || !fields.kind)
+        if ((!fields.added && !parts[0].empty()) || !fields.kind)
             return std::nullopt;
     } else if (count == 2) {
         fields.kind = KindFromToken(parts[0]);

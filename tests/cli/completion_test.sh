@@ -37,14 +37,18 @@ expect() {
 person='--surname --surname-is --given --given-is --count --seed --unique --format --pinyin --pinyin= --help'
 place='--name-is --level-is --count --seed --unique --format --pinyin --pinyin= --help'
 
-expect "velmora-cli ''" 'male female place'
-expect 'velmora-cli f' 'female'
+expect "velmora-cli ''" 'male female place favourites'
+expect 'velmora-cli f' 'female favourites'
+expect 'velmora-cli fa' 'favourites'
 expect 'velmora-cli p' 'place'
 expect 'velmora-cli --' '--help --version'
 expect 'velmora-cli male --' "$person"
 expect 'velmora-cli female -n 5 --' "$person"
 expect 'velmora-cli place --' "$place"
 expect 'velmora-cli place --l' '--level-is'
+expect 'velmora-cli favourites --' '--format --pinyin --pinyin= --help'
+expect "velmora-cli favourites --format ''" 'text tsv csv jsonl'
+expect 'velmora-cli --format csv favourites --p' '--pinyin --pinyin='
 expect 'velmora-cli male --surname c' 'compound'
 expect "velmora-cli male --surname ''" 'random single compound'
 expect "velmora-cli female --given ''" 'random 1 2'
@@ -54,7 +58,7 @@ expect 'velmora-cli male --format = c' 'csv'
 expect "velmora-cli place --pinyin = ''" 'marks ascii'
 expect 'velmora-cli male --pinyin = a' 'ascii'
 # --pinyin takes its style only after '=': the next word is anything else.
-expect "velmora-cli --pinyin ''" 'male female place'
+expect "velmora-cli --pinyin ''" 'male female place favourites'
 # A word after an option that takes a value is that value, not the generator.
 expect 'velmora-cli --surname-is male --' '--help --version'
 # Nothing sensible to offer for a typed text or a number.

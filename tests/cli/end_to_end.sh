@@ -129,6 +129,98 @@ run male --surname-is 林 --given 1 --unique -n 152
 expect_ok "unique place" place --name-is 桃花 --unique -n 45 --seed 8
 [ "$(sort -u "$scratch/out" | wc -l)" -eq 45 ] || fail "--unique place -n 45: not 45 different names"
 
+# --- Favourites: the names kept in the window, only ever read ---------------------
+
+data=$scratch/data
+folder=$data/velmora
+file=$folder/favourites.txt
+mkdir -p "$folder"
+# The state of the folder, to show that listing wrote, moved and made nothing.
+snapshot() { find "$folder" -printf '%P %y %s %T@\n' | sort; find "$folder" -type f -exec md5sum {} + | sort; }
+# list ARGS...: velmora-cli favourites ARGS... with the scratch data folder.
+list() {
+    XDG_DATA_HOME=$data "$cli" favourites "$@" >"$scratch/out" 2>"$scratch/err"
+    status=$?
+}
+# same WHAT EXPECTED: standard output is exactly EXPECTED, its escapes (\t,
+# \r, \n) as printf's %b reads them.
+same() {
+    cmp -s "$scratch/out" <(printf '%b' "$2") || fail "$1: wrote $(od -c "$scratch/out" | head -n 5)"
+}
+
+printf '%s\n' 'velmora-favourites 1' $'2026-01-31T08:00:00.000Z\t男\t欧阳明' \
+    $'2026-02-01T09:30:00.000Z\t女\t林黛玉' $'地名\t桃花村' >"$file"
+before=$(snapshot)
+while IFS='|' read -r args expected; do
+    read -r -a words <<<"$args"
+    list "${words[@]}"
+    [ "$status" -eq 0 ] && [ ! -s "$scratch/err" ] ||
+        fail "favourites $args: status $status, error: $(cat "$scratch/err")"
+    same "favourites $args" "$expected\n"
+done <<'CASES'
+|欧阳明\n林黛玉\n桃花村
+--format text --pinyin|欧阳明\tŌuyáng Míng\n林黛玉\tLín Dàiyù\n桃花村\tTáohuā Cūn
+--format tsv|name\tkind\tadded\n欧阳明\tmale\t2026-01-31T08:00:00.000Z\n林黛玉\tfemale\t2026-02-01T09:30:00.000Z\n桃花村\tplace\t
+--format csv --pinyin=ascii|name,kind,added,pinyin\r\n欧阳明,male,2026-01-31T08:00:00.000Z,Ouyang Ming\r\n林黛玉,female,2026-02-01T09:30:00.000Z,Lin Daiyu\r\n桃花村,place,,Taohua Cun\r
+--format jsonl|{"name":"欧阳明","kind":"male","added":"2026-01-31T08:00:00.000Z"}\n{"name":"林黛玉","kind":"female","added":"2026-02-01T09:30:00.000Z"}\n{"name":"桃花村","kind":"place","added":null}
+CASES
+list --format jsonl --pinyin
+read_back=$(jq -r '"\(.name) \(.kind) \(.added) \(.pinyin)"' "$scratch/out")
+[ "$read_back" = "欧阳明 male 2026-01-31T08:00:00.000Z Ōuyáng Míng
+林黛玉 female 2026-02-01T09:30:00.000Z Lín Dàiyù
+桃花村 place null Táohuā Cūn" ] || fail "favourites jsonl --pinyin: jq reads $read_back"
+[ "$(snapshot)" = "$before" ] || fail "favourites: listing changed the folder"
+
+# Without XDG_DATA_HOME, or with a relative one, the folder is under the home.
+mkdir -p "$scratch/home/.local/share"
+mv "$folder" "$scratch/home/.local/share/"
+for xdg in "" "relative/data"; do
+    HOME=$scratch/home XDG_DATA_HOME=$xdg "$cli" favourites >"$scratch/out" 2>"$scratch/err"
+    status=$?
+    [ "$status" -eq 0 ] || fail "favourites with XDG_DATA_HOME='$xdg': status $status"
+    same "favourites with XDG_DATA_HOME='$xdg'" '欧阳明\n林黛玉\n桃花村\n'
+done
+rm -rf "$scratch/home"
+
+# No file yet: nothing to list, and nothing made.
+for row in "text|" "tsv|name\tkind\tadded\n" "csv|name,kind,added\r\n" "jsonl|"; do
+    list --format "${row%%|*}"
+    [ "$status" -eq 0 ] && [ ! -s "$scratch/err" ] || fail "favourites, no file, ${row%%|*}: status $status"
+    same "favourites, no file, ${row%%|*}" "${row#*|}"
+done
+[ ! -e "$folder" ] || fail "favourites, no file: the folder was made"
+
+# A line that does not read: the others are listed, status 1, the file as it was.
+mkdir -p "$folder"
+printf '%s\n' 'velmora-favourites 1' $'2026-01-31T08:00:00.000Z\t男\t欧阳明' $'2026-01-31\t外星人\t?' \
+    $'地名\t桃花村' >"$file"
+before=$(snapshot)
+list --format tsv
+[ "$status" -eq 1 ] || fail "favourites, damaged line: status $status, not 1"
+same "favourites, damaged line" 'name\tkind\tadded\n欧阳明\tmale\t2026-01-31T08:00:00.000Z\n桃花村\tplace\t\n'
+grep -q '^velmora-cli: ' "$scratch/err" || fail "favourites, damaged line: no message: $(cat "$scratch/err")"
+[ "$(snapshot)" = "$before" ] || fail "favourites, damaged line: the folder changed: $(ls -A "$folder")"
+
+# From a newer Velmora: listed as far as it reads, with a note.
+printf 'velmora-favourites 2\n2026-01-31T08:00:00.000Z\t男\t欧阳明\n' >"$file"
+before=$(snapshot)
+list
+[ "$status" -eq 0 ] || fail "favourites, newer file: status $status, not 0"
+same "favourites, newer file" '欧阳明\n'
+[ "$(wc -l <"$scratch/err")" -eq 1 ] && grep -q '^velmora-cli: note: ' "$scratch/err" ||
+    fail "favourites, newer file: not a one-line note: $(cat "$scratch/err")"
+[ "$(snapshot)" = "$before" ] || fail "favourites, newer file: the folder changed"
+
+# Not readable at all (a folder in the file's place): status 1, nothing listed.
+rm "$file"
+mkdir "$file"
+echo kept >"$file/inside"
+before=$(snapshot)
+list --format csv
+[ "$status" -eq 1 ] && [ ! -s "$scratch/out" ] && grep -q '^velmora-cli: ' "$scratch/err" ||
+    fail "favourites, unreadable: status $status, $(wc -c <"$scratch/out") bytes out, error: $(cat "$scratch/err")"
+[ "$(snapshot)" = "$before" ] || fail "favourites, unreadable: the folder changed"
+
 # --- Bad input: one line naming the problem, the pointer to --help, status 2 -----
 
 bad_inputs=(
@@ -148,6 +240,10 @@ bad_inputs=(
     "place --name-is 桃花 --level-is 村"
     "place --given 1"
     "male --unique --unique"
+    "favourites -n 3"
+    "favourites --seed 1"
+    "favourites --surname single"
+    "favourites male"
 )
 for line in "${bad_inputs[@]}"; do
     read -r -a args <<<"$line"
@@ -168,7 +264,8 @@ for bytes in $'\xE6\x9E' $'\xC0\xAF' $'\xED\xA0\x80' $'\xFF'; do
 done
 
 expect_ok "--help" --help
-for text in "velmora-cli male" "velmora-cli female" "velmora-cli place" "may change from one version"; do
+for text in "velmora-cli male" "velmora-cli female" "velmora-cli place" "velmora-cli favourites" \
+    "may change from one version"; do
     grep -qF -- "$text" "$scratch/out" || fail "--help lacks '$text'"
 done
 expect_ok "--version" --version

@@ -146,6 +146,29 @@ TEST(CliOptions, PartLengthFollowsTheChoices)
         EXPECT_EQ(Ok(Parse(row.args)).PartLength(), row.length) << row.args.back();
 }
 
+TEST(CliOptions, FavouritesTakeAFormatAndAReadingStyle)
+{
+    const struct {
+        std::vector<std::string_view> args;
+        Format format;
+        std::optional<PinyinStyle> pinyin;
+    } rows[] = {
+        {{"favourites"}, Format::Text, std::nullopt},
+        {{"favourites", "--format", "tsv"}, Format::Tsv, std::nullopt},
+        {{"--format=csv", "favourites", "--pinyin"}, Format::Csv, PinyinStyle::Marks},
+        {{"favourites", "--pinyin=ascii", "--format", "jsonl"}, Format::Jsonl, PinyinStyle::Ascii},
+        {{"--pinyin", "--", "favourites"}, Format::Text, PinyinStyle::Marks},
+    };
+    for (const auto &row : rows) {
+        const Request request = Parse(row.args);
+        const auto *list = std::get_if<ListFavourites>(&request);
+        ASSERT_TRUE(list) << row.args.back();
+        EXPECT_EQ(list->format, row.format) << row.args.back();
+        EXPECT_EQ(list->pinyin, row.pinyin) << row.args.back();
+    }
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"favourites", "--help"})));
+}
+
 TEST(CliOptions, HelpAndVersion)
 {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"--help"})));
@@ -231,7 +254,23 @@ INSTANTIATE_TEST_SUITE_P(
             "unknown reading style 'tones' (marks or ascii)"},
         Bad{"tab_in_tsv", {"place", "--level-is", "a\tb", "--format", "tsv"},
             "typed text with a tab or line break cannot be written in columns; use --format csv or "
-            "jsonl"}),
+            "jsonl"},
+        Bad{"favourites_count", {"favourites", "-n", "3"}, "option --count does not apply to favourites"},
+        Bad{"favourites_seed", {"--seed", "1", "favourites"}, "option --seed does not apply to favourites"},
+        Bad{"favourites_unique", {"favourites", "--unique"}, "option --unique does not apply to favourites"},
+        Bad{"favourites_surname", {"favourites", "--surname", "single"},
+            "option --surname does not apply to favourites"},
+        Bad{"favourites_level", {"favourites", "--level-is", "县"},
+            "option --level-is does not apply to favourites"},
+        Bad{"favourites_format", {"favourites", "--format", "xml"},
+            "unknown format 'xml' (text, tsv, csv or jsonl)"},
+        Bad{"favourites_pinyin", {"favourites", "--pinyin=tones"},
+            "unknown reading style 'tones' (marks or ascii)"},
+        Bad{"favourites_then_generator", {"favourites", "male"}, "unexpected argument 'male'"},
+        Bad{"generator_then_favourites", {"place", "favourites"}, "unexpected argument 'favourites'"},
+        Bad{"favourites_twice", {"favourites", "favourites"}, "unexpected argument 'favourites'"},
+        Bad{"favourites_format_twice", {"favourites", "--format", "csv", "--format=tsv"},
+            "option --format is given twice"}),
     [](const auto &info) { return std::string(info.param.tag); });
 
 }  // namespace

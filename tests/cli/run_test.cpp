@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -168,10 +172,112 @@ TEST(CliUsage, HelpShowsEveryGeneratorAndTheSeedCaveat)
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.error, "");
     for (const char *text : {"velmora-cli male", "velmora-cli female", "velmora-cli place",
-                             "may change from one version to the next", "--unique", "jsonl"})
+                             "velmora-cli favourites", "may change from one version to the next", "--unique",
+                             "jsonl"})
         EXPECT_NE(r.out.find(text), std::string::npos) << text;
     const Result v = Cli({"--version"});
     EXPECT_EQ(v.out.rfind("velmora-cli ", 0), 0u);
+}
+
+namespace fs = std::filesystem;
+
+fs::path ScratchFolder()
+{
+    return fs::temp_directory_path() / ("velmora-cli-test-" + std::to_string(std::random_device()()));
+}
+
+// Every file in folder and its bytes, to show that listing changed nothing.
+std::map<std::string, std::string> Contents(const fs::path &folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(folder)) {
+        std::ostringstream bytes;
+        if (entry.is_regular_file())
+            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        contents[entry.path().lexically_relative(folder).generic_string()] = bytes.str();
+    }
+    return contents;
+}
+
+// The outcomes of velmora-cli favourites on the real file system, also the
+// Windows one under Wine: whatever the file holds, it is only read.
+TEST(CliFavourites, ListWhatReadsAndChangeNothing)
+{
+    const std::string ouyang = "2026-01-31T08:00:00.000Z\t男\t欧阳明\n";
+    const struct {
+        const char *what;
+        std::optional<std::string> file;  // none: a folder in its place
+        Format format;
+        int status;
+        std::string out;
+        const char *errorStart;  // nullptr: no error
+    } cases[] = {
+        {"listed", "velmora-favourites 1\n" + ouyang + "地名\t桃花村\n", Format::Jsonl, 0,
+         "{\"name\":\"欧阳明\",\"kind\":\"male\",\"added\":\"2026-01-31T08:00:00.000Z\",\"pinyin\":\"Ōuyáng "
+         "Míng\"}\n"
+         "{\"name\":\"桃花村\",\"kind\":\"place\",\"added\":null,\"pinyin\":\"Táohuā Cūn\"}\n",
+         nullptr},
+        {"damaged line", "velmora-favourites 1\n" + ouyang + "2026-01-31\t外星人\t?\n地名\t桃花村\n",
+         Format::Text, 1, "欧阳明\tŌuyáng Míng\n桃花村\tTáohuā Cūn\n", "velmora-cli: "},
+        {"newer", "velmora-favourites 2\n" + ouyang, Format::Tsv, 0,
+         "name\tkind\tadded\tpinyin\n欧阳明\tmale\t2026-01-31T08:00:00.000Z\tŌuyáng Míng\n",
+         "velmora-cli: note: "},
+        {"unreadable", std::nullopt, Format::Csv, 1, "", "velmora-cli: "},
+    };
+    const fs::path folder = ScratchFolder();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        if (c.file)
+            std::ofstream(folder / "favourites.txt", std::ios::binary) << *c.file;
+        else
+            fs::create_directory(folder / "favourites.txt");
+        const auto before = Contents(folder);
+
+        Result r;
+        velmora::FavouritesStore store(folder);
+        r.status = ListKeptNames(
+            ListFavourites{c.format, velmora::PinyinStyle::Marks}, store,
+            [&r](std::string_view bytes) {
+                r.out += bytes;
+                return true;
+            },
+            r.error);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, c.out);
+        if (c.errorStart) {
+            EXPECT_EQ(r.error.rfind(c.errorStart, 0), 0u) << r.error;
+            EXPECT_TRUE(r.error.ends_with('\n'));
+        } else {
+            EXPECT_EQ(r.error, "");
+        }
+        EXPECT_EQ(Contents(folder), before);
+    }
+    fs::remove_all(folder);
+}
+
+// Before the first name is kept there is no file, nor even its folder.
+TEST(CliFavourites, AMissingFileListsNothing)
+{
+    const fs::path folder = ScratchFolder();
+    for (const auto &[format, out] :
+         {std::pair{Format::Text, ""}, std::pair{Format::Tsv, "name\tkind\tadded\n"},
+          std::pair{Format::Csv, "name,kind,added\r\n"}, std::pair{Format::Jsonl, ""}}) {
+        Result r;
+        velmora::FavouritesStore store(folder / "velmora");
+        r.status = ListKeptNames(
+            ListFavourites{format, std::nullopt}, store,
+            [&r](std::string_view bytes) {
+                r.out += bytes;
+                return true;
+            },
+            r.error);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, out);
+        EXPECT_EQ(r.error, "");
+        EXPECT_FALSE(fs::exists(folder)) << "the store made its folder";
+    }
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         HandEdit{"leading_space", Replaced(kTwo, "2026-01-31", "  2026-01-31"), kBoth},
         HandEdit{"tabs_turned_to_spaces", Replaced(kTwo, "\t", "    "), kBoth},
         HandEdit{"no_header", kTwo.substr(kTwo.find('\n') + 1), kBoth},
-        HandEdit{"kind_and_name", "velmora-favourites 1\n女\t林黛玉\n地名  桃花镇\n", {"女:林黛玉", "地名:桃花镇"}},
+        HandEdit{"kind_and_name", "velmora-favourites 1\n女\t林黛玉\n地名  桃花镇\n\t地名\t桃花村\n",
+                 {"女:林黛玉", "地名:桃花镇", "地名:桃花村"}},
         HandEdit{"time_by_hand", "2026-01-31\t男\t甲\n2026-01-31 08:00\t男\t乙\n2026-01-31 08:00:59Z 女 丙\n",
                  {"男:甲", "男:乙", "女:丙"}},
         // A name alone is of the kind of the line above it, male at the top.
@@ -71,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandEdit{"no_such_day", Replaced(kTwo, "01-31", "02-30"), {"地名:洛阳"}, 1, 2},
         HandEdit{"bad_escape", Replaced(kTwo, "欧阳明", "欧\\q明"), {"地名:洛阳"}, 1, 2},
         HandEdit{"four_fields", Replaced(kTwo, "洛阳", "洛\t阳"), {"男:欧阳明"}, 1, 3},
+        HandEdit{"empty_kind", Replaced(kTwo, "\t男\t", "\t\t"), {"地名:洛阳"}, 1, 2},
         HandEdit{"no_name", "velmora-favourites 1\n男\t\n2026-01-31T08:00:00.000Z\t男\t\n" + kTwo.substr(21),
                  kBoth, 2, 2},
         // The same name in GB18030, as an editor set to a Chinese code page saves it.

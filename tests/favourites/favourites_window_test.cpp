@@ -1,8 +1,10 @@
 // 收藏夹 as the user meets it: keeping names from an output box by its
 // context menu and Ctrl+D, and the window's list, removal, undo, copy and
 // export, with the mouse and the keyboard. The files are real.
+#include "favourites/favourites_file.h"
+#include "favourites/favourites_store.h"
+#include "favourites/file_system.h"
 #include "ui/favourites/favourites_feature.h"
-#include "ui/favourites/favourites_store.h"
 #include "ui/favourites/favourites_window.h"
 #include "ui/output_box.h"
 
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 
@@ -56,19 +59,25 @@ QStringList Column(QTableView *list, int column)
     return cells;
 }
 
-QStringList Kept(FavouritesStore *store)
+QStringList Kept(FavouritesStore &store)
 {
     QStringList kept;
-    for (const Favourite &favourite : store->items())
-        kept.append(favourite.kind + QLatin1Char(':') + favourite.name);
+    for (const Favourite &favourite : store.items())
+        kept.append(QString::fromUtf8(KindToken(favourite.kind)) + QLatin1Char(':') +
+                    QString::fromStdString(favourite.name));
     return kept;
 }
 
 // What another program reading the folder finds.
 QStringList KeptOnDisk(const QString &folder)
 {
-    FavouritesStore store(folder);
-    return Kept(&store);
+    FavouritesStore store(folder.toStdU16String());
+    return Kept(store);
+}
+
+std::filesystem::path Folder(const QTemporaryDir &dir)
+{
+    return dir.path().toStdU16String();
 }
 
 void SelectRows(QTableView *list, std::initializer_list<int> rows)
@@ -124,10 +133,18 @@ private slots:
     void exportWritesTheList();
     void exportThatFailsIsTold();
     void unsavedNamesStayAndAreSaidToBeUnsaved();
+    void lockedFileIsSavedByTheRetry();
+    void newerFileIsListedReadOnly();
+    void nameThatCannotBeSavedIsRefusedWithAWord();
+    void closingTheLastWindowAsksAboutUnsavedNames_data();
+    void closingTheLastWindowAsksAboutUnsavedNames();
+    void theQuestionLosesNothingOnEnterOrEsc();
     void keyboardReachesEveryCommand();
 
 private:
     FavouritesWindow *openWindow();
+    // A feature over a folder whose place a file takes: nothing saves.
+    void useUnwritableFolder();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FavouritesFeature> m_feature;
@@ -141,7 +158,7 @@ void FavouritesWindowTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_told.clear();
     m_exportPath.clear();
-    m_feature = std::make_unique<FavouritesFeature>(m_dir->path());
+    m_feature = std::make_unique<FavouritesFeature>(Folder(*m_dir));
     m_feature->setNotifier([this](QWidget *, const QString &message) { m_told.append(message); });
     m_feature->setExportPathChooser([this](QWidget *) { return m_exportPath; });
     m_box = std::make_unique<OutputBox>(NameKind::Female);
@@ -201,7 +218,7 @@ void FavouritesWindowTest::ctrlDKeepsTheNamesAtTheCursor()
     QTextCursor cursor(m_box->document()->findBlockByNumber(2));
     m_box->setTextCursor(cursor);
     QTest::keyClick(m_box.get(), Qt::Key_D, Qt::ControlModifier);
-    QCOMPARE(Kept(m_feature->store()), QStringList{QStringLiteral("女:王芳")});
+    QCOMPARE(Kept(m_feature->keeper()->store()), QStringList{QStringLiteral("女:王芳")});
 
     cursor.setPosition(0);
     cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
@@ -217,25 +234,26 @@ void FavouritesWindowTest::ctrlDKeepsTheNamesAtTheCursor()
 void FavouritesWindowTest::nothingIsReadUntilFirstUse()
 {
     const QString path = QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt"));
-    Write(path, "broken");
-    FavouritesFeature feature(m_dir->path());
+    Write(path, "男\t关羽\n猫\t张飞\n");
+    FavouritesFeature feature(Folder(*m_dir));
     feature.setNotifier([this](QWidget *, const QString &message) { m_told.append(message); });
     OutputBox box(NameKind::Male);
     feature.attach(&box);
     QCoreApplication::processEvents();
-    QCOMPARE(ReadAll(path), QByteArray("broken"));
+    QCOMPARE(ReadAll(path), QByteArray("男\t关羽\n猫\t张飞\n"));
     QVERIFY(m_told.isEmpty());
 
     feature.add({QStringLiteral("赵云")}, NameKind::Male);
     QTRY_COMPARE(m_told.size(), 1);
-    QCOMPARE(Kept(feature.store()), QStringList{QStringLiteral("男:赵云")});
+    QVERIFY2(m_told.first().contains(QStringLiteral("第 2 行")), qPrintable(m_told.first()));
+    QCOMPARE(Kept(feature.keeper()->store()), (QStringList{QStringLiteral("男:关羽"), QStringLiteral("男:赵云")}));
 }
 
 void FavouritesWindowTest::problemIsToldInAMessageBox()
 {
     // The feature as the program has it, with its own message box.
-    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), "broken");
-    FavouritesFeature feature(m_dir->path());
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), "猫\t张飞\n");
+    FavouritesFeature feature(Folder(*m_dir));
     feature.add({QStringLiteral("赵云")}, NameKind::Male);
     QMessageBox *message = nullptr;
     const auto shown = [&message] {
@@ -250,7 +268,7 @@ void FavouritesWindowTest::problemIsToldInAMessageBox()
     const QString text = message->text();
     message->accept();
     QCOMPARE(title, QStringLiteral("Velmora"));
-    QVERIFY2(text.contains(QStringLiteral("favourites.txt.broken-")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("favourites.txt.damaged-")), qPrintable(text));
 }
 
 void FavouritesWindowTest::oneWindowHoweverOftenAsked()
@@ -289,8 +307,8 @@ void FavouritesWindowTest::listsNewestFirstWithKindAndTime()
     QCOMPARE(Column(list, 2), (QStringList{QStringLiteral("2026-02-01 09:30"), QStringLiteral("2026-01-31 08:00")}));
 
     // Names kept later, here or by another program, come on top.
-    FavouritesStore other(m_dir->path());
-    other.add({Favourite{QStringLiteral("孙权"), QStringLiteral("男"), {}}});
+    FavouritesStore other(Folder(*m_dir));
+    other.add({Favourite{"孙权", NameKind::Male, std::nullopt}});
     m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
     m_feature->add({QStringLiteral("洛阳")}, NameKind::Place);
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("洛阳"), QStringLiteral("李娜"), QStringLiteral("孙权"),
@@ -413,15 +431,15 @@ void FavouritesWindowTest::exportWritesTheList_data()
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("text") << QStringLiteral("names.txt") << false << QByteArray("王,\"五\"\n欧阳明\n");
     QTest::newRow("csv") << QStringLiteral("names.csv") << false
-                         << QByteArray("名字,类别,收藏时间\r\n"
+                         << QByteArray("\xEF\xBB\xBF名字,类别,收藏时间\r\n"
                                        "\"王,\"\"五\"\"\",地名,2026-02-01 09:30:00\r\n"
                                        "欧阳明,男,2026-01-31 08:00:00\r\n");
     QTest::newRow("csv-upper-case") << QStringLiteral("NAMES.CSV") << false
-                                    << QByteArray("名字,类别,收藏时间\r\n"
+                                    << QByteArray("\xEF\xBB\xBF名字,类别,收藏时间\r\n"
                                                   "\"王,\"\"五\"\"\",地名,2026-02-01 09:30:00\r\n"
                                                   "欧阳明,男,2026-01-31 08:00:00\r\n");
     QTest::newRow("csv-reading") << QStringLiteral("names.csv") << true
-                                 << QByteArray("名字,类别,收藏时间,读音\r\n"
+                                 << QByteArray("\xEF\xBB\xBF名字,类别,收藏时间,读音\r\n"
                                                "\"王,\"\"五\"\"\",地名,2026-02-01 09:30:00,wáng wǔ\r\n"
                                                "欧阳明,男,2026-01-31 08:00:00,\"ōu,yáng\"\r\n");
 }
@@ -442,6 +460,9 @@ void FavouritesWindowTest::exportWritesTheList()
     QTest::keyClick(window->findChild<QTableView *>(QStringLiteral("favouritesList")), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(ReadAll(m_exportPath), expected);
     QVERIFY(m_told.isEmpty());
+    // Said where the user looks, once it is done.
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(),
+             QStringLiteral("共 2 个名字；已导出 2 个名字到 %1").arg(QDir::toNativeSeparators(m_exportPath)));
 
     // Declined in the dialog: nothing written.
     QVERIFY(QFile::remove(m_exportPath));
@@ -467,7 +488,7 @@ void FavouritesWindowTest::unsavedNamesStayAndAreSaidToBeUnsaved()
     // The data folder's place is taken by a file: nothing can be saved.
     const QString folder = QDir(m_dir->path()).filePath(QStringLiteral("data"));
     Write(folder, "a file");
-    m_feature = std::make_unique<FavouritesFeature>(folder);
+    m_feature = std::make_unique<FavouritesFeature>(folder.toStdU16String());
     m_feature->setNotifier([this](QWidget *, const QString &message) { m_told.append(message); });
     m_feature->setExportPathChooser([this](QWidget *) { return m_exportPath; });
     m_feature->attach(m_box.get());
@@ -485,6 +506,166 @@ void FavouritesWindowTest::unsavedNamesStayAndAreSaidToBeUnsaved()
     m_exportPath = QDir(m_dir->path()).filePath(QStringLiteral("elsewhere.txt"));
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("exportButton")), Qt::LeftButton);
     QCOMPARE(ReadAll(m_exportPath), QByteArray("张秀英\n"));
+}
+
+void FavouritesWindowTest::useUnwritableFolder()
+{
+    const QString folder = QDir(m_dir->path()).filePath(QStringLiteral("data"));
+    Write(folder, "a file");
+    m_feature = std::make_unique<FavouritesFeature>(folder.toStdU16String());
+    m_feature->setNotifier([this](QWidget *, const QString &message) { m_told.append(message); });
+    m_feature->setExportPathChooser([this](QWidget *) { return m_exportPath; });
+    m_feature->attach(m_box.get());
+}
+
+void FavouritesWindowTest::lockedFileIsSavedByTheRetry()
+{
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
+    FavouritesWindow *window = openWindow();
+    auto *status = window->findChild<QLabel *>(QStringLiteral("statusLabel"));
+    // Another program holds the file: the window does not wait for it.
+    files::FileLock other;
+    QVERIFY(!files::FileLock::Take(m_feature->keeper()->store().lockPath(), std::chrono::milliseconds(0), other));
+    m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
+    QVERIFY(m_feature->keeper()->hasUnsavedChanges());
+    QCOMPARE(status->text(), QStringLiteral("共 3 个名字；另一个 Velmora 程序正在保存收藏夹，稍后再保存"));
+    QCOMPARE(KeptOnDisk(m_dir->path()).size(), 2);
+
+    // Free again, the change is saved without the user doing anything.
+    other = files::FileLock();
+    QTRY_VERIFY(!m_feature->keeper()->hasUnsavedChanges());
+    QCOMPARE(status->text(), QStringLiteral("共 3 个名字"));
+    QCOMPARE(KeptOnDisk(m_dir->path()).size(), 3);
+    QVERIFY(m_told.isEmpty());
+}
+
+void FavouritesWindowTest::newerFileIsListedReadOnly()
+{
+    const QByteArray newer = QByteArray(kTwoFavourites).replace("favourites 1", "favourites 2");
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), newer);
+    FavouritesWindow *window = openWindow();
+    auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));
+    QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(),
+             QStringLiteral("共 2 个名字；收藏夹文件由较新版本的 Velmora 写成，只能查看和导出"));
+    QTRY_COMPARE(m_told.size(), 1);
+    QVERIFY2(m_told.first().contains(QStringLiteral("较新版本")), qPrintable(m_told.first()));
+
+    SelectRows(list, {0});
+    QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("removeButton"))->isEnabled());
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(list->model()->rowCount(), 2);
+    m_exportPath = QDir(m_dir->path()).filePath(QStringLiteral("names.txt"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("exportButton")), Qt::LeftButton);
+    QCOMPARE(ReadAll(m_exportPath), QByteArray("王,\"五\"\n欧阳明\n"));
+    QCOMPARE(ReadAll(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt"))), newer);
+}
+
+void FavouritesWindowTest::nameThatCannotBeSavedIsRefusedWithAWord()
+{
+    // A lone surrogate, as a typed text pasted from a broken source has it.
+    const QString broken = QStringLiteral("林") + QChar(0xD800);
+    m_box->setPlainText(broken + QStringLiteral("\n李娜\n"));
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_box.get()));
+    m_box->selectAll();
+    QTest::keyClick(m_box.get(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("已收藏 1 个名字；1 个名字含有无法保存的字符，没有收藏"));
+}
+
+void FavouritesWindowTest::closingTheLastWindowAsksAboutUnsavedNames_data()
+{
+    using Choice = FavouritesFeature::UnsavedChoice;
+    QTest::addColumn<QList<Choice>>("answers");
+    QTest::addColumn<bool>("exportable");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("discard") << QList<Choice>{Choice::Discard} << false << 1;
+    QTest::newRow("retry-then-discard") << QList<Choice>{Choice::Retry, Choice::Retry, Choice::Discard} << false << 3;
+    QTest::newRow("export") << QList<Choice>{Choice::Export} << true << 1;
+    // Declined in the dialog: asked again.
+    QTest::newRow("export-declined") << QList<Choice>{Choice::Export, Choice::Discard} << false << 2;
+}
+
+void FavouritesWindowTest::closingTheLastWindowAsksAboutUnsavedNames()
+{
+    using Choice = FavouritesFeature::UnsavedChoice;
+    QFETCH(QList<Choice>, answers);
+    QFETCH(bool, exportable);
+    QFETCH(int, questions);
+    useUnwritableFolder();
+    QStringList reasons;
+    m_feature->setUnsavedQuestion([&](QWidget *, const QString &reason) {
+        reasons.append(reason);
+        return answers.isEmpty() ? Choice::Discard : answers.takeFirst();
+    });
+    m_exportPath = exportable ? QDir(m_dir->path()).filePath(QStringLiteral("rescued.txt")) : QString();
+    Entry(ContextMenu(m_box.get(), 1).get(), QStringLiteral("收藏"))->trigger();
+    QVERIFY(m_feature->keeper()->hasUnsavedChanges());
+
+    // Another window still open: the names stay in the program, unasked.
+    auto other = std::make_unique<QWidget>();
+    other->show();
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    QVERIFY(m_box->close());
+    QVERIFY(reasons.isEmpty());
+
+    // The last one asks until the names are saved, exported or given up.
+    m_box->show();
+    other->close();
+    QVERIFY(reasons.isEmpty());
+    QVERIFY(m_box->close());
+    QCOMPARE(reasons.size(), questions);
+    QVERIFY2(reasons.first().contains(QStringLiteral("无法建立文件夹")), qPrintable(reasons.first()));
+    if (exportable)
+        QCOMPARE(ReadAll(m_exportPath), QByteArray("李娜\n"));
+}
+
+void FavouritesWindowTest::theQuestionLosesNothingOnEnterOrEsc()
+{
+    // The feature as the program has it, over a folder that cannot be made.
+    const QString folder = QDir(m_dir->path()).filePath(QStringLiteral("data"));
+    Write(folder, "a file");
+    m_feature = std::make_unique<FavouritesFeature>(folder.toStdU16String());
+    m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
+    QVERIFY(m_feature->keeper()->hasUnsavedChanges());
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+
+    // The program's own question: Esc, then Enter, retry; then 放弃.
+    QStringList seen;
+    int asked = 0;
+    std::function<void()> answer = [&] {
+        auto *box = QApplication::activeModalWidget()
+                        ? qobject_cast<QMessageBox *>(QApplication::activeModalWidget())
+                        : nullptr;
+        if (!box || box->objectName() != QStringLiteral("unsavedFavouritesBox")) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        ++asked;
+        QStringList buttons;
+        for (QAbstractButton *button : box->buttons())
+            buttons.append(button->text());
+        std::sort(buttons.begin(), buttons.end());
+        seen.append(buttons.join(QLatin1Char('|')) + QLatin1Char('/') + box->defaultButton()->text() +
+                    QLatin1Char('/') + box->escapeButton()->text());
+        if (asked == 1) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else if (asked == 2) {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else {
+            box->findChild<QPushButton *>(QStringLiteral("discardButton"))->click();
+            return;
+        }
+        QTimer::singleShot(10, answer);
+    };
+    QTimer::singleShot(10, answer);
+    QVERIFY(m_box->close());
+    QCOMPARE(asked, 3);
+    QCOMPARE(seen.first(), QStringLiteral("导出…|放弃|重试/重试/重试"));
 }
 
 void FavouritesWindowTest::keyboardReachesEveryCommand()

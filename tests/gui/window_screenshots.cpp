@@ -51,7 +51,7 @@ int main(int argc, char **argv)
 
     // The favourites window, with a few kept names, from a folder of its own.
     QTemporaryDir favouritesFolder;
-    velmora::FavouritesFeature favourites(favouritesFolder.path());
+    velmora::FavouritesFeature favourites(favouritesFolder.path().toStdU16String());
     favourites.setReading([](const QString &name, velmora::NameKind kind) {
         return velmora::NameReading(name, kind, 0, velmora::PinyinStyle::Marks);
     });

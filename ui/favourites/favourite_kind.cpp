@@ -12,13 +12,4 @@ QString KindLabel(NameKind kind)
     return {};
 }
 
-NameKind KindFromLabel(const QString &label)
-{
-    if (label == QStringLiteral("女"))
-        return NameKind::Female;
-    if (label == QStringLiteral("地名"))
-        return NameKind::Place;
-    return NameKind::Male;
-}
-
 }  // namespace velmora

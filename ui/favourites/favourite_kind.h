@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/output_box.h"
+#include "core/name_kind.h"
 
 #include <QString>
 
@@ -8,9 +8,8 @@
 
 namespace velmora {
 
-// How a kind of name is shown and kept: 男, 女, 地名.
+// How a kind of name is shown: 男, 女, 地名.
 QString KindLabel(NameKind kind);
-NameKind KindFromLabel(const QString &label);
 
 // The reading of a name (its pinyin), given by whoever knows it.
 using ReadingFunction = std::function<QString(const QString &name, NameKind kind)>;

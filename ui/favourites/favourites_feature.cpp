@@ -1,11 +1,14 @@
 #include "ui/favourites/favourites_feature.h"
 
+#include "ui/favourites/favourites_export_file.h"
 #include "ui/output_box.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QToolTip>
 
 namespace velmora {
@@ -21,16 +24,50 @@ void ShowMessageBox(QWidget *parent, const QString &message)
     box->open();
 }
 
+FavouritesFeature::UnsavedChoice AskAboutUnsaved(QWidget *parent, const QString &reason)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"),
+                    QStringLiteral("收藏夹有更改没有保存：%1。\n现在关闭，这些更改就会丢失。").arg(reason),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("unsavedFavouritesBox"));
+    QPushButton *retry = box.addButton(QStringLiteral("重试"), QMessageBox::AcceptRole);
+    QPushButton *exportList = box.addButton(QStringLiteral("导出…"), QMessageBox::ActionRole);
+    QPushButton *discard = box.addButton(QStringLiteral("放弃"), QMessageBox::DestructiveRole);
+    retry->setObjectName(QStringLiteral("retryButton"));
+    exportList->setObjectName(QStringLiteral("exportButton"));
+    discard->setObjectName(QStringLiteral("discardButton"));
+    // Enter and Esc both do what loses nothing.
+    box.setDefaultButton(retry);
+    box.setEscapeButton(retry);
+    box.exec();
+    if (box.clickedButton() == discard)
+        return FavouritesFeature::UnsavedChoice::Discard;
+    if (box.clickedButton() == exportList)
+        return FavouritesFeature::UnsavedChoice::Export;
+    return FavouritesFeature::UnsavedChoice::Retry;
+}
+
+// One of the program's windows, whose closing may end it: not a message box,
+// dialog, tooltip or menu.
+bool IsProgramWindow(const QWidget *widget)
+{
+    return widget->isWindow() && widget->isVisible() && widget->windowType() == Qt::Window &&
+           widget->testAttribute(Qt::WA_QuitOnClose);
+}
+
 }  // namespace
 
-FavouritesFeature::FavouritesFeature(const QString &folder, QObject *parent)
+FavouritesFeature::FavouritesFeature(const std::filesystem::path &folder, QObject *parent)
     : QObject(parent)
-    , m_store(folder)
+    , m_keeper(folder)
     , m_notify(ShowMessageBox)
+    , m_askUnsaved(AskAboutUnsaved)
 {
     // After the change that ran into it has ended: a message box runs its
     // own event loop, in which the user may already keep the next name.
-    connect(&m_store, &FavouritesStore::problem, this, &FavouritesFeature::tell, Qt::QueuedConnection);
+    connect(&m_keeper, &FavouritesKeeper::problem, this, &FavouritesFeature::tell, Qt::QueuedConnection);
+    if (qApp)
+        qApp->installEventFilter(this);
 }
 
 FavouritesFeature::~FavouritesFeature()
@@ -67,20 +104,24 @@ void FavouritesFeature::attach(OutputBox *box)
 
 int FavouritesFeature::add(const QStringList &names, NameKind kind)
 {
-    QList<Favourite> favourites;
-    for (const QString &name : names)
-        favourites.append(Favourite{name, KindLabel(kind), {}});
-    return m_store.add(favourites);
+    return m_keeper.add(names, kind).added;
 }
 
 void FavouritesFeature::keepFromBox(OutputBox *box, const QStringList &names)
 {
     if (names.isEmpty())
         return;
-    const int added = add(names, box->kind());
+    const FavouritesKeeper::Kept kept = m_keeper.add(names, box->kind());
     // A word where the user looks, so that Ctrl+D is seen to have worked.
-    QString note = added == 0 ? QStringLiteral("已在收藏夹中") : QStringLiteral("已收藏 %1 个名字").arg(added);
-    if (m_store.hasUnsavedChanges())
+    QString note;
+    if (kept.added > 0 || kept.refused == 0)
+        note = kept.added == 0 ? QStringLiteral("已在收藏夹中") : QStringLiteral("已收藏 %1 个名字").arg(kept.added);
+    if (kept.refused > 0) {
+        if (!note.isEmpty())
+            note += QStringLiteral("；");
+        note += QStringLiteral("%1 个名字含有无法保存的字符，没有收藏").arg(kept.refused);
+    }
+    if (m_keeper.hasUnsavedChanges())
         note += QStringLiteral("（没有保存）");
     const QPoint at = box->viewport()->mapToGlobal(box->cursorRect().bottomLeft());
     QToolTip::showText(at, note, box);
@@ -89,7 +130,7 @@ void FavouritesFeature::keepFromBox(OutputBox *box, const QStringList &names)
 FavouritesWindow *FavouritesFeature::showWindow()
 {
     if (!m_window) {
-        m_window = new FavouritesWindow(&m_store, m_reading);
+        m_window = new FavouritesWindow(&m_keeper, m_reading);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         if (m_chooseExportPath)
             m_window->setExportPathChooser(m_chooseExportPath);
@@ -105,6 +146,49 @@ void FavouritesFeature::tell(const QString &message)
 {
     QWidget *parent = m_window && m_window->isActiveWindow() ? m_window.data() : QApplication::activeWindow();
     m_notify(parent, message);
+}
+
+bool FavouritesFeature::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Close || !watched->isWidgetType())
+        return false;
+    auto *closing = static_cast<QWidget *>(watched);
+    if (!IsProgramWindow(closing) || !m_keeper.hasUnsavedChanges())
+        return false;
+    for (QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != closing && IsProgramWindow(other))
+            return false;  // not the last: the names stay in the program
+    }
+    if (mayCloseLastWindow(closing))
+        return false;
+    event->ignore();
+    return true;
+}
+
+bool FavouritesFeature::mayCloseLastWindow(QWidget *closing)
+{
+    QString exportFailure;
+    while (m_keeper.hasUnsavedChanges()) {
+        QString reason = QString::fromStdString(m_keeper.store().unsavedReason());
+        if (!exportFailure.isEmpty())
+            reason += QStringLiteral("；") + std::exchange(exportFailure, {});
+        switch (m_askUnsaved(closing, reason)) {
+        case UnsavedChoice::Discard:
+            return true;
+        case UnsavedChoice::Retry:
+            m_keeper.saveNow();
+            break;
+        case UnsavedChoice::Export: {
+            const QString path = m_chooseExportPath ? m_chooseExportPath(closing) : ChooseExportPath(closing);
+            if (path.isEmpty())
+                break;
+            if (ExportFavouritesFile(NewestFirst(m_keeper.store().items()), m_reading, path, &exportFailure))
+                return true;
+            break;
+        }
+        }
+    }
+    return true;
 }
 
 }  // namespace velmora

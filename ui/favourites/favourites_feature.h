@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/favourites/favourite_kind.h"
-#include "ui/favourites/favourites_store.h"
+#include "ui/favourites/favourites_keeper.h"
 #include "ui/favourites/favourites_window.h"
 
 #include <QObject>
@@ -18,15 +18,21 @@ class OutputBox;
 // box attached to it, and opens the one 收藏夹 window. An attached box's
 // context menu gains 收藏 (the names it was asked for) and 收藏夹…, and
 // Ctrl+D keeps the names at its text cursor. Nothing is read from disk until
-// a name is kept or the window opens.
+// a name is kept or the window opens. Closing the program's last window
+// while kept names are not saved asks first: 重试, 导出… or 放弃.
 class FavouritesFeature : public QObject {
     Q_OBJECT
 
 public:
     // Tells the user of a problem; by default a message box titled Velmora.
     using Notifier = std::function<void(QWidget *parent, const QString &message)>;
+    enum class UnsavedChoice { Retry, Export, Discard };
+    // Asks what to do with changes not saved as the last window closes; by
+    // default a message box whose safe answer, also for Esc, is 重试.
+    using UnsavedQuestion = std::function<UnsavedChoice(QWidget *parent, const QString &reason)>;
 
-    explicit FavouritesFeature(const QString &folder = FavouritesStore::defaultFolder(), QObject *parent = nullptr);
+    explicit FavouritesFeature(const std::filesystem::path &folder = FavouritesStore::DefaultFolder(),
+                               QObject *parent = nullptr);
     ~FavouritesFeature() override;
 
     void attach(OutputBox *box);
@@ -35,9 +41,10 @@ public:
     // effect for a window opened after the call.
     void setReading(ReadingFunction reading) { m_reading = std::move(reading); }
     void setNotifier(Notifier notifier) { m_notify = std::move(notifier); }
+    void setUnsavedQuestion(UnsavedQuestion question) { m_askUnsaved = std::move(question); }
     void setExportPathChooser(FavouritesWindow::ExportPathChooser chooser);
 
-    FavouritesStore *store() { return &m_store; }
+    FavouritesKeeper *keeper() { return &m_keeper; }
     // The open window, or null.
     FavouritesWindow *window() const { return m_window; }
 
@@ -47,14 +54,21 @@ public slots:
     // Shows the window, made when it is not open, raised when it is.
     FavouritesWindow *showWindow();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void keepFromBox(OutputBox *box, const QStringList &names);
     void tell(const QString &message);
+    // Whether a window closing as the last may close: asks until the
+    // changes are saved, exported or given up.
+    bool mayCloseLastWindow(QWidget *closing);
 
-    FavouritesStore m_store;
+    FavouritesKeeper m_keeper;
     QPointer<FavouritesWindow> m_window;
     ReadingFunction m_reading;
     Notifier m_notify;
+    UnsavedQuestion m_askUnsaved;
     FavouritesWindow::ExportPathChooser m_chooseExportPath;
 };
 

@@ -1,5 +1,8 @@
 #include "ui/favourites/favourites_window.h"
 
+#include "ui/favourites/favourites_export_file.h"
+#include "ui/favourites/favourites_keeper.h"
+
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
@@ -13,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
@@ -27,34 +29,13 @@ namespace {
 
 enum Column { NameColumn, KindColumn, AddedColumn, ReadingColumn, ColumnCount };
 
-QString ShownTime(const QDateTime &added, const QString &format)
+// The time a name was kept, in local time; empty for a name added to the
+// file by hand without one.
+QString ShownTime(const Favourite &favourite, const QString &format)
 {
-    return added.toLocalTime().toString(format);
-}
-
-QString ChooseExportPath(QWidget *parent)
-{
-    const QString text = QStringLiteral("文本文件，每行一个名字 (*.txt)");
-    const QString csv = QStringLiteral("CSV 表格 (*.csv)");
-    QString chosenFilter;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("导出收藏夹"),
-                                                QDir(folder).filePath(QStringLiteral("收藏夹.txt")),
-                                                text + QStringLiteral(";;") + csv, &chosenFilter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += chosenFilter == csv ? QStringLiteral(".csv") : QStringLiteral(".txt");
-    return path;
-}
-
-// A CSV field as RFC 4180 has it: quoted when it holds a comma, a quote or
-// a line break, quotes doubled.
-QString CsvField(QString field)
-{
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) &&
-        !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
-        return field;
-    field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + field + QLatin1Char('"');
+    if (!favourite.added)
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(*favourite.added, Qt::UTC).toLocalTime().toString(format);
 }
 
 // Text as the find box compares it: without tone marks or case, so that
@@ -105,9 +86,9 @@ private:
 // The store's list, newest first, for the table.
 class FavouritesModel : public QAbstractTableModel {
 public:
-    FavouritesModel(FavouritesStore *store, ReadingFunction reading, QObject *parent)
+    FavouritesModel(FavouritesKeeper *keeper, ReadingFunction reading, QObject *parent)
         : QAbstractTableModel(parent)
-        , m_store(store)
+        , m_keeper(keeper)
         , m_reading(std::move(reading))
     {
     }
@@ -117,20 +98,19 @@ public:
     void reload()
     {
         beginResetModel();
-        m_rows = m_store->items();
-        // Newest first; of names kept at one moment, the later in the list first.
-        std::reverse(m_rows.begin(), m_rows.end());
-        std::stable_sort(m_rows.begin(), m_rows.end(),
-                         [](const Favourite &a, const Favourite &b) { return a.added > b.added; });
+        m_rows = NewestFirst(m_keeper->store().items());
+        m_names.clear();
+        m_names.reserve(static_cast<qsizetype>(m_rows.size()));
+        for (const Favourite &favourite : m_rows)
+            m_names.append(QString::fromStdString(favourite.name));
         endResetModel();
     }
 
-    const QList<Favourite> &rows() const { return m_rows; }
+    const std::vector<Favourite> &rows() const { return m_rows; }
+    const QString &name(int row) const { return m_names.at(row); }
 
-    QString reading(const Favourite &favourite) const
-    {
-        return m_reading ? m_reading(favourite.name, KindFromLabel(favourite.kind)) : QString();
-    }
+    QString reading(int row) const { return m_reading ? m_reading(m_names.at(row), m_rows[row].kind) : QString(); }
+    const ReadingFunction &readingFunction() const { return m_reading; }
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
@@ -143,12 +123,12 @@ public:
     {
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
             return {};
-        const Favourite &favourite = m_rows.at(index.row());
+        const int row = index.row();
         switch (index.column()) {
-        case NameColumn: return favourite.name;
-        case KindColumn: return favourite.kind;
-        case AddedColumn: return ShownTime(favourite.added, QStringLiteral("yyyy-MM-dd HH:mm"));
-        case ReadingColumn: return reading(favourite);
+        case NameColumn: return m_names.at(row);
+        case KindColumn: return KindLabel(m_rows[row].kind);
+        case AddedColumn: return ShownTime(m_rows[row], QStringLiteral("yyyy-MM-dd HH:mm"));
+        case ReadingColumn: return reading(row);
         }
         return {};
     }
@@ -167,9 +147,10 @@ public:
     }
 
 private:
-    FavouritesStore *m_store;
+    FavouritesKeeper *m_keeper;
     ReadingFunction m_reading;
-    QList<Favourite> m_rows;
+    std::vector<Favourite> m_rows;
+    QStringList m_names;
 };
 
 namespace {
@@ -185,10 +166,10 @@ QPushButton *Button(const QString &caption, const QString &accessibleName, const
 
 }  // namespace
 
-FavouritesWindow::FavouritesWindow(FavouritesStore *store, ReadingFunction reading, QWidget *parent)
+FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction reading, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_store(store)
-    , m_model(new FavouritesModel(store, std::move(reading), this))
+    , m_keeper(keeper)
+    , m_model(new FavouritesModel(keeper, std::move(reading), this))
     , m_shown(new FoundFavourites(this))
     , m_find(new QLineEdit)
     , m_list(new QTableView)
@@ -283,16 +264,19 @@ FavouritesWindow::FavouritesWindow(FavouritesStore *store, ReadingFunction readi
     connect(m_copy, &QPushButton::clicked, this, &FavouritesWindow::copySelected);
     connect(m_export, &QPushButton::clicked, this, &FavouritesWindow::exportList);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_store, &FavouritesStore::changed, this, [this] {
+    connect(m_keeper, &FavouritesKeeper::changed, this, [this] {
         m_model->reload();
         showState();
     });
-    const auto enableSelectionCommands = [this, removeAction, copyAction] {
+    m_removeAction = removeAction;
+    const auto enableSelectionCommands = [this, copyAction] {
         const bool any = m_list->selectionModel()->hasSelection();
-        for (QWidget *button : {static_cast<QWidget *>(m_remove), static_cast<QWidget *>(m_copy)})
-            button->setEnabled(any);
-        removeAction->setEnabled(any);
+        m_copy->setEnabled(any);
         copyAction->setEnabled(any);
+        // A newer Velmora's file is listed, not changed.
+        const bool canRemove = any && m_keeper->store().state() != FavouritesStore::State::Newer;
+        m_remove->setEnabled(canRemove);
+        m_removeAction->setEnabled(canRemove);
     };
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, enableSelectionCommands);
     connect(m_model, &QAbstractItemModel::modelReset, this, enableSelectionCommands);
@@ -306,7 +290,7 @@ FavouritesWindow::~FavouritesWindow() = default;
 void FavouritesWindow::showEvent(QShowEvent *event)
 {
     // Read on opening, so that names kept by another Velmora meanwhile show.
-    m_store->refresh();
+    m_keeper->refresh();
     if (m_list->currentIndex().row() < 0 && m_shown->rowCount() > 0)
         m_list->setCurrentIndex(m_shown->index(0, NameColumn));
     m_list->setFocus();
@@ -318,32 +302,39 @@ void FavouritesWindow::showState()
     QString status = QStringLiteral("共 %1 个名字").arg(m_model->rowCount());
     if (m_shown->finding())
         status += QStringLiteral("，找到 %1 个").arg(m_shown->rowCount());
-    if (m_store->hasUnsavedChanges())
-        status += QStringLiteral("；有更改没有保存");
+    if (m_keeper->store().state() == FavouritesStore::State::Newer)
+        status += QStringLiteral("；收藏夹文件由较新版本的 Velmora 写成，只能查看和导出");
+    else if (m_keeper->store().state() == FavouritesStore::State::Unreadable)
+        status += QStringLiteral("；收藏夹文件无法读取");
+    if (const QString unsaved = m_keeper->unsavedNote(); !unsaved.isEmpty())
+        status += QStringLiteral("；") + unsaved;
+    if (!m_note.isEmpty())
+        status += QStringLiteral("；") + m_note;
     m_status->setText(status);
-    m_undo->setEnabled(!m_lastRemoved.isEmpty());
-    m_undoAction->setEnabled(!m_lastRemoved.isEmpty());
+    m_undo->setEnabled(!m_lastRemoved.empty());
+    m_undoAction->setEnabled(!m_lastRemoved.empty());
 }
 
-QList<Favourite> FavouritesWindow::selectedFavourites() const
+std::vector<Favourite> FavouritesWindow::selectedFavourites() const
 {
     QList<int> rows;
     for (const QModelIndex &index : m_list->selectionModel()->selectedRows())
         rows.append(index.row());
     std::sort(rows.begin(), rows.end());
-    QList<Favourite> favourites;
+    std::vector<Favourite> favourites;
     for (int row : rows)
-        favourites.append(m_model->rows().at(m_shown->mapToSource(m_shown->index(row, NameColumn)).row()));
+        favourites.push_back(m_model->rows().at(m_shown->mapToSource(m_shown->index(row, NameColumn)).row()));
     return favourites;
 }
 
 void FavouritesWindow::removeSelected()
 {
-    const QList<Favourite> selected = selectedFavourites();
-    if (selected.isEmpty())
+    const std::vector<Favourite> selected = selectedFavourites();
+    if (selected.empty() || !m_removeAction->isEnabled())
         return;
     const int row = m_list->selectionModel()->selectedRows().constFirst().row();
-    m_lastRemoved = m_store->remove(selected);
+    m_note.clear();
+    m_lastRemoved = m_keeper->remove(selected);
     showState();
     // The list goes on from where the removed names were.
     if (m_shown->rowCount() > 0) {
@@ -355,17 +346,18 @@ void FavouritesWindow::removeSelected()
 
 void FavouritesWindow::undoRemoval()
 {
-    if (m_lastRemoved.isEmpty())
+    if (m_lastRemoved.empty())
         return;
-    const QList<Favourite> restored = std::exchange(m_lastRemoved, {});
-    m_store->add(restored);
+    const std::vector<Favourite> restored = std::exchange(m_lastRemoved, {});
+    m_note.clear();
+    m_keeper->restore(restored);
     showState();
     // The names are back where they were, selected.
     m_list->clearSelection();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const Favourite &favourite = m_model->rows().at(row);
         for (const Favourite &back : restored) {
-            if (back.key() == favourite.key()) {
+            if (back.sameAs(favourite)) {
                 const QModelIndex shown = m_shown->mapFromSource(m_model->index(row, NameColumn));
                 if (!shown.isValid())
                     break;  // not among the names found
@@ -382,7 +374,7 @@ void FavouritesWindow::copySelected()
 {
     QStringList names;
     for (const Favourite &favourite : selectedFavourites())
-        names.append(favourite.name);
+        names.append(QString::fromStdString(favourite.name));
     if (!names.isEmpty())
         QApplication::clipboard()->setText(names.join(QLatin1Char('\n')));
 }
@@ -396,30 +388,13 @@ void FavouritesWindow::exportList()
 
 bool FavouritesWindow::exportTo(const QString &path)
 {
-    QString text;
-    if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
-        const QString end = QStringLiteral("\r\n");
-        text = QStringLiteral("名字,类别,收藏时间");
-        if (m_model->hasReading())
-            text += QStringLiteral(",读音");
-        text += end;
-        for (const Favourite &favourite : m_model->rows()) {
-            QStringList fields{CsvField(favourite.name), favourite.kind,
-                               ShownTime(favourite.added, QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
-            if (m_model->hasReading())
-                fields.append(CsvField(m_model->reading(favourite)));
-            text += fields.join(QLatin1Char(',')) + end;
-        }
-    } else {
-        for (const Favourite &favourite : m_model->rows())
-            text += favourite.name + QLatin1Char('\n');
-    }
-    const QByteArray bytes = text.toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        emit problem(QStringLiteral("收藏夹没有导出到 %1：%2。").arg(QDir::toNativeSeparators(path), file.errorString()));
+    QString error;
+    if (!ExportFavouritesFile(m_model->rows(), m_model->readingFunction(), path, &error)) {
+        emit problem(error);
         return false;
     }
+    m_note = QStringLiteral("已导出 %1 个名字到 %2").arg(m_model->rows().size()).arg(QDir::toNativeSeparators(path));
+    showState();
     return true;
 }
 

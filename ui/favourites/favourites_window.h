@@ -1,7 +1,7 @@
 #pragma once
 
+#include "favourites/favourite.h"
 #include "ui/favourites/favourite_kind.h"
-#include "ui/favourites/favourites_store.h"
 
 #include <QWidget>
 
@@ -15,6 +15,7 @@ class QTableView;
 
 namespace velmora {
 
+class FavouritesKeeper;
 class FavouritesModel;
 class FoundFavourites;
 
@@ -22,7 +23,9 @@ class FoundFavourites;
 // kept and, when the owner can give it, their reading. Removes the selected
 // names (with undo of the last removal), copies them, and exports the whole
 // list to a text or CSV file. A find box narrows the list to the names whose
-// name or reading holds what is typed, tone marks and case aside.
+// name or reading holds what is typed, tone marks and case aside. The status
+// line says what is not saved, and when the file is a newer Velmora's, which
+// is only listed, that it is.
 class FavouritesWindow : public QWidget {
     Q_OBJECT
 
@@ -30,14 +33,15 @@ public:
     // Where to export to, or an empty string when the user declines.
     using ExportPathChooser = std::function<QString(QWidget *parent)>;
 
-    FavouritesWindow(FavouritesStore *store, ReadingFunction reading, QWidget *parent = nullptr);
+    FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction reading, QWidget *parent = nullptr);
     ~FavouritesWindow() override;
 
     void setExportPathChooser(ExportPathChooser chooser) { m_chooseExportPath = std::move(chooser); }
 
-    // The export in one of the two forms, by the file's suffix: .csv as in
-    // RFC 4180, anything else as names one a line. False when it could not
-    // be written; problem() says why.
+    // The export in one of the two forms, by the file's suffix: .csv for
+    // spreadsheets, anything else as names one a line. Written whole through
+    // a temporary file, or not at all: false when it could not be, and
+    // problem() says why; the status line says when it is done.
     bool exportTo(const QString &path);
 
 public slots:
@@ -53,10 +57,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QList<Favourite> selectedFavourites() const;
+    std::vector<Favourite> selectedFavourites() const;
     void showState();
 
-    FavouritesStore *m_store;
+    FavouritesKeeper *m_keeper;
     FavouritesModel *m_model;
     FoundFavourites *m_shown;  // the rows the find box lets through
     QLineEdit *m_find;
@@ -68,7 +72,9 @@ private:
     QPushButton *m_export;
     QPushButton *m_close;
     QAction *m_undoAction = nullptr;
-    QList<Favourite> m_lastRemoved;
+    QAction *m_removeAction = nullptr;
+    std::vector<Favourite> m_lastRemoved;
+    QString m_note;  // what the last command did, for the status line
     ExportPathChooser m_chooseExportPath;
 };
 

@@ -1,0 +1,200 @@
+#include "favourites/favourites_export.h"
+
+#include "favourites/csv_cell.h"
+#include "favourites/favourites_file.h"
+
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+// Scripts match the kind in plain ASCII, the same whatever the user's language.
+std::string_view KindWord(NameKind kind)
+{
+    switch (kind) {
+    case NameKind::Male:
+        return "male";
+    case NameKind::Female:
+        return "female";
+    case NameKind::Place:
+        return "place";
+    }
+    return {};
+}
+
+std::string AddedTime(const Favourite &favourite)
+{
+    return favourite.added ? FormatUtcTime(*favourite.added) : std::string();
+}
+
+// A typed name may hold a tab or a line break, which would split its line or
+// add a column; they are written as the favourites file writes them, and a
+// backslash doubled, so that every line reads back as the name it was.
+void AppendLineField(std::string &out, std::string_view text)
+{
+    for (const char c : text) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+// Escaped as the names of velmora-cli's generators are: the short escapes
+// where JSON has them, \u00XX for the other control characters, everything
+// else (UTF-8 included) as it is.
+void AppendJsonString(std::string &out, std::string_view text)
+{
+    out += '"';
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                static constexpr char kHex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += '"';
+}
+
+void AppendRecord(std::string &out, ExportFormat format, const Favourite &favourite,
+                  const std::string *reading)
+{
+    switch (format) {
+    case ExportFormat::Text:
+        AppendLineField(out, favourite.name);
+        if (reading) {
+            out += '\t';
+            AppendLineField(out, *reading);
+        }
+        out += '\n';
+        return;
+    case ExportFormat::Tsv:
+        AppendLineField(out, favourite.name);
+        out += '\t';
+        out += KindWord(favourite.kind);
+        out += '\t';
+        out += AddedTime(favourite);
+        if (reading) {
+            out += '\t';
+            AppendLineField(out, *reading);
+        }
+        out += '\n';
+        return;
+    case ExportFormat::Csv:
+        AppendCsvCell(out, favourite.name);
+        out += ',';
+        AppendCsvCell(out, KindWord(favourite.kind));
+        out += ',';
+        AppendCsvCell(out, AddedTime(favourite));
+        if (reading) {
+            out += ',';
+            AppendCsvCell(out, *reading);
+        }
+        out += "\r\n";
+        return;
+    case ExportFormat::Jsonl:
+        out += "{\"name\":";
+        AppendJsonString(out, favourite.name);
+        out += ",\"kind\":";
+        AppendJsonString(out, KindWord(favourite.kind));
+        out += ",\"added\":";
+        if (favourite.added)
+            AppendJsonString(out, FormatUtcTime(*favourite.added));
+        else
+            out += "null";
+        if (reading) {
+            out += ",\"pinyin\":";
+            AppendJsonString(out, *reading);
+        }
+        out += "}\n";
+        return;
+    }
+}
+
+}  // namespace
+
+std::string ExportFavourites(const std::vector<Favourite> &favourites, ExportFormat format,
+                             const FavouriteReading &reading)
+{
+    std::string out;
+    if (format == ExportFormat::Tsv)
+        out = reading ? "name\tkind\tadded\tpinyin\n" : "name\tkind\tadded\n";
+    else if (format == ExportFormat::Csv)
+        out = reading ? "name,kind,added,pinyin\r\n" : "name,kind,added\r\n";
+    std::string pinyin;
+    for (const Favourite &favourite : favourites) {
+        if (reading)
+            pinyin = reading(favourite);
+        AppendRecord(out, format, favourite, reading ? &pinyin : nullptr);
+    }
+    return out;
+}
+
+std::string SpreadsheetCsv(const std::vector<Favourite> &favourites,
+                           const std::function<std::string(const Favourite &)> &shownTime,
+                           const FavouriteReading &reading)
+{
+    std::string out = "\xEF\xBB\xBF";
+    out += reading ? "名字,类别,收藏时间,读音\r\n" : "名字,类别,收藏时间\r\n";
+    for (const Favourite &favourite : favourites) {
+        AppendCsvCell(out, favourite.name);
+        out += ',';
+        AppendCsvCell(out, KindToken(favourite.kind));
+        out += ',';
+        AppendCsvCell(out, favourite.added ? shownTime(favourite) : std::string());
+        if (reading) {
+            out += ',';
+            AppendCsvCell(out, reading(favourite));
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string NamesAsText(const std::vector<Favourite> &favourites)
+{
+    return ExportFavourites(favourites, ExportFormat::Text);
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "favourites/favourite.h"
+#include "ui/favourites/favourite_kind.h"
+
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+namespace velmora {
+
+// The order the window lists kept names in: newest first; of names kept at
+// one moment, the later in the file first; names without a time last.
+std::vector<Favourite> NewestFirst(const std::vector<Favourite> &favourites);
+
+// Asks where to export to: a text or CSV file, by default in the user's
+// documents; an empty string when the user declines.
+QString ChooseExportPath(QWidget *parent);
+
+// Writes the favourites to path in one of two forms, by its suffix: .csv for
+// spreadsheets (with their readings, when reading is given), anything else
+// as names one a line. Whole, through a temporary file beside it, or not at
+// all: on failure false, and error says why in words for the user.
+bool ExportFavouritesFile(const std::vector<Favourite> &favourites, const ReadingFunction &reading,
+                          const QString &path, QString *error);
+
+}  // namespace velmora
