@@ -4,15 +4,17 @@
 
 namespace velmora {
 
-std::optional<std::u16string> DecodeUtf8(std::string_view bytes)
+namespace {
+
+// Decodes bytes into out, or only checks them when out is null.
+bool Decode(std::string_view bytes, std::u16string *out)
 {
-    std::u16string out;
-    out.reserve(bytes.size());
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) {
-            out.push_back(lead);
+            if (out)
+                out->push_back(lead);
             ++i;
             continue;
         }
@@ -34,28 +36,44 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes)
             value = lead & 0x07;
             least = 0x10000;
         } else {
-            return std::nullopt;  // continuation byte, C0/C1, or F5 and above
+            return false;  // continuation byte, C0/C1, or F5 and above
         }
         if (bytes.size() - i < static_cast<std::size_t>(length))
-            return std::nullopt;
+            return false;
         for (int k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(bytes[i + k]);
             if ((next & 0xC0) != 0x80)
-                return std::nullopt;
+                return false;
             value = (value << 6) | (next & 0x3F);
         }
         if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-            return std::nullopt;
-        if (value >= 0x10000) {
+            return false;
+        if (out && value >= 0x10000) {
             value -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (value >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (value & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(value));
+            out->push_back(static_cast<char16_t>(0xD800 + (value >> 10)));
+            out->push_back(static_cast<char16_t>(0xDC00 + (value & 0x3FF)));
+        } else if (out) {
+            out->push_back(static_cast<char16_t>(value));
         }
         i += length;
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::u16string> DecodeUtf8(std::string_view bytes)
+{
+    std::u16string out;
+    out.reserve(bytes.size());
+    if (!Decode(bytes, &out))
+        return std::nullopt;
     return out;
+}
+
+bool IsUtf8(std::string_view bytes)
+{
+    return Decode(bytes, nullptr);
 }
 
 void AppendUtf8(std::string &out, std::u16string_view text)

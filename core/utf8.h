@@ -10,6 +10,8 @@ namespace velmora {
 // nothing: a stray or missing continuation byte, an overlong form, an encoded
 // surrogate, a value above U+10FFFF.
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes);
+// Whether DecodeUtf8 would decode bytes, without decoding them.
+bool IsUtf8(std::string_view bytes);
 
 // Appends text as UTF-8. An unpaired surrogate is written as its own
 // three-byte form, which DecodeUtf8 rejects; the command line relies on that

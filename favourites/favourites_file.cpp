@@ -2,6 +2,7 @@
 
 #include "core/utf8.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -324,7 +325,13 @@ ParsedFavourites ParseFavourites(std::string_view bytes)
     if (bytes.starts_with(kByteOrderMark))
         bytes.remove_prefix(kByteOrderMark.size());
 
+    // One check for the whole file, the usual case; line by line only when
+    // it fails, to find the lines at fault.
+    const bool allUtf8 = IsUtf8(bytes);
+    const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    parsed.favourites.reserve(lines);
     std::unordered_set<std::string> seen;
+    seen.reserve(lines);
     NameKind lastKind = NameKind::Male;  // for a line that gives none
     bool first = true;
     std::size_t number = 0;
@@ -339,7 +346,7 @@ ParsedFavourites ParseFavourites(std::string_view bytes)
         if (text.find_first_not_of('\t') == std::string_view::npos)
             continue;
         const bool isFirst = std::exchange(first, false);
-        if (!DecodeUtf8(text)) {
+        if (!allUtf8 && !IsUtf8(text)) {
             bad();
             continue;
         }

@@ -171,7 +171,7 @@ void FavouritesStore::refresh()
         tell(unreadableMessage(disk));
     } else {
         items = disk.parsed.favourites;
-        m_knownBytes = disk.bytes;
+        m_knownBytes = std::move(disk.bytes);
         m_knownParsed = disk.parsed;
         if (disk.parsed.version > kFavouritesFormatVersion) {
             m_state = State::Newer;
@@ -199,7 +199,7 @@ FavouritesStore::Added FavouritesStore::add(std::vector<Favourite> favourites)
     const std::int64_t now = m_now();
     for (Favourite &favourite : favourites) {
         // A name that is not UTF-8 could not be read back as it was kept.
-        if (favourite.name.empty() || !DecodeUtf8(favourite.name)) {
+        if (favourite.name.empty() || !IsUtf8(favourite.name)) {
             ++result.refused;
             continue;
         }

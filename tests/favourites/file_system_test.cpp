@@ -144,7 +144,8 @@ TEST(favourites_ReadFile, RefusesAFileOverTheLimitAndLeavesIt)
         const std::string bytes(c.size, 'x');
         Put(path, bytes);
         const ReadResult read = ReadFile(path, c.maxBytes);
-        EXPECT_EQ(read.error.failure, c.tooLarge ? Failure::TooLarge : Failure::None) << c.size << " " << c.maxBytes;
+        const Failure wanted = c.tooLarge ? Failure::TooLarge : Failure::None;
+        EXPECT_EQ(read.error.failure, wanted) << c.size << " bytes, at most " << c.maxBytes;
         EXPECT_EQ(read.bytes, c.tooLarge ? "" : bytes);
         EXPECT_EQ(Get(path), bytes);
     }
@@ -486,9 +487,9 @@ TEST(favourites_ReplaceFile, KeepsTheFileHidden)
 std::wstring AccessListOf(const fs::path &path)
 {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
-                              nullptr, &descriptor)
-        != ERROR_SUCCESS)
+    const DWORD read = GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                             nullptr, nullptr, nullptr, &descriptor);
+    if (read != ERROR_SUCCESS)
         return L"(unreadable)";
     wchar_t *text = nullptr;
     std::wstring list = L"(unconvertible)";
@@ -507,17 +508,18 @@ TEST(favourites_ReplaceFile, KeepsTheFilesOwnAccessList)
     const fs::path path = dir.Path() / "favourites.txt";
     Put(path, "old");
     // Everyone may read it, and nothing inherited from the folder.
-    const std::wstring wanted = L"D:P(A;;FR;;;WD)(A;;FA;;;SY)(A;;FA;;;BA)(A;;FA;;;OW)";
+    const wchar_t *wanted = L"D:P(A;;FR;;;WD)(A;;FA;;;SY)(A;;FA;;;BA)(A;;FA;;;OW)";
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(wanted.c_str(), SDDL_REVISION_1, &descriptor,
-                                                                     nullptr));
+    ASSERT_TRUE(
+        ConvertStringSecurityDescriptorToSecurityDescriptorW(wanted, SDDL_REVISION_1, &descriptor, nullptr));
     BOOL present = FALSE;
     BOOL defaulted = FALSE;
     PACL dacl = nullptr;
     GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted);
-    const DWORD set = SetNamedSecurityInfoW(const_cast<wchar_t *>(path.c_str()), SE_FILE_OBJECT,
-                                            DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
-                                            nullptr, dacl, nullptr);
+    constexpr SECURITY_INFORMATION kWhat = DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION;
+    std::wstring name = path.wstring();
+    const DWORD set
+        = SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, kWhat, nullptr, nullptr, dacl, nullptr);
     LocalFree(descriptor);
     ASSERT_EQ(set, static_cast<DWORD>(ERROR_SUCCESS));
     const std::wstring before = AccessListOf(path);
@@ -527,7 +529,7 @@ TEST(favourites_ReplaceFile, KeepsTheFilesOwnAccessList)
     ASSERT_FALSE(ReplaceFile(path, "new"));
 
     EXPECT_EQ(Get(path), "new");
-    EXPECT_TRUE(AccessListOf(path) == before);
+    EXPECT_EQ(AccessListOf(path), before);
 }
 
 TEST(favourites_FileSystem, ChineseNamesWork)
