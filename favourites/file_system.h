@@ -53,14 +53,19 @@ using StepHook = std::function<void(SaveStep)>;
 // name followed by ".saving-".
 std::string TemporaryPrefix(const std::filesystem::path &target);
 
+// Who may read a file ReplaceFile makes: its owner alone (the kept names),
+// or whoever the user's defaults let (an export to share).
+enum class NewFile { Private, Shared };
+
 // Replaces target with bytes, all or nothing: writes them to a temporary file
 // in target's folder with every write checked, syncs it, renames it over
 // target and syncs the folder (on Windows: flushes it and moves it over
 // target with MOVEFILE_WRITE_THROUGH). On failure target is left as it was
-// and the temporary file is removed. A new file is readable by its owner
-// alone; a replaced one keeps its permissions. afterStep, if given, runs
-// after each step.
-Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, const StepHook &afterStep = {});
+// and the temporary file is removed. A new file is made as newFile says; a
+// replaced one keeps its permissions. afterStep, if given, runs after each
+// step.
+Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, const StepHook &afterStep = {},
+                  NewFile newFile = NewFile::Private);
 
 // Makes folder and any missing parents; the folders it makes are open to
 // their owner alone.

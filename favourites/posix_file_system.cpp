@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -137,20 +138,23 @@ ReadResult ReadFile(const std::filesystem::path &path, std::uint64_t maxBytes)
     return result;
 }
 
-Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, const StepHook &afterStep)
+Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, const StepHook &afterStep,
+                  NewFile newFile)
 {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    // A replaced file keeps its permissions; a new one is its owner's alone.
-    mode_t mode = S_IRUSR | S_IWUSR;
+    // A replaced file keeps its permissions; a new one is its owner's alone,
+    // or as the umask has it.
+    const mode_t created = newFile == NewFile::Private ? S_IRUSR | S_IWUSR : 0666;
+    std::optional<mode_t> keep;
     struct stat existing{};
     if (::stat(target.c_str(), &existing) == 0)
-        mode = existing.st_mode & 07777;
+        keep = existing.st_mode & 07777;
 
     std::filesystem::path temporary;
     int fd = -1;
     for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         temporary = TemporaryPath(target, attempt);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, created);
         if (fd < 0 && errno != EEXIST)
             return LastError();
     }
@@ -165,7 +169,7 @@ Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, c
     };
     if (Error error = WriteAll(fd, bytes))
         return fail(error);
-    if (mode != (S_IRUSR | S_IWUSR) && ::fchmod(fd, mode) != 0)
+    if (keep && ::fchmod(fd, *keep) != 0)
         return fail(LastError());
     if (afterStep)
         afterStep(SaveStep::Written);

@@ -393,6 +393,14 @@ TEST(FavouritesDurability, NewFilesAreTheOwnersAlone)
     FavouritesStore(folder).add({Fav("杜甫")});
     ASSERT_EQ(::stat((folder / "favourites.txt").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0644u);
+
+    // An export is for sharing: made as the user's umask has it.
+    const mode_t umask = ::umask(022);
+    const files::Error error = files::ReplaceFile(dir.Path() / "export.csv", "名字\r\n", {}, files::NewFile::Shared);
+    ::umask(umask);
+    ASSERT_FALSE(error);
+    ASSERT_EQ(::stat((dir.Path() / "export.csv").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
 // A file kept in a synced folder and linked from the data folder is written

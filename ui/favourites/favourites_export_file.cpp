@@ -58,7 +58,7 @@ bool ExportFavouritesFile(const std::vector<Favourite> &favourites, const Readin
     } else {
         bytes = NamesAsText(favourites);
     }
-    if (const files::Error failure = files::ReplaceFile(path.toStdU16String(), bytes)) {
+    if (const files::Error failure = files::ReplaceFile(path.toStdU16String(), bytes, {}, files::NewFile::Shared)) {
         *error = QStringLiteral("收藏夹没有导出到 %1：%2。")
                      .arg(QDir::toNativeSeparators(path), QString::fromStdString(DescribeFailure(failure)));
         return false;
