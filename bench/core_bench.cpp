@@ -12,11 +12,11 @@ void PersonPass(benchmark::State &state)
     const auto surname = static_cast<SurnameMode>(state.range(0));
     const auto given = static_cast<GivenMode>(state.range(1));
     ClockSeededRandom random;
-    Module1 module(random);
-    module.InitPools();
-    const PersonChoices choices{Sex::Female, surname, given, u"欧阳", u"明月"};
+    NameGenerator generator(random);
+    generator.InitPools();
+    const PersonChoices choices{NameKind::Female, surname, given, u"欧阳", u"明月"};
     for (auto _ : state)
-        benchmark::DoNotOptimize(PersonNamePass(module, choices));
+        benchmark::DoNotOptimize(PersonNamePass(generator, choices));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(PersonPass)
@@ -28,11 +28,11 @@ void PlacePass(benchmark::State &state)
     const auto placeName = static_cast<PlaceNameMode>(state.range(0));
     const auto level = static_cast<LevelMode>(state.range(1));
     ClockSeededRandom random;
-    Module1 module(random);
-    module.InitPools();
+    NameGenerator generator(random);
+    generator.InitPools();
     const PlaceChoices choices{placeName, level, u"桃花", u"县"};
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlaceNamePass(module, choices));
+        benchmark::DoNotOptimize(PlaceNamePass(generator, choices));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(PlacePass)->ArgNames({"place", "level"})->ArgsProduct({{0, 1}, {0, 1}});

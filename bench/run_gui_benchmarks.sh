@@ -59,4 +59,4 @@ minimal_time=$(median <"$scratch/minimal.times")
 minimal_memory=$(median <"$scratch/minimal.memory")
 printf '%-16s %8s s %10s KiB\n' velmora "$velmora_time" "$velmora_memory" minimal "$minimal_time" "$minimal_memory"
 awk -v a="$velmora_time" -v b="$minimal_time" -v c="$velmora_memory" -v d="$minimal_memory" \
-    'BEGIN { printf "ratio            %8.2f x %10.2f x   (goal: at most 1.2 x each)\n", (b > 0 ? a / b : 0), c / d }'
+    'BEGIN { printf "ratio            %8.2f x %10.2f x   (goal: at most 1.05 x each)\n", (b > 0 ? a / b : 0), c / d }'

@@ -100,7 +100,7 @@ bool LooksWhole(std::string_view text)
 
 struct Parser {
     Options options;
-    std::optional<Generator> generator;
+    std::optional<NameKind> generator;
     bool favourites = false;  // velmora-cli favourites rather than a generator
     std::vector<std::string_view> given;  // long names of the options seen
 
@@ -220,7 +220,7 @@ struct Parser {
         if (!generator)
             return UsageError{"missing generator: male, female or place"};
         options.generator = *generator;
-        const bool person = *generator != Generator::Place;
+        const bool person = *generator != NameKind::Place;
         for (const std::string_view name : given) {
             const OptionInfo &option = *FindOption(name);
             if (person ? !option.person : !option.place)
@@ -270,7 +270,7 @@ struct Parser {
 PersonChoices Options::Person() const
 {
     PersonChoices choices;
-    choices.sex = generator == Generator::Female ? Sex::Female : Sex::Male;
+    choices.kind = generator == NameKind::Female ? NameKind::Female : NameKind::Male;
     choices.surname = surname;
     choices.given = given;
     choices.typedSurname = typedSurname;
@@ -288,26 +288,9 @@ PlaceChoices Options::Place() const
     return choices;
 }
 
-std::size_t Options::PartLength() const
+std::uint64_t DefaultCount(NameKind generator)
 {
-    if (generator == Generator::Place)
-        return level == LevelMode::Specified ? typedLevel.size() : 1;
-    switch (surname) {
-    case SurnameMode::Single:
-        return 1;
-    case SurnameMode::Compound:
-        return 2;
-    case SurnameMode::Specified:
-        return typedSurname.size();
-    case SurnameMode::Random:
-        break;
-    }
-    return 0;
-}
-
-std::uint64_t DefaultCount(Generator generator)
-{
-    return generator == Generator::Female ? 100 : 101;
+    return generator == NameKind::Female ? 100 : 101;
 }
 
 Request ParseArguments(const std::vector<std::string_view> &args)
@@ -323,11 +306,11 @@ Request ParseArguments(const std::vector<std::string_view> &args)
             if (arg == "favourites")
                 parser.favourites = true;
             else if (arg == "male")
-                parser.generator = Generator::Male;
+                parser.generator = NameKind::Male;
             else if (arg == "female")
-                parser.generator = Generator::Female;
+                parser.generator = NameKind::Female;
             else if (arg == "place")
-                parser.generator = Generator::Place;
+                parser.generator = NameKind::Place;
             else
                 return UsageError{"unknown generator " + Quote(arg) + " (male, female or place)"};
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/name_kind.h"
 #include "core/name_rules.h"
 #include "core/pinyin.h"
 
@@ -12,14 +13,13 @@
 
 namespace velmora::cli {
 
-enum class Generator { Male, Female, Place };
 enum class Format { Text, Tsv, Csv, Jsonl };
 
 // A run the command line asks for. The typed texts live here, decoded; the
 // choices' views point into them, so an Options must not be copied after
 // Choices() has been taken from it.
 struct Options {
-    Generator generator = Generator::Male;
+    NameKind generator = NameKind::Male;
     std::uint64_t count = 0;
     std::optional<std::uint64_t> seed;
     bool unique = false;
@@ -37,11 +37,6 @@ struct Options {
 
     PersonChoices Person() const;
     PlaceChoices Place() const;
-
-    // The UTF-16 units of every name that are its surname (person names, at
-    // the start) or its level (place names, at the end); 0 when the name
-    // itself must show it, for a surname drawn single or compound at random.
-    std::size_t PartLength() const;
 };
 
 // velmora-cli favourites: the names kept in the window, listed.
@@ -64,6 +59,6 @@ using Request = std::variant<Options, ListFavourites, ShowHelp, ShowVersion, Usa
 Request ParseArguments(const std::vector<std::string_view> &args);
 
 // The window's count for each generator: 101 male, 100 female, 101 place.
-std::uint64_t DefaultCount(Generator generator);
+std::uint64_t DefaultCount(NameKind generator);
 
 }  // namespace velmora::cli

@@ -1,7 +1,7 @@
 #include "cli/run.h"
 
 #include "cli/format.h"
-#include "cli/name_space.h"
+#include "core/name_space.h"
 #include "cli/seeded_random.h"
 #include "core/name_rules.h"
 #include "core/utf8.h"
@@ -129,16 +129,16 @@ std::string_view HelpText()
 int WriteNames(const Options &options, RandomSource &random, const WriteFunction &write,
                std::string &error)
 {
-    Module1 module(random);
-    module.InitPools();
+    NameGenerator generator(random);
+    generator.InitPools();
     const PersonChoices person = options.Person();
     const PlaceChoices place = options.Place();
-    const bool isPlace = options.generator == Generator::Place;
+    const bool isPlace = options.generator == NameKind::Place;
 
     std::optional<NameSpace> space;
     std::optional<SeenNames> seen;
     if (options.unique) {
-        space = isPlace ? NameSpace(module.State(), place) : NameSpace(module.State(), person);
+        space = isPlace ? NameSpace(generator.pools(), place) : NameSpace(generator.pools(), person);
         if (options.count > space->Size()) {
             error = "velmora-cli: --unique: these choices give at most " +
                     std::to_string(space->Size()) + " different names, fewer than " +
@@ -155,21 +155,22 @@ int WriteNames(const Options &options, RandomSource &random, const WriteFunction
     std::string buffer;
     buffer.reserve(kBlock + 1024);
     buffer += Header(options.format, options.pinyin.has_value());
-    const std::size_t partLength = options.PartLength();
     std::u16string reading;
     std::uint64_t written = 0;
     while (written < options.count) {
-        const std::optional<std::u16string_view> name =
-            isPlace ? PlaceNamePass(module, place) : PersonNamePass(module, person);
+        const std::optional<GeneratedName> name =
+            isPlace ? PlaceNamePass(generator, place) : PersonNamePass(generator, person);
         if (!name)
             break;  // cannot happen: the parser rules out the cells that yield nothing
-        if (seen && !seen->Insert(*name))
+        if (seen && !seen->Insert(name->text))
             continue;
+        // The generator says where the surname or the level ends; the
+        // reading need not guess it.
         if (options.pinyin) {
-            reading = isPlace ? PlaceNameReading(*name, partLength, *options.pinyin)
-                              : PersonNameReading(*name, partLength, *options.pinyin);
+            reading = isPlace ? PlaceNameReading(name->text, name->partLength, *options.pinyin)
+                              : PersonNameReading(name->text, name->partLength, *options.pinyin);
         }
-        AppendRecord(buffer, options.format, *name, options.pinyin ? &reading : nullptr);
+        AppendRecord(buffer, options.format, name->text, options.pinyin ? &reading : nullptr);
         ++written;
         if (buffer.size() >= kBlock) {
             if (!write(buffer))

@@ -2,35 +2,22 @@
 
 namespace velmora {
 
-std::u16string_view PersonWindowName(Sex sex)
+std::optional<GeneratedName> PersonNamePass(NameGenerator &generator, const PersonChoices &c)
 {
-    return sex == Sex::Male ? kBoyWindow : kGirlWindow;
-}
-
-std::optional<std::u16string_view> PersonNamePass(Module1 &module, const PersonChoices &c)
-{
-    module.DrawPieces();
-
-    GeneratorState &s = module.State();
-    const Sex sex = c.sex;
+    generator.DrawPieces();
+    const NameKind kind = c.kind;
 
     switch (c.surname) {
     case SurnameMode::Random:
         switch (c.given) {
         case GivenMode::Random:
-            s.LastRoll = module.Roll(100, 1);
-            module.PickByNumber(s.LastRoll);
-            return module.Result(sex);
+            return generator.PickByNumber(kind, generator.Roll(100, 1));
         case GivenMode::OneChar:
-            module.PickOneCharGiven();
-            return module.Result(sex);
+            return generator.PickOneCharGiven(kind);
         case GivenMode::TwoChars:
-            module.PickTwoCharGiven();
-            return module.Result(sex);
+            return generator.PickTwoCharGiven(kind);
         case GivenMode::Specified:
-            s.LastRoll = module.Roll(100, 1);
-            module.ComposeWithGivenName(sex, s.LastRoll, c.typedGivenName);
-            return module.Result(sex);
+            return generator.ComposeWithGivenName(kind, generator.Roll(100, 1), c.typedGivenName);
         }
         break;
     case SurnameMode::Single:
@@ -39,31 +26,24 @@ std::optional<std::u16string_view> PersonNamePass(Module1 &module, const PersonC
         switch (c.given) {
         case GivenMode::Random:
             // Compound rolls 51..150: a quarter one-character, three quarters two.
-            s.LastRoll = compound ? module.Roll(100, 51) : module.Roll(50, 1);
-            module.PickByNumber(s.LastRoll);
-            return module.Result(sex);
+            return generator.PickByNumber(kind, compound ? generator.Roll(100, 51) : generator.Roll(50, 1));
         case GivenMode::OneChar:
-            return module.Candidate(sex, compound, false);
+            return generator.Candidate(kind, compound, false);
         case GivenMode::TwoChars:
-            return module.Candidate(sex, compound, true);
+            return generator.Candidate(kind, compound, true);
         case GivenMode::Specified:
-            module.ComposeWithGivenName(sex, compound ? 2 : 1, c.typedGivenName);
-            return module.Result(sex);
+            return generator.ComposeWithGivenName(kind, compound ? 2 : 1, c.typedGivenName);
         }
         break;
     }
     case SurnameMode::Specified:
         switch (c.given) {
         case GivenMode::Random:
-            s.LastRoll = module.Roll(100, 1);
-            module.ComposeWithSurname(sex, s.LastRoll, c.typedSurname);
-            return module.Result(sex);
+            return generator.ComposeWithSurname(kind, generator.Roll(100, 1), c.typedSurname);
         case GivenMode::OneChar:
-            module.ComposeWithSurname(sex, 1, c.typedSurname);
-            return module.Result(sex);
+            return generator.ComposeWithSurname(kind, 1, c.typedSurname);
         case GivenMode::TwoChars:
-            module.ComposeWithSurname(sex, 2, c.typedSurname);
-            return module.Result(sex);
+            return generator.ComposeWithSurname(kind, 2, c.typedSurname);
         case GivenMode::Specified:
             return std::nullopt;  // ruled out by the window's enabling rules
         }
@@ -72,22 +52,19 @@ std::optional<std::u16string_view> PersonNamePass(Module1 &module, const PersonC
     return std::nullopt;
 }
 
-std::optional<std::u16string_view> PlaceNamePass(Module1 &module, const PlaceChoices &c)
+std::optional<GeneratedName> PlaceNamePass(NameGenerator &generator, const PlaceChoices &c)
 {
     const bool typedPlace = c.placeName == PlaceNameMode::Specified;
     const bool typedLevel = c.level == LevelMode::Specified;
     if (typedPlace && typedLevel)
         return std::nullopt;  // ruled out by the window's enabling rules
 
-    module.DrawPieces();
-    module.ComposePlaceNames(c.typedPlaceName, c.typedLevel);
-
-    const GeneratorState &s = module.State();
+    generator.DrawPieces();
     if (typedLevel)
-        return s.PlaceLeveled;
+        return generator.LeveledPlace(c.typedLevel);
     if (typedPlace)
-        return s.PlaceNamed;
-    return s.PlaceRandom;
+        return generator.NamedPlace(c.typedPlaceName);
+    return generator.DrawnPlaceName();
 }
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/module1.h"
+#include "core/name_generator.h"
 
 #include <optional>
 #include <string_view>
@@ -15,13 +15,9 @@ enum class GivenMode { Random, OneChar, TwoChars, Specified };
 enum class PlaceNameMode { Random, Specified };
 enum class LevelMode { Random, Specified };
 
-// The name of the person window of that sex, "frmBoyName" or "frmGirlName".
-// (Sex itself, which selects the Boy or the Girl result, is in module1.h.)
-std::u16string_view PersonWindowName(Sex sex);
-
-// What a person-name window holds when a pass runs.
+// What a person-name window holds when a pass runs. kind is Male or Female.
 struct PersonChoices {
-    Sex sex = Sex::Male;
+    NameKind kind = NameKind::Male;
     SurnameMode surname = SurnameMode::Random;
     GivenMode given = GivenMode::Random;
     std::u16string_view typedSurname;
@@ -38,13 +34,11 @@ struct PlaceChoices {
 
 // One pass of a person-name window: DrawPieces, then the one rule cell that
 // the choices select. Returns the pass's name, or nothing for (Specified,
-// Specified), which draws but yields no name. The view points into the
-// generator state and stays valid until the next pass.
-std::optional<std::u16string_view> PersonNamePass(Module1 &module, const PersonChoices &choices);
+// Specified), which draws but yields no name.
+std::optional<GeneratedName> PersonNamePass(NameGenerator &generator, const PersonChoices &choices);
 
 // One pass of the place-name window. It draws only in a cell that yields a
-// name; (Specified, Specified) neither draws nor yields. The view stays valid
-// until the next pass.
-std::optional<std::u16string_view> PlaceNamePass(Module1 &module, const PlaceChoices &choices);
+// name; (Specified, Specified) neither draws nor yields.
+std::optional<GeneratedName> PlaceNamePass(NameGenerator &generator, const PlaceChoices &choices);
 
 }  // namespace velmora

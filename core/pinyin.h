@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/generator_state.h"
+#include "core/text.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,11 +1,11 @@
 // Property fuzzer of the name rules. The input scripts the draws (any u in
 // [0, 1), edge values often), the choices of each pass and the typed texts;
-// after every pass the state must hold:
-//   - every drawn piece is a character (a compound surname: a pair) of its pool;
+// after every pass:
+//   - the pools are as shipped, and every drawn piece is a character (a
+//     compound surname: a pair) of its pool;
 //   - a yielded name is drawn pieces and the typed text, whole and in order;
-//   - what a pass must not write is left alone: the other window's result,
-//     the place names in a person pass, the person results in a place pass,
-//     and the pools;
+//   - its kind is the one asked for, and its part length says where its
+//     surname (a place: its level) ends;
 //   - nothing is read out of bounds (the sanitizers watch that).
 // Any input is valid: once the bytes run out, every value read is the least.
 #include "core/name_rules.h"
@@ -92,131 +92,116 @@ bool IsDrawnGivenName(std::u16string_view given, std::u16string_view pool)
         && IsPieceOf(pool, given.substr(given.size() - 1));
 }
 
-// A drawn surname, then a drawn given name.
-bool IsDrawnName(std::u16string_view name, std::u16string_view givenPool)
+void CheckPieces(const NameGenerator &generator)
 {
-    return (IsPieceOf(pools::kSingleSurnames, name.substr(0, 1))
-               && IsDrawnGivenName(name.substr(1), givenPool))
-        || (name.size() > 2 && IsCompoundSurname(name.substr(0, 2))
-            && IsDrawnGivenName(name.substr(2), givenPool));
-}
-
-void CheckPieces(const GeneratorState &s)
-{
-    Require(s.SingleSurnames == pools::kSingleSurnames && s.CompoundSurnames == pools::kCompoundSurnames
-            && s.BoyChars == pools::kBoyChars && s.GirlChars == pools::kGirlChars
-            && s.PlaceSuffixes == pools::kPlaceSuffixes,
+    const Pools &p = generator.pools();
+    const DrawnPieces &d = generator.pieces();
+    Require(p.singleSurnames == pools::kSingleSurnames && p.compoundSurnames == pools::kCompoundSurnames
+            && p.maleChars == pools::kBoyChars && p.femaleChars == pools::kGirlChars
+            && p.placeSuffixes == pools::kPlaceSuffixes,
         "the pools are as shipped");
-    Require(IsPieceOf(s.SingleSurnames, s.Surname1), "Surname1 is a single surname");
-    Require(IsCompoundSurname(s.Surname2), "Surname2 is a whole compound surname");
-    Require(IsPieceOf(s.BoyChars, s.BoyCharA) && IsPieceOf(s.BoyChars, s.BoyCharB), "male pieces");
-    Require(IsPieceOf(s.GirlChars, s.GirlCharA) && IsPieceOf(s.GirlChars, s.GirlCharB), "female pieces");
-    Require(IsPieceOf(s.PlaceSuffixes, s.PlaceSuffix), "PlaceSuffix is a place character");
-    for (const Text *name : { &s.BoySingle1, &s.BoySingle2, &s.BoyCompound1, &s.BoyCompound2 })
-        Require(IsDrawnName(*name, s.BoyChars), "a male candidate is drawn pieces");
-    for (const Text *name : { &s.GirlSingle1, &s.GirlSingle2, &s.GirlCompound1, &s.GirlCompound2 })
-        Require(IsDrawnName(*name, s.GirlChars), "a female candidate is drawn pieces");
+    Require(IsPieceOf(p.singleSurnames, d.singleSurname), "a single surname is drawn");
+    Require(IsCompoundSurname(d.compoundSurname), "a whole compound surname is drawn");
+    Require(IsPieceOf(p.maleChars, d.maleA) && IsPieceOf(p.maleChars, d.maleB), "male pieces");
+    Require(IsPieceOf(p.femaleChars, d.femaleA) && IsPieceOf(p.femaleChars, d.femaleB), "female pieces");
+    Require(IsPieceOf(p.placeSuffixes, d.placeSuffix), "a place character is drawn");
 }
 
-// The typed views may view the state itself; the checks use copies.
-void PersonPass(
-    Module1 &module, FuzzedDataProvider &data, std::u16string_view surnameView, std::u16string_view givenView)
+// The typed views may view the text of the last name; the checks use copies.
+// Each pass returns the text of its name, if any.
+Text PersonPass(
+    NameGenerator &generator, FuzzedDataProvider &data, std::u16string_view surnameView, std::u16string_view givenView)
 {
-    GeneratorState &s = module.State();
     const Text typedSurname(surnameView), typedGiven(givenView);
-    const PersonChoices c { data.ConsumeBool() ? Sex::Male : Sex::Female,
+    const PersonChoices c { data.ConsumeBool() ? NameKind::Male : NameKind::Female,
         static_cast<SurnameMode>(data.ConsumeIntegralInRange(0, 3)),
         static_cast<GivenMode>(data.ConsumeIntegralInRange(0, 3)), surnameView, givenView };
-    const bool male = c.sex == Sex::Male;
-    const Text boy = s.BoyResult, girl = s.GirlResult;
-    const std::array<Text, 3> places { s.PlaceRandom, s.PlaceNamed, s.PlaceLeveled };
 
-    const auto name = PersonNamePass(module, c);
-    CheckPieces(s);
-    Require(places == std::array<Text, 3> { s.PlaceRandom, s.PlaceNamed, s.PlaceLeveled },
-        "a person pass leaves the place names");
-    const std::u16string_view pool = male ? s.BoyChars : s.GirlChars;
+    const auto name = PersonNamePass(generator, c);
+    CheckPieces(generator);
+    const DrawnPieces &d = generator.pieces();
+    const std::u16string_view pool = c.kind == NameKind::Male ? generator.pools().maleChars : generator.pools().femaleChars;
     if (c.surname == SurnameMode::Specified && c.given == GivenMode::Specified) {
         Require(!name, "(Specified, Specified) yields nothing");
-    } else if (c.surname == SurnameMode::Specified) {
-        Require(name && name->starts_with(typedSurname), "the typed surname stands whole, first");
-        Require(IsDrawnGivenName(name->substr(typedSurname.size()), pool),
+        return {};
+    }
+    Require(name && name->kind == c.kind, "a name of the asking window's kind");
+    const Text &text = name->text;
+    Require(name->partLength <= text.size(), "the surname lies within the name");
+    const std::u16string_view surname = std::u16string_view(text).substr(0, name->partLength);
+    if (c.surname == SurnameMode::Specified) {
+        Require(surname == typedSurname, "the typed surname stands whole, first, as the surname");
+        Require(IsDrawnGivenName(std::u16string_view(text).substr(typedSurname.size()), pool),
             "one or two drawn given-name characters follow the typed surname");
     } else if (c.given == GivenMode::Specified) {
-        Require(name && name->ends_with(typedGiven), "the typed given name stands whole, last");
-        const std::u16string_view surname = name->substr(0, name->size() - typedGiven.size());
-        Require(
-            surname == s.Surname1 || surname == s.Surname2, "a drawn surname precedes the typed given name");
+        Require(text.ends_with(typedGiven) && text.size() == surname.size() + typedGiven.size(),
+            "the typed given name stands whole, last");
+        Require(surname == d.singleSurname || surname == d.compoundSurname,
+            "a drawn surname precedes the typed given name");
     } else {
-        Require(name && IsDrawnName(*name, pool), "a drawn name of the asking window's sex");
+        Require(surname == d.singleSurname || surname == d.compoundSurname, "the surname is a drawn one");
+        Require(IsDrawnGivenName(std::u16string_view(text).substr(surname.size()), pool),
+            "a drawn given name of the asking window's kind");
+        Require(c.surname != SurnameMode::Single || surname.size() == 1, "a single surname when asked");
+        Require(c.surname != SurnameMode::Compound || surname.size() == 2, "a compound surname when asked");
     }
-    const bool typed = c.surname == SurnameMode::Specified || c.given == GivenMode::Specified;
-    const bool direct = !typed && c.surname != SurnameMode::Random && c.given != GivenMode::Random;
-    if (typed)
-        Require(male ? s.GirlResult == girl : s.BoyResult == boy, "the other window's result is left alone");
-    if (direct)
-        Require(
-            s.BoyResult == boy && s.GirlResult == girl, "a cell that yields a candidate writes no result");
+    return text;
 }
 
-void PlacePass(
-    Module1 &module, FuzzedDataProvider &data, std::u16string_view placeView, std::u16string_view levelView)
+Text PlacePass(
+    NameGenerator &generator, FuzzedDataProvider &data, std::u16string_view placeView, std::u16string_view levelView)
 {
-    GeneratorState &s = module.State();
     const Text typedPlace(placeView), typedLevel(levelView);
     const PlaceChoices c { data.ConsumeBool() ? PlaceNameMode::Specified : PlaceNameMode::Random,
         data.ConsumeBool() ? LevelMode::Specified : LevelMode::Random, placeView, levelView };
-    const Text boy = s.BoyResult, girl = s.GirlResult, surname1 = s.Surname1, placeSuffix = s.PlaceSuffix;
+    const DrawnPieces before = generator.pieces();
 
-    const auto name = PlaceNamePass(module, c);
-    Require(s.BoyResult == boy && s.GirlResult == girl, "a place pass leaves the person results");
+    const auto name = PlaceNamePass(generator, c);
     if (c.placeName == PlaceNameMode::Specified && c.level == LevelMode::Specified) {
-        Require(!name && s.Surname1 == surname1 && s.PlaceSuffix == placeSuffix,
+        Require(!name && generator.pieces().singleSurname == before.singleSurname
+                && generator.pieces().placeSuffix == before.placeSuffix,
             "(Specified, Specified) neither draws nor yields");
-        return;
+        return {};
     }
-    CheckPieces(s);
-    Require(name.has_value(), "a place cell yields a name");
+    CheckPieces(generator);
+    const Pools &p = generator.pools();
+    const DrawnPieces &d = generator.pieces();
+    Require(name.has_value() && name->kind == NameKind::Place, "a place cell yields a place name");
+    const Text &text = name->text;
     if (c.level == LevelMode::Specified)
-        Require(name->size() == typedLevel.size() + 2 && name->ends_with(typedLevel)
-                && IsPieceOf(s.GirlChars, name->substr(0, 1)) && IsPieceOf(s.BoyChars, name->substr(1, 1)),
-            "two drawn characters, then the typed level whole");
+        Require(text.size() == typedLevel.size() + 2 && text.ends_with(typedLevel)
+                && name->partLength == typedLevel.size() && IsPieceOf(p.femaleChars, text.substr(0, 1))
+                && IsPieceOf(p.maleChars, text.substr(1, 1)),
+            "two drawn characters, then the typed level whole, as the level");
     else if (c.placeName == PlaceNameMode::Specified)
-        Require(*name == typedPlace + s.PlaceSuffix, "the typed place name whole, then a place character");
+        Require(text == typedPlace + d.placeSuffix && name->partLength == 1,
+            "the typed place name whole, then a place character as the level");
     else
-        Require(name->size() == 3 && IsPieceOf(s.BoyChars, name->substr(0, 1))
-                && IsPieceOf(s.GirlChars, name->substr(1, 1)) && name->substr(2) == s.PlaceSuffix,
-            "a male and a female character, then a place character");
+        Require(text.size() == 3 && IsPieceOf(p.maleChars, text.substr(0, 1))
+                && IsPieceOf(p.femaleChars, text.substr(1, 1)) && text.substr(2) == d.placeSuffix
+                && name->partLength == 1,
+            "a male and a female character, then a place character as the level");
+    return text;
 }
 
-// A window-name procedure on its own, for any window name and any n: a
-// person window gets its own result set, any other name changes nothing.
-void Procedure(
-    Module1 &module, FuzzedDataProvider &data, std::u16string_view typedView, std::u16string_view otherName)
+// A procedure that joins typed text on its own, for any n: the typed text
+// stands whole, and odd n adds one drawn character, even n two.
+Text Procedure(NameGenerator &generator, FuzzedDataProvider &data, std::u16string_view typedView)
 {
-    GeneratorState &s = module.State();
-    module.DrawPieces();
-    const std::u16string_view windows[] = { kBoyWindow, kGirlWindow, otherName };
-    const std::u16string_view window = data.PickValueInArray(windows);
+    generator.DrawPieces();
+    const NameKind kind = data.ConsumeBool() ? NameKind::Male : NameKind::Female;
     const auto n = data.ConsumeIntegral<std::int16_t>();
-    const Text typed(typedView), boy = s.BoyResult, girl = s.GirlResult;
+    const Text typed(typedView);
     const bool withSurname = data.ConsumeBool();
-    if (withSurname)
-        module.ComposeWithSurname(window, n, typedView);
-    else
-        module.ComposeWithGivenName(window, n, typedView);
-    CheckPieces(s);
-
-    const bool male = window == kBoyWindow, female = window == kGirlWindow;
-    Require(male || s.BoyResult == boy, "only frmBoyName sets BoyResult");
-    Require(female || s.GirlResult == girl, "only frmGirlName sets GirlResult");
-    if (male || female) {
-        const Text &result = male ? s.BoyResult : s.GirlResult;
-        Require(
-            withSurname ? result.starts_with(typed) : result.ends_with(typed), "the typed text stands whole");
-        Require(result.size() == typed.size() + (n % 2 != 0 ? 1 : 2),
-            "odd n adds one drawn character, even n two");
-    }
+    const GeneratedName name = withSurname ? generator.ComposeWithSurname(kind, n, typedView)
+                                           : generator.ComposeWithGivenName(kind, n, typedView);
+    CheckPieces(generator);
+    Require(name.kind == kind, "the kind asked for");
+    Require(withSurname ? name.text.starts_with(typed) && name.partLength == typed.size()
+                        : name.text.ends_with(typed) && name.partLength == name.text.size() - typed.size(),
+        "the typed text stands whole, and the surname ends where it should");
+    Require(name.text.size() == typed.size() + (n % 2 != 0 ? 1 : 2), "odd n adds one drawn character, even n two");
+    return name.text;
 }
 
 } // namespace
@@ -225,24 +210,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
 {
     FuzzedDataProvider data(bytes, size);
     InputRandom random(data);
-    Module1 module(random);
-    module.InitPools();
+    NameGenerator generator(random);
+    generator.InitPools();
 
-    // Typed text either comes from the input or views a field of the state
-    // itself, as text handed back from an earlier pass would.
+    // Typed text either comes from the input or is the last name made, as
+    // text copied from a list and typed back would be.
     const Text typed[4] = { ConsumeText(data), ConsumeText(data), ConsumeText(data), ConsumeText(data) };
+    Text last;
     for (int pass = 0; pass < 64 && data.remaining_bytes() > 0; ++pass) {
         const bool echo = data.ConsumeIntegralInRange(0, 7) == 0;
-        const GeneratorState &s = module.State();
         switch (data.ConsumeIntegralInRange(0, 2)) {
         case 0:
-            PersonPass(module, data, echo ? s.BoyResult : typed[0], echo ? s.GirlResult : typed[1]);
+            last = PersonPass(generator, data, echo ? last : typed[0], echo ? last : typed[1]);
             break;
         case 1:
-            PlacePass(module, data, echo ? s.PlaceNamed : typed[2], echo ? s.PlaceLeveled : typed[3]);
+            last = PlacePass(generator, data, echo ? last : typed[2], echo ? last : typed[3]);
             break;
         default:
-            Procedure(module, data, echo ? s.GirlResult : typed[1], typed[0]);
+            last = Procedure(generator, data, echo ? last : typed[1]);
         }
     }
     return 0;

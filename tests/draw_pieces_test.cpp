@@ -1,5 +1,5 @@
 // DrawPieces: one re-seed, seven draws in their order, pieces cut at the exact
-// positions, the eight candidates composed from them.
+// positions; and the eight candidates composed from them.
 #include "generator_fixture.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ using testing::TagName;
 struct PiecesCase {
     const char *tag;
     float u;  // the same u for all seven draws
-    const char16_t *surname1, *surname2, *boyChar, *girlChar, *placeSuffix;
+    const char16_t *singleSurname, *compoundSurname, *maleChar, *femaleChar, *placeSuffix;
 };
 
 class DrawPiecesEveryU : public ::testing::TestWithParam<PiecesCase> {};
@@ -45,15 +45,16 @@ TEST_P(DrawPiecesEveryU, CutsThePiecesAtTheExactPositions)
 {
     const PiecesCase &c = GetParam();
     ScriptedGenerator g({c.u});
-    g.module.DrawPieces();
+    g.generator.DrawPieces();
 
-    EXPECT_EQ(g.s.Surname1, c.surname1);
-    EXPECT_EQ(g.s.Surname2, c.surname2);
-    EXPECT_EQ(g.s.BoyCharA, c.boyChar);
-    EXPECT_EQ(g.s.BoyCharB, c.boyChar);
-    EXPECT_EQ(g.s.GirlCharA, c.girlChar);
-    EXPECT_EQ(g.s.GirlCharB, c.girlChar);
-    EXPECT_EQ(g.s.PlaceSuffix, c.placeSuffix);
+    const DrawnPieces &d = g.pieces;
+    EXPECT_EQ(d.singleSurname, c.singleSurname);
+    EXPECT_EQ(d.compoundSurname, c.compoundSurname);
+    EXPECT_EQ(d.maleA, c.maleChar);
+    EXPECT_EQ(d.maleB, c.maleChar);
+    EXPECT_EQ(d.femaleA, c.femaleChar);
+    EXPECT_EQ(d.femaleB, c.femaleChar);
+    EXPECT_EQ(d.placeSuffix, c.placeSuffix);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         PiecesCase{"zero", 0.0f, u"赵", u"万俟", u"伟", u"安", u"阴"},
         // u just below 1: the last position of every pool, never one past it.
         PiecesCase{"justBelowOne", kJustBelowOne, u"公", u"乐正", u"弘", u"烟", u"洞"},
-        // p1 = 203, p2 = 41, pBoy = 76, pGirl = 165, pPlace = 24.
+        // p1 = 203, p2 = 41, pMale = 76, pFemale = 165, pPlace = 24.
         PiecesCase{"half", 0.5f, u"甄", u"公孙", u"壮", u"云", u"楼"}),
     TagName());
 
@@ -75,7 +76,7 @@ struct BoundaryCase {
     const char *tag;
     int draw;  // 0..6, the one draw that gets u; the others get 0
     float u;
-    Text GeneratorState::*piece;
+    Text DrawnPieces::*piece;
     const char16_t *expected;
 };
 
@@ -87,21 +88,21 @@ TEST_P(DrawPiecesAtABoundary, KeepsThePositionExact)
     std::vector<float> script(7, 0.0f);
     script[static_cast<std::size_t>(c.draw)] = c.u;
     ScriptedGenerator g(script);
-    g.module.DrawPieces();
-    EXPECT_EQ(g.s.*c.piece, c.expected);
+    g.generator.DrawPieces();
+    EXPECT_EQ(g.pieces.*c.piece, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SinglePrecisionU, DrawPiecesAtABoundary,
     ::testing::Values(
-        BoundaryCase{"surname1", 0, 205.0f / 404, &GeneratorState::Surname1, u"家"},  // not 封
+        BoundaryCase{"singleSurname", 0, 205.0f / 404, &DrawnPieces::singleSurname, u"家"},  // not 封
         // 0.35f lies just below 0.35: 80u is just below 28, so m = 27, p2 = 27.
-        BoundaryCase{"surname2", 1, 0.35f, &GeneratorState::Surname2, u"公冶"},  // not 宗政
-        BoundaryCase{"boyCharA", 2, 71.0f / 151, &GeneratorState::BoyCharA, u"诚"},   // not 先
-        BoundaryCase{"boyCharB", 3, 71.0f / 151, &GeneratorState::BoyCharB, u"诚"},
-        BoundaryCase{"girlCharA", 4, 163.0f / 329, &GeneratorState::GirlCharA, u"琳"},  // not 素
-        BoundaryCase{"girlCharB", 5, 163.0f / 329, &GeneratorState::GirlCharB, u"琳"},
-        BoundaryCase{"placeSuffix", 6, 19.0f / 46, &GeneratorState::PlaceSuffix, u"河"}),  // not 湖
+        BoundaryCase{"compoundSurname", 1, 0.35f, &DrawnPieces::compoundSurname, u"公冶"},  // not 宗政
+        BoundaryCase{"maleA", 2, 71.0f / 151, &DrawnPieces::maleA, u"诚"},  // not 先
+        BoundaryCase{"maleB", 3, 71.0f / 151, &DrawnPieces::maleB, u"诚"},
+        BoundaryCase{"femaleA", 4, 163.0f / 329, &DrawnPieces::femaleA, u"琳"},  // not 素
+        BoundaryCase{"femaleB", 5, 163.0f / 329, &DrawnPieces::femaleB, u"琳"},
+        BoundaryCase{"placeSuffix", 6, 19.0f / 46, &DrawnPieces::placeSuffix, u"河"}),  // not 湖
     TagName());
 
 TEST(DrawPiecesTest, ReseedsThenDrawsEachPoolInTurnAndComposesTheCandidates)
@@ -109,38 +110,51 @@ TEST(DrawPiecesTest, ReseedsThenDrawsEachPoolInTurnAndComposesTheCandidates)
     // Seven different values of u: any two draws fed to the wrong pools, or
     // the A and B pieces exchanged, change a piece.
     ScriptedGenerator g({0.05f, 0.15f, 0.3f, 0.45f, 0.6f, 0.75f, 0.9f});
-    g.module.DrawPieces();
+    g.generator.DrawPieces();
     EXPECT_EQ(g.random.calls(), testing::PassCalls(false));
 
-    const GeneratorState &s = g.s;
-    EXPECT_EQ(s.Surname1, u"何");
-    EXPECT_EQ(s.Surname2, u"闻人");
-    EXPECT_EQ(s.BoyCharA, u"彬");
-    EXPECT_EQ(s.BoyCharB, u"和");
-    EXPECT_EQ(s.GirlCharA, u"秋");
-    EXPECT_EQ(s.GirlCharB, u"冰");
-    EXPECT_EQ(s.PlaceSuffix, u"寨");
+    const DrawnPieces &d = g.pieces;
+    EXPECT_EQ(d.singleSurname, u"何");
+    EXPECT_EQ(d.compoundSurname, u"闻人");
+    EXPECT_EQ(d.maleA, u"彬");
+    EXPECT_EQ(d.maleB, u"和");
+    EXPECT_EQ(d.femaleA, u"秋");
+    EXPECT_EQ(d.femaleB, u"冰");
+    EXPECT_EQ(d.placeSuffix, u"寨");
 
-    EXPECT_EQ(s.BoySingle1, u"何和");
-    EXPECT_EQ(s.BoySingle2, u"何彬和");
-    EXPECT_EQ(s.BoyCompound1, u"闻人和");
-    EXPECT_EQ(s.BoyCompound2, u"闻人彬和");
-    EXPECT_EQ(s.GirlSingle1, u"何冰");
-    EXPECT_EQ(s.GirlSingle2, u"何秋冰");
-    EXPECT_EQ(s.GirlCompound1, u"闻人冰");
-    EXPECT_EQ(s.GirlCompound2, u"闻人秋冰");
+    struct Case {
+        NameKind kind;
+        bool compound, twoChars;
+        GeneratedName expected;
+    };
+    constexpr NameKind M = NameKind::Male, F = NameKind::Female;
+    const Case candidates[] = {
+        {M, false, false, {u"何和", M, 1}},   {M, false, true, {u"何彬和", M, 1}},
+        {M, true, false, {u"闻人和", M, 2}},  {M, true, true, {u"闻人彬和", M, 2}},
+        {F, false, false, {u"何冰", F, 1}},   {F, false, true, {u"何秋冰", F, 1}},
+        {F, true, false, {u"闻人冰", F, 2}},  {F, true, true, {u"闻人秋冰", F, 2}},
+    };
+    for (const Case &c : candidates) {
+        EXPECT_EQ(g.generator.Candidate(c.kind, c.compound, c.twoChars), c.expected)
+            << "compound " << c.compound << " twoChars " << c.twoChars;
+    }
+    EXPECT_EQ(g.random.calls(), testing::PassCalls(false)) << "candidates draw nothing";
 }
 
-TEST(DrawPiecesTest, OverwritesPiecesButNotResults)
+TEST(DrawPiecesTest, OverwritesThePiecesButNotTheLastRoll)
 {
     ScriptedGenerator g({0.5f});
-    g.s.BoyResult = u"旧名";
-    g.s.LastRoll = 42;
-    g.s.BoySingle2 = u"很长的旧候选名字";
-    g.module.DrawPieces();
-    EXPECT_EQ(g.s.BoySingle2, u"甄壮壮");
-    EXPECT_EQ(g.s.BoyResult, u"旧名");
-    EXPECT_EQ(g.s.LastRoll, 42);
+    EXPECT_EQ(g.generator.Roll(100, 1), 51);
+    g.generator.DrawPieces();
+    EXPECT_EQ(g.generator.Candidate(NameKind::Male, false, true).text, u"甄壮壮");
+
+    // A second pass replaces every piece rather than adding to it.
+    g.random.Script({0.0f});
+    g.generator.DrawPieces();
+    EXPECT_EQ(g.generator.Candidate(NameKind::Male, false, true).text, u"赵伟伟");
+    EXPECT_EQ(g.generator.Candidate(NameKind::Female, true, true).text, u"万俟安安");
+    EXPECT_EQ(g.pieces.placeSuffix, u"阴");
+    EXPECT_EQ(g.generator.lastRoll(), 51);
 }
 
 // The shipped generator gives the seven draws of a pass seven different
@@ -149,7 +163,7 @@ TEST(DrawPiecesTest, TheSevenDrawsOfAPassDiffer)
 {
     SeededGenerator g(20261213);
     for (int pass = 0; pass < 100; ++pass) {
-        g.module.DrawPieces();
+        g.generator.DrawPieces();
         const auto &u = g.random.sinceReseed();
         ASSERT_EQ(u.size(), 7u);
         ASSERT_EQ(std::set<float>(u.begin(), u.end()).size(), 7u) << "pass " << pass;
@@ -162,22 +176,23 @@ TEST(DrawPiecesTest, TheSevenDrawsOfAPassDiffer)
 TEST(DrawPiecesTest, SeededDrawsStayInTheirPoolsWithPoolFrequencies)
 {
     SeededGenerator g(20261212);
-    const GeneratorState &s = g.s;
+    const Pools &p = g.pools;
+    const DrawnPieces &d = g.pieces;
 
     std::map<Text, int> compounds;
     std::map<char16_t, int> places;
     constexpr int kPasses = 460'000;
     for (int i = 0; i < kPasses; ++i) {
-        g.module.DrawPieces();
-        ASSERT_TRUE(IsPieceOf(s.SingleSurnames, s.Surname1));
-        ASSERT_TRUE(IsCompoundSurnameOf(s.CompoundSurnames, s.Surname2));
-        ASSERT_TRUE(IsPieceOf(s.BoyChars, s.BoyCharA));
-        ASSERT_TRUE(IsPieceOf(s.BoyChars, s.BoyCharB));
-        ASSERT_TRUE(IsPieceOf(s.GirlChars, s.GirlCharA));
-        ASSERT_TRUE(IsPieceOf(s.GirlChars, s.GirlCharB));
-        ASSERT_TRUE(IsPieceOf(s.PlaceSuffixes, s.PlaceSuffix));
-        ++compounds[s.Surname2];
-        ++places[s.PlaceSuffix[0]];
+        g.generator.DrawPieces();
+        ASSERT_TRUE(IsPieceOf(p.singleSurnames, d.singleSurname));
+        ASSERT_TRUE(IsCompoundSurnameOf(p.compoundSurnames, d.compoundSurname));
+        ASSERT_TRUE(IsPieceOf(p.maleChars, d.maleA));
+        ASSERT_TRUE(IsPieceOf(p.maleChars, d.maleB));
+        ASSERT_TRUE(IsPieceOf(p.femaleChars, d.femaleA));
+        ASSERT_TRUE(IsPieceOf(p.femaleChars, d.femaleB));
+        ASSERT_TRUE(IsPieceOf(p.placeSuffixes, d.placeSuffix));
+        ++compounds[d.compoundSurname];
+        ++places[d.placeSuffix[0]];
     }
 
     ASSERT_EQ(compounds.size(), 40u);
@@ -208,8 +223,8 @@ TEST(DrawPiecesTest, PassesInTheSameClockTickDrawDifferently)
     SeededGenerator g(7);
     std::set<Text> names;
     for (int pass = 0; pass < 101; ++pass) {
-        g.module.DrawPieces();
-        names.insert(g.s.BoySingle2);
+        g.generator.DrawPieces();
+        names.insert(g.generator.Candidate(NameKind::Male, false, true).text);
     }
     EXPECT_GT(names.size(), 95u);
 }

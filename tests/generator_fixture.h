@@ -1,29 +1,45 @@
 #pragma once
 
-#include "core/module1.h"
+#include "core/name_generator.h"
 #include "scripted_random.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+namespace velmora {
+
+// A failed comparison of names shows the text, the kind and the part length
+// rather than the bytes of the object.
+inline void PrintTo(const GeneratedName &name, std::ostream *os)
+{
+    static constexpr const char *kKinds[] = {"Male", "Female", "Place"};
+    *os << ::testing::PrintToString(name.text) << " " << kKinds[static_cast<int>(name.kind)]
+        << " partLength " << name.partLength;
+}
+
+}  // namespace velmora
+
 namespace velmora::testing {
 
-// A generator with its pools filled, as Main leaves it, drawing from the
+// A generator with its pools filled, as start-up leaves it, drawing from the
 // random source of the test's choice.
 template <typename Random> struct TestGenerator {
     explicit TestGenerator(Random source)
         : random(std::move(source))
-        , module(random)
+        , generator(random)
     {
-        module.InitPools();
+        generator.InitPools();
     }
 
     Random random;
-    Module1 module;
-    GeneratorState &s = module.State();
+    NameGenerator generator;
+    // The generator keeps both in place for its whole life.
+    const Pools &pools = generator.pools();
+    const DrawnPieces &pieces = generator.pieces();
 };
 
 // Exact values of u, in turn.

@@ -26,7 +26,7 @@ std::uint64_t Checksum(const Text &text)
 class PoolsTest : public ::testing::Test {
 protected:
     ScriptedGenerator generator{{0.0f}};
-    const GeneratorState &s = generator.s;
+    const Pools &p = generator.pools;
 };
 
 // The checksums were taken from the designed text of each pool, not from
@@ -34,33 +34,33 @@ protected:
 // the two characters of every compound surname.
 TEST_F(PoolsTest, EachPoolIsAsDesignedWhole)
 {
-    EXPECT_EQ(s.PlaceSuffixes.size(), 46u);
-    EXPECT_EQ(s.SingleSurnames.size(), 404u);
-    EXPECT_EQ(s.CompoundSurnames.size(), 80u);
-    EXPECT_EQ(s.BoyChars.size(), 151u);
-    EXPECT_EQ(s.GirlChars.size(), 329u);
+    EXPECT_EQ(p.placeSuffixes.size(), 46u);
+    EXPECT_EQ(p.singleSurnames.size(), 404u);
+    EXPECT_EQ(p.compoundSurnames.size(), 80u);
+    EXPECT_EQ(p.maleChars.size(), 151u);
+    EXPECT_EQ(p.femaleChars.size(), 329u);
 
-    EXPECT_EQ(Checksum(s.PlaceSuffixes), 0x47efe2300e1173fcULL);
-    EXPECT_EQ(Checksum(s.SingleSurnames), 0x115397663a563532ULL);
-    EXPECT_EQ(Checksum(s.CompoundSurnames), 0x70296cbe4836e02aULL);
-    EXPECT_EQ(Checksum(s.BoyChars), 0x08cd21669fe4d884ULL);
-    EXPECT_EQ(Checksum(s.GirlChars), 0x0634d8ce893a8e63ULL);
+    EXPECT_EQ(Checksum(p.placeSuffixes), 0x47efe2300e1173fcULL);
+    EXPECT_EQ(Checksum(p.singleSurnames), 0x115397663a563532ULL);
+    EXPECT_EQ(Checksum(p.compoundSurnames), 0x70296cbe4836e02aULL);
+    EXPECT_EQ(Checksum(p.maleChars), 0x08cd21669fe4d884ULL);
+    EXPECT_EQ(Checksum(p.femaleChars), 0x0634d8ce893a8e63ULL);
 }
 
 TEST_F(PoolsTest, KnownPositions)
 {
-    EXPECT_EQ(s.PlaceSuffixes.substr(2, 1), u"府");
-    EXPECT_EQ(s.PlaceSuffixes.substr(10, 1), u"府");
-    EXPECT_EQ(s.SingleSurnames.substr(0, 1), u"赵");
-    EXPECT_EQ(s.SingleSurnames.substr(403, 1), u"公");
-    EXPECT_EQ(s.CompoundSurnames.substr(0, 2), u"万俟");
-    EXPECT_EQ(s.CompoundSurnames.substr(78, 2), u"乐正");
+    EXPECT_EQ(p.placeSuffixes.substr(2, 1), u"府");
+    EXPECT_EQ(p.placeSuffixes.substr(10, 1), u"府");
+    EXPECT_EQ(p.singleSurnames.substr(0, 1), u"赵");
+    EXPECT_EQ(p.singleSurnames.substr(403, 1), u"公");
+    EXPECT_EQ(p.compoundSurnames.substr(0, 2), u"万俟");
+    EXPECT_EQ(p.compoundSurnames.substr(78, 2), u"乐正");
 }
 
 TEST_F(PoolsTest, EveryCharacterIsOneElement)
 {
-    for (const Text *pool : {&s.PlaceSuffixes, &s.SingleSurnames, &s.CompoundSurnames, &s.BoyChars,
-                             &s.GirlChars}) {
+    for (const Text *pool : {&p.placeSuffixes, &p.singleSurnames, &p.compoundSurnames, &p.maleChars,
+                             &p.femaleChars}) {
         for (char16_t c : *pool)
             EXPECT_FALSE(c >= 0xD800 && c <= 0xDFFF) << "surrogate in a pool";
     }
@@ -74,14 +74,14 @@ TEST_F(PoolsTest, RepeatsAreAsDesigned)
             ++n[c];
         return n;
     };
-    EXPECT_EQ(counts(s.SingleSurnames).size(), 404u);
-    EXPECT_EQ(counts(s.BoyChars).size(), 151u);
+    EXPECT_EQ(counts(p.singleSurnames).size(), 404u);
+    EXPECT_EQ(counts(p.maleChars).size(), 151u);
 
-    const auto places = counts(s.PlaceSuffixes);
+    const auto places = counts(p.placeSuffixes);
     EXPECT_EQ(places.size(), 45u);
     EXPECT_EQ(places.at(u'府'), 2);
 
-    const auto girls = counts(s.GirlChars);
+    const auto girls = counts(p.femaleChars);
     EXPECT_EQ(girls.size(), 278u);
     EXPECT_EQ(girls.at(u'翠'), 3);
     int twice = 0;
@@ -90,20 +90,35 @@ TEST_F(PoolsTest, RepeatsAreAsDesigned)
     EXPECT_EQ(twice, 49);
 
     std::set<Text> compounds;
-    for (std::size_t i = 0; i < s.CompoundSurnames.size(); i += 2)
-        compounds.insert(s.CompoundSurnames.substr(i, 2));
+    for (std::size_t i = 0; i < p.compoundSurnames.size(); i += 2)
+        compounds.insert(p.compoundSurnames.substr(i, 2));
     EXPECT_EQ(compounds.size(), 40u);
 }
 
-TEST(GeneratorStateTest, StartsEmpty)
+// Nothing is filled before it is asked for: the pools wait for InitPools,
+// the pieces for the first DrawPieces, the last roll for the first roll.
+TEST(NameGeneratorTest, StartsEmpty)
 {
-    testing::ScriptedRandom random{{0.0f}};
-    Module1 module(random);
-    const GeneratorState &s = module.State();
-    for (const Text *field : {&s.PlaceSuffixes, &s.BoyResult, &s.GirlResult, &s.PlaceRandom,
-                              &s.PlaceNamed, &s.PlaceLeveled, &s.Surname1, &s.BoySingle1})
-        EXPECT_TRUE(field->empty());
-    EXPECT_EQ(s.LastRoll, 0);
+    testing::ScriptedRandom random{{0.5f}};
+    NameGenerator generator(random);
+    const Pools &p = generator.pools();
+    const DrawnPieces &d = generator.pieces();
+    for (const Text *pool : {&p.placeSuffixes, &p.singleSurnames, &p.compoundSurnames, &p.maleChars,
+                             &p.femaleChars})
+        EXPECT_TRUE(pool->empty());
+    const Text *pieces[] = {&d.singleSurname, &d.compoundSurname, &d.maleA, &d.maleB,
+                            &d.femaleA, &d.femaleB, &d.placeSuffix};
+    for (const Text *piece : pieces)
+        EXPECT_TRUE(piece->empty());
+    EXPECT_EQ(generator.lastRoll(), 0);
+
+    // Filling the pools draws nothing.
+    generator.InitPools();
+    EXPECT_EQ(p.maleChars.size(), 151u);
+    for (const Text *piece : pieces)
+        EXPECT_TRUE(piece->empty());
+    EXPECT_EQ(generator.lastRoll(), 0);
+    EXPECT_EQ(random.calls(), "");
 }
 
 }  // namespace

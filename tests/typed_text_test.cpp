@@ -36,58 +36,68 @@ std::vector<TypedCase> TypedTexts()
 
 class TypedText : public ::testing::TestWithParam<TypedCase> {};
 
+// The part a typed text forms is all of it: partLength is its length in
+// UTF-16 units, surrogates and all.
 TEST_P(TypedText, StandsWholeInEveryTypedCell)
 {
     const Text &typed = GetParam().text;
     testing::ScriptedGenerator g({0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.0f, 0.0f});
-    Module1 &module = g.module;
+    NameGenerator &generator = g.generator;
 
-    for (Sex sex : {Sex::Male, Sex::Female}) {
-        const Text b = sex == Sex::Male ? u"伟" : u"安";
-        const Text ab = sex == Sex::Male ? u"壮伟" : u"云安";
-        EXPECT_EQ(*PersonNamePass(module, {sex, SurnameMode::Single, GivenMode::Specified, u"", typed}),
-                  u"赵" + typed);
-        EXPECT_EQ(*PersonNamePass(module, {sex, SurnameMode::Compound, GivenMode::Specified, u"", typed}),
-                  u"万俟" + typed);
-        EXPECT_EQ(*PersonNamePass(module, {sex, SurnameMode::Specified, GivenMode::OneChar, typed, u""}),
-                  typed + b);
-        EXPECT_EQ(*PersonNamePass(module, {sex, SurnameMode::Specified, GivenMode::TwoChars, typed, u""}),
-                  typed + ab);
+    for (NameKind kind : {NameKind::Male, NameKind::Female}) {
+        const Text b = kind == NameKind::Male ? u"伟" : u"安";
+        const Text ab = kind == NameKind::Male ? u"壮伟" : u"云安";
+        EXPECT_EQ(PersonNamePass(generator, {kind, SurnameMode::Single, GivenMode::Specified, u"", typed}),
+                  (GeneratedName{u"赵" + typed, kind, 1}));
+        EXPECT_EQ(PersonNamePass(generator, {kind, SurnameMode::Compound, GivenMode::Specified, u"", typed}),
+                  (GeneratedName{u"万俟" + typed, kind, 2}));
+        EXPECT_EQ(PersonNamePass(generator, {kind, SurnameMode::Specified, GivenMode::OneChar, typed, u""}),
+                  (GeneratedName{typed + b, kind, typed.size()}));
+        EXPECT_EQ(PersonNamePass(generator, {kind, SurnameMode::Specified, GivenMode::TwoChars, typed, u""}),
+                  (GeneratedName{typed + ab, kind, typed.size()}));
     }
-    EXPECT_EQ(*PlaceNamePass(module, {PlaceNameMode::Specified, LevelMode::Random, typed, u""}),
-              typed + u"阴");
-    EXPECT_EQ(*PlaceNamePass(module, {PlaceNameMode::Random, LevelMode::Specified, u"", typed}),
-              u"安伟" + typed);
+    EXPECT_EQ(PlaceNamePass(generator, {PlaceNameMode::Specified, LevelMode::Random, typed, u""}),
+              (GeneratedName{typed + u"阴", NameKind::Place, 1}));
+    EXPECT_EQ(PlaceNamePass(generator, {PlaceNameMode::Random, LevelMode::Specified, u"", typed}),
+              (GeneratedName{u"安伟" + typed, NameKind::Place, typed.size()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TypedText, ::testing::ValuesIn(TypedTexts()),
                          testing::TagName());
 
-// Typed text may view the very field the name is written into, as when a
-// caller hands back the last result: it is read whole before it is replaced.
+// Typed text may view the very text the name is then assigned to, as when a
+// caller hands back the last name, or one of the generator's own pieces: it
+// is read whole before it is replaced.
 TEST(TypedTextTest, TextViewingTheResultItselfIsReadBeforeItIsOverwritten)
 {
     testing::ScriptedGenerator g({0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.0f, 0.0f});
-    g.module.DrawPieces();
-    GeneratorState &s = g.s;
+    NameGenerator &generator = g.generator;
+    generator.DrawPieces();
 
-    s.BoyResult = Text(u"林");  // a move: GCC 12 misreports assigning a literal (-Wrestrict)
-    g.module.ComposeWithSurname(kBoyWindow, 2, s.BoyResult);
-    EXPECT_EQ(s.BoyResult, u"林壮伟");
-    g.module.ComposeWithGivenName(kBoyWindow, 2, s.BoyResult);
-    EXPECT_EQ(s.BoyResult, u"万俟林壮伟");
+    GeneratedName name{Text(u"林"), NameKind::Male, 1};
+    name = generator.ComposeWithSurname(NameKind::Male, 2, name.text);
+    EXPECT_EQ(name, (GeneratedName{u"林壮伟", NameKind::Male, 1}));
+    name = generator.ComposeWithGivenName(NameKind::Male, 2, name.text);
+    EXPECT_EQ(name, (GeneratedName{u"万俟林壮伟", NameKind::Male, 2}));
 
     // Long enough to live outside the text's own small buffer.
     const Text longName(1000, u'长');
-    s.GirlResult = longName;
-    g.module.ComposeWithSurname(Sex::Female, 1, s.GirlResult);
-    EXPECT_EQ(s.GirlResult, longName + u"安");
+    name = {longName, NameKind::Female, 0};
+    name = generator.ComposeWithSurname(NameKind::Female, 1, name.text);
+    EXPECT_EQ(name, (GeneratedName{longName + u"安", NameKind::Female, 1000}));
 
-    s.PlaceNamed = longName;
-    s.PlaceLeveled = Text(u"县");  // a move, as above
-    g.module.ComposePlaceNames(s.PlaceNamed, s.PlaceLeveled);
-    EXPECT_EQ(s.PlaceNamed, longName + u"阴");
-    EXPECT_EQ(s.PlaceLeveled, u"安伟县");
+    GeneratedName place{longName, NameKind::Place, 0};
+    place = generator.NamedPlace(place.text);
+    EXPECT_EQ(place, (GeneratedName{longName + u"阴", NameKind::Place, 1}));
+    place = {Text(u"县"), NameKind::Place, 0};
+    place = generator.LeveledPlace(place.text);
+    EXPECT_EQ(place, (GeneratedName{u"安伟县", NameKind::Place, 1}));
+
+    // The drawn surname given back as the typed given name.
+    EXPECT_EQ(generator.ComposeWithGivenName(NameKind::Female, 2, g.pieces.compoundSurname),
+              (GeneratedName{u"万俟万俟", NameKind::Female, 2}));
+    EXPECT_EQ(generator.ComposeWithSurname(NameKind::Female, 2, g.pieces.femaleB),
+              (GeneratedName{u"安云安", NameKind::Female, 1}));
 }
 
 }  // namespace

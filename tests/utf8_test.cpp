@@ -32,7 +32,7 @@ TEST_P(Utf8Valid, DecodesAndEncodesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CliBoundaries, Utf8Valid,
+    Utf8Boundaries, Utf8Valid,
     testing::Values(Valid{"empty", "", u""},
                     Valid{"ascii_and_nul", std::string("a\0~\x7F", 4), std::u16string(u"a\0~\x7F", 4)},
                     Valid{"two_bytes", "\xC2\x80\xDF\xBF", u"\u0080\u07FF"},
@@ -62,7 +62,7 @@ TEST_P(Utf8Invalid, IsRejected)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CliMalformed, Utf8Invalid,
+    Utf8Malformed, Utf8Invalid,
     testing::Values(Invalid{"lone_continuation", "a\x80"},
                     Invalid{"overlong_two", "\xC0\xAF"},
                     Invalid{"overlong_two_c1", "\xC1\xBF"},
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A broken Windows argument, an unpaired surrogate, must come out as bytes the
 // decoder refuses, so it reaches the same error as broken UTF-8.
-TEST(CliUtf8, UnpairedSurrogatesEncodeToRejectedBytes)
+TEST(Utf8, UnpairedSurrogatesEncodeToRejectedBytes)
 {
     for (const std::u16string &text : {std::u16string(1, u'\xD800'), std::u16string(u"a\xDC00"),
                                       std::u16string(u"\xD83D" "b")}) {

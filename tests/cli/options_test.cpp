@@ -23,11 +23,11 @@ TEST(CliOptions, DefaultsAreTheWindowsDefaults)
 {
     struct Row {
         const char *generator;
-        Generator expected;
+        NameKind expected;
         std::uint64_t count;
     };
-    for (const Row row : {Row{"male", Generator::Male, 101}, Row{"female", Generator::Female, 100},
-                          Row{"place", Generator::Place, 101}}) {
+    for (const Row row : {Row{"male", NameKind::Male, 101}, Row{"female", NameKind::Female, 100},
+                          Row{"place", NameKind::Place, 101}}) {
         SCOPED_TRACE(row.generator);
         const Request request = Parse({row.generator});
         const Options &o = Ok(request);
@@ -72,7 +72,7 @@ TEST(CliOptions, CommonOptionsInEveryForm)
     const Request request =
         Parse({"--seed=18446744073709551615", "place", "-n", "0", "--unique", "--format", "jsonl"});
     const Options &o = Ok(request);
-    EXPECT_EQ(o.generator, Generator::Place);
+    EXPECT_EQ(o.generator, NameKind::Place);
     EXPECT_EQ(o.count, 0u);
     EXPECT_EQ(o.seed, 18446744073709551615u);
     EXPECT_TRUE(o.unique);
@@ -95,11 +95,11 @@ TEST(CliOptions, TypedTextIsKeptExactly)
     const Request male = Parse({"male", "--surname-is", "-n", "--given=2"});
     EXPECT_EQ(Ok(male).typedSurname, u"-n");
     EXPECT_EQ(Ok(male).Person().typedSurname, u"-n");
-    EXPECT_EQ(Ok(male).Person().sex, Sex::Male);
+    EXPECT_EQ(Ok(male).Person().kind, NameKind::Male);
 
     const Request female = Parse({"female", "--given-is", " 黛玉 \U0001F600"});
     EXPECT_EQ(Ok(female).Person().typedGivenName, u" 黛玉 \U0001F600");
-    EXPECT_EQ(Ok(female).Person().sex, Sex::Female);
+    EXPECT_EQ(Ok(female).Person().kind, NameKind::Female);
 
     const Request level = Parse({"place", "--level-is="});
     EXPECT_EQ(Ok(level).level, LevelMode::Specified);
@@ -123,27 +123,6 @@ TEST(CliOptions, PinyinTakesItsStyleOnlyAfterAnEqualsSign)
     EXPECT_TRUE(std::holds_alternative<UsageError>(Parse({"male", "--pinyin", "ascii"})));
     EXPECT_TRUE(std::holds_alternative<UsageError>(Parse({"male", "--pinyin=tones"})));
     EXPECT_TRUE(std::holds_alternative<UsageError>(Parse({"male", "--pinyin="})));
-}
-
-// How much of each name is its surname or level, for reading it.
-TEST(CliOptions, PartLengthFollowsTheChoices)
-{
-    const struct {
-        std::vector<std::string_view> args;
-        std::size_t length;
-    } rows[] = {
-        {{"male"}, 0},
-        {{"male", "--surname", "single"}, 1},
-        {{"female", "--surname", "compound"}, 2},
-        {{"female", "--surname-is", "诸葛"}, 2},
-        {{"male", "--surname-is", "\xF0\xA0\x80\x8B"}, 2},  // one character, two UTF-16 units
-        {{"male", "--given-is", "修"}, 0},
-        {{"place"}, 1},
-        {{"place", "--name-is", "长安"}, 1},
-        {{"place", "--level-is", "自治区"}, 3},
-    };
-    for (const auto &row : rows)
-        EXPECT_EQ(Ok(Parse(row.args)).PartLength(), row.length) << row.args.back();
 }
 
 TEST(CliOptions, FavouritesTakeAFormatAndAReadingStyle)

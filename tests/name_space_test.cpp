@@ -1,6 +1,6 @@
-#include "cli/name_space.h"
-
-#include "core/module1.h"
+// NameSpace: how many different names a set of choices can give, and a
+// number for each, for --unique.
+#include "core/name_space.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +9,16 @@
 namespace {
 
 using namespace velmora;
-using velmora::cli::NameSpace;
-using velmora::cli::SeenNames;
 
-const GeneratorState &Pools()
+const velmora::Pools &ThePools()
 {
     static ClockSeededRandom random(1);
-    static Module1 module = [] {
-        Module1 m(random);
-        m.InitPools();
-        return m;
+    static NameGenerator generator = [] {
+        NameGenerator g(random);
+        g.InitPools();
+        return g;
     }();
-    return module.State();
+    return generator.pools();
 }
 
 struct PersonCase {
@@ -44,17 +42,17 @@ class PersonSizes : public testing::TestWithParam<PersonCase> {};
 // characters, and counts once.
 TEST_P(PersonSizes, CountEveryDifferentName)
 {
-    EXPECT_EQ(NameSpace(Pools(), GetParam().choices).Size(), GetParam().size);
+    EXPECT_EQ(NameSpace(ThePools(), GetParam().choices).Size(), GetParam().size);
 }
 
 constexpr auto R = SurnameMode::Random, S = SurnameMode::Single, C = SurnameMode::Compound,
                T = SurnameMode::Specified;
 constexpr auto GR = GivenMode::Random, G1 = GivenMode::OneChar, G2 = GivenMode::TwoChars,
                GT = GivenMode::Specified;
-constexpr auto M = Sex::Male, F = Sex::Female;
+constexpr auto M = NameKind::Male, F = NameKind::Female;
 
 INSTANTIATE_TEST_SUITE_P(
-    CliChoices, PersonSizes,
+    NameSpaceChoices, PersonSizes,
     testing::Values(
         PersonCase{"male_random", {M, R, GR, u"", u""}, 404 * 151 + 404 * 151 * 151 + 40 * 151 +
                                                           40 * 151 * 151 - 151},
@@ -76,18 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
         PersonCase{"typed_both_gives_nothing", {M, T, GT, u"林", u"修"}, 0}),
     [](const auto &info) { return std::string(info.param.tag); });
 
-TEST(CliPlaceSizes, CountEveryDifferentName)
+TEST(PlaceSizes, CountEveryDifferentName)
 {
-    EXPECT_EQ(NameSpace(Pools(), PlaceChoices{}).Size(), 151u * 278 * 45);
-    EXPECT_EQ(NameSpace(Pools(), PlaceChoices{PlaceNameMode::Specified, LevelMode::Random,
+    EXPECT_EQ(NameSpace(ThePools(), PlaceChoices{}).Size(), 151u * 278 * 45);
+    EXPECT_EQ(NameSpace(ThePools(), PlaceChoices{PlaceNameMode::Specified, LevelMode::Random,
                                               u"桃花", u""})
                   .Size(),
               45u);  // 府 is in the pool twice
-    EXPECT_EQ(NameSpace(Pools(), PlaceChoices{PlaceNameMode::Random, LevelMode::Specified, u"",
+    EXPECT_EQ(NameSpace(ThePools(), PlaceChoices{PlaceNameMode::Random, LevelMode::Specified, u"",
                                               u"县"})
                   .Size(),
               278u * 151);
-    EXPECT_EQ(NameSpace(Pools(), PlaceChoices{PlaceNameMode::Specified, LevelMode::Specified,
+    EXPECT_EQ(NameSpace(ThePools(), PlaceChoices{PlaceNameMode::Specified, LevelMode::Specified,
                                               u"桃花", u"县"})
                   .Size(),
               0u);
@@ -95,10 +93,10 @@ TEST(CliPlaceSizes, CountEveryDifferentName)
 
 // The shared names of two shapes count once when written: 欧阳 + 修 is both
 // 欧 with two characters and the compound surname 欧阳 with one.
-TEST(CliSeenNames, RemembersEachNameOnceAcrossShapes)
+TEST(SeenNamesTest, RemembersEachNameOnceAcrossShapes)
 {
     const PersonChoices choices{F, R, GR, u"", u""};
-    const NameSpace space(Pools(), choices);
+    const NameSpace space(ThePools(), choices);
     SeenNames seen(space);
     EXPECT_TRUE(seen.Insert(u"欧阳云"));
     EXPECT_FALSE(seen.Insert(u"欧阳云"));
@@ -112,11 +110,11 @@ TEST(CliSeenNames, RemembersEachNameOnceAcrossShapes)
 }
 
 // Every name of a small space has a number of its own below Bits().
-TEST(CliSeenNames, NumbersEveryNameOfASpaceApart)
+TEST(SeenNamesTest, NumbersEveryNameOfASpaceApart)
 {
-    const NameSpace space(Pools(), PersonChoices{M, T, GR, u"林", u""});
+    const NameSpace space(ThePools(), PersonChoices{M, T, GR, u"林", u""});
     std::set<std::uint64_t> numbers;
-    const std::u16string_view boy = Pools().BoyChars;
+    const std::u16string_view boy = ThePools().maleChars;
     for (const char16_t a : boy) {
         numbers.insert(space.Index(std::u16string(u"林") + a).value());
         for (const char16_t b : boy)

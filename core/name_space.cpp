@@ -1,9 +1,9 @@
-#include "cli/name_space.h"
+#include "core/name_space.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace velmora::cli {
+namespace velmora {
 
 NameSpace::Part NameSpace::Characters(std::u16string_view pool)
 {
@@ -39,12 +39,12 @@ NameSpace::Part NameSpace::Typed(std::u16string_view text)
 
 // The shapes follow the rule tables: which candidates a cell can yield, and
 // what a typed text joins to.
-NameSpace::NameSpace(const GeneratorState &pools, const PersonChoices &choices)
+NameSpace::NameSpace(const Pools &pools, const PersonChoices &choices)
 {
-    const Part single = Characters(pools.SingleSurnames);
-    const Part compound = Pairs(pools.CompoundSurnames);
+    const Part single = Characters(pools.singleSurnames);
+    const Part compound = Pairs(pools.compoundSurnames);
     const Part given =
-        Characters(choices.sex == Sex::Male ? pools.BoyChars : pools.GirlChars);
+        Characters(choices.kind == NameKind::Male ? pools.maleChars : pools.femaleChars);
 
     std::vector<Part> surnames;
     if (choices.surname == SurnameMode::Specified) {
@@ -76,11 +76,11 @@ NameSpace::NameSpace(const GeneratorState &pools, const PersonChoices &choices)
     Count();
 }
 
-NameSpace::NameSpace(const GeneratorState &pools, const PlaceChoices &choices)
+NameSpace::NameSpace(const Pools &pools, const PlaceChoices &choices)
 {
-    const Part boy = Characters(pools.BoyChars);
-    const Part girl = Characters(pools.GirlChars);
-    const Part suffix = Characters(pools.PlaceSuffixes);
+    const Part boy = Characters(pools.maleChars);
+    const Part girl = Characters(pools.femaleChars);
+    const Part suffix = Characters(pools.placeSuffixes);
     const bool typedPlace = choices.placeName == PlaceNameMode::Specified;
     const bool typedLevel = choices.level == LevelMode::Specified;
     if (typedLevel && !typedPlace)
@@ -187,4 +187,4 @@ bool SeenNames::Insert(std::u16string_view name)
     return true;
 }
 
-}  // namespace velmora::cli
+}  // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/generator_state.h"
+#include "core/name_generator.h"
 #include "core/name_rules.h"
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velmora::cli {
+namespace velmora {
 
 // Every name that one set of choices can give, as a union of shapes: a shape
 // is a sequence of parts (a pool's different characters, the compound
@@ -19,8 +19,8 @@ namespace velmora::cli {
 // remember the names it has written in one bit each.
 class NameSpace {
 public:
-    NameSpace(const GeneratorState &pools, const PersonChoices &choices);
-    NameSpace(const GeneratorState &pools, const PlaceChoices &choices);
+    NameSpace(const Pools &pools, const PersonChoices &choices);
+    NameSpace(const Pools &pools, const PlaceChoices &choices);
 
     // How many different names the choices can give.
     std::uint64_t Size() const { return m_size; }
@@ -70,4 +70,4 @@ private:
     std::vector<std::uint64_t> m_bits;
 };
 
-}  // namespace velmora::cli
+}  // namespace velmora
