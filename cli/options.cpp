@@ -2,6 +2,7 @@
 
 #include "core/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -54,8 +55,12 @@ std::string Quote(std::string_view text)
 {
     constexpr std::size_t kLongest = 40;
     std::string out = "'";
-    const bool valid = DecodeUtf8(text).has_value();
-    for (std::size_t i = 0; i < text.size() && i < kLongest; ++i) {
+    const bool valid = IsUtf8(text);
+    // Cut between characters, so that the message stays UTF-8.
+    std::size_t shown = std::min(text.size(), kLongest);
+    while (valid && shown > 0 && shown < text.size() && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80)
+        --shown;
+    for (std::size_t i = 0; i < shown; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x20 || c == 0x7F || (c >= 0x80 && !valid)) {
             static constexpr char kHex[] = "0123456789ABCDEF";
@@ -66,7 +71,7 @@ std::string Quote(std::string_view text)
             out += static_cast<char>(c);
         }
     }
-    if (text.size() > kLongest)
+    if (shown < text.size())
         out += "...";
     out += "'";
     return out;

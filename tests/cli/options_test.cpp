@@ -224,6 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
             "the text of --level-is is not valid UTF-8"},
         Bad{"control_shown_escaped", {"x\x1B[31m"}, "unknown generator 'x\\x1B[31m' (male, female or place)"},
         Bad{"bytes_shown_escaped", {"\xFF"}, "unknown generator '\\xFF' (male, female or place)"},
+        // Cut short between characters, never inside one: 13 of them are 39 bytes.
+        Bad{"long_text_cut_between_characters", {"一二三四五六七八九十一二三四"},
+            "unknown generator '一二三四五六七八九十一二三...' (male, female or place)"},
+        Bad{"long_ascii_cut_at_forty", {"abcdefghijabcdefghijabcdefghijabcdefghijX"},
+            "unknown generator 'abcdefghijabcdefghijabcdefghijabcdefghij...' (male, female or place)"},
         Bad{"line_break_in_text", {"male", "--given-is", "a\nb"},
             "typed text with a line break cannot be written as text; use --format csv or jsonl"},
         Bad{"tab_in_text_with_pinyin", {"male", "--given-is", "a\tb", "--pinyin"},
