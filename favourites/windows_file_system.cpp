@@ -271,16 +271,19 @@ Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, c
     if (!CloseHandle(closing))
         return fail(LastError());
 
-    // A virus scanner or the search indexer may have the old file open for a
-    // moment without sharing its deletion; that passes, so the move is tried
-    // a few times before the save is given up.
+    // A file another program has open cannot be replaced: a virus scanner,
+    // the search indexer, or another Velmora reading the list, which it does
+    // without the lock. Each holds it for moments, so the move is tried for
+    // up to two seconds, more often at first, before the save is given up.
     constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
     bool moved = MoveFileExW(temporary.c_str(), target.c_str(), kFlags) != 0;
-    for (int attempt = 0; !moved && attempt < 5; ++attempt) {
+    DWORD waited = 0;
+    for (DWORD pause = 5; !moved && waited < 2000; pause = std::min<DWORD>(pause * 2, 100)) {
         const DWORD code = GetLastError();
         if (code != ERROR_ACCESS_DENIED && code != ERROR_SHARING_VIOLATION && code != ERROR_LOCK_VIOLATION)
             break;
-        Sleep(10);
+        Sleep(pause);
+        waited += pause;
         moved = MoveFileExW(temporary.c_str(), target.c_str(), kFlags) != 0;
     }
     if (!moved)

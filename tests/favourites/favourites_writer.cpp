@@ -12,6 +12,7 @@
 //       (written, synced, renamed, folder-synced), having printed "at STEP".
 //   favourites_writer hold FOLDER
 //       takes the favourites' lock, prints "held" and waits to be killed.
+#include "core/utf8.h"
 #include "favourites/favourites_store.h"
 
 #include <chrono>
@@ -19,9 +20,12 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include <shellapi.h>
 #else
 #include <csignal>
 #endif
@@ -55,10 +59,34 @@ bool Add(FavouritesStore &store, const std::string &name)
     return store.add({Favourite{name, NameKind::Male, std::nullopt}}).added == 1 && !store.hasUnsavedChanges();
 }
 
+// The arguments as UTF-8. On Windows they are taken as the system holds
+// them, UTF-16: the C runtime's own are in the ANSI code page, which has no
+// room for every folder's or name's characters.
+std::vector<std::string> Arguments([[maybe_unused]] int argc, [[maybe_unused]] char **argv)
+{
+#ifdef _WIN32
+    int count = 0;
+    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; wide != nullptr && i < count; ++i) {
+        const std::wstring_view argument(wide[i]);
+        velmora::AppendUtf8(arguments.emplace_back(),
+                            std::u16string_view(reinterpret_cast<const char16_t *>(argument.data()),
+                                                argument.size()));
+    }
+    LocalFree(wide);
+    return arguments;
+#else
+    return std::vector<std::string>(argv, argv + argc);
+#endif
+}
+
 }  // namespace
 
-int main(int argc, char **argv)
+int main(int count, char **given)
 {
+    const std::vector<std::string> argv = Arguments(count, given);
+    const int argc = static_cast<int>(argv.size());
     if (argc < 3)
         return kUsage;
     const std::string_view command = argv[1];
