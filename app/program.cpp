@@ -1,10 +1,10 @@
 #include "app/program.h"
 
 #include "sysinfo/sys_info.h"
-#include "ui/application.h"
-#include "ui/name_readings.h"
-#include "ui/output_box.h"
-#include "ui/system_information.h"
+#include "ui/kit/application.h"
+#include "ui/kit/system_information.h"
+#include "ui/names/name_readings.h"
+#include "ui/names/output_box.h"
 
 #include <QApplication>
 

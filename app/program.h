@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/module1.h"
+#include "core/name_generator.h"
 #include "core/random_source.h"
 #include "ui/favourites/favourites_feature.h"
-#include "ui/window_manager.h"
+#include "ui/windows/window_manager.h"
 
 namespace velmora {
 
@@ -21,7 +21,7 @@ public:
 
 private:
     ClockSeededRandom m_random;
-    Module1 m_generator;
+    NameGenerator m_generator;
     WindowManager m_windows;
     FavouritesFeature m_favourites;
 };

@@ -4,9 +4,9 @@
 // characters are refused with a message, which a timer closes at once; the
 // time of that click includes showing and closing it. clickMemory prints how
 // much the process's peak memory grows in one click.
-#include "core/module1.h"
-#include "ui/application.h"
-#include "ui/window_manager.h"
+#include "core/name_generator.h"
+#include "ui/kit/application.h"
+#include "ui/windows/window_manager.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -65,13 +65,16 @@ private slots:
         QTest::addColumn<QString>("option");   // the choice that uses the typed box, if any
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("typedLength");
-        QTest::newRow("male_default") << int(FormId::frmBoyName) << QString() << QString() << 0;
-        QTest::newRow("female_default") << int(FormId::frmGirlName) << QString() << QString() << 0;
-        QTest::newRow("place_default") << int(FormId::frmDM) << QString() << QString() << 0;
-        QTest::newRow("female_typed_given_100k") << int(FormId::frmGirlName) << "Option8" << "Text2" << 100'000;
-        QTest::newRow("place_typed_name_100k") << int(FormId::frmDM) << "Option2" << "Text1" << 100'000;
-        QTest::newRow("female_typed_given_1m") << int(FormId::frmGirlName) << "Option8" << "Text2" << 1'000'000;
-        QTest::newRow("place_typed_name_1m") << int(FormId::frmDM) << "Option2" << "Text1" << 1'000'000;
+        const int male = int(WindowId::MaleNames);
+        const int female = int(WindowId::FemaleNames);
+        const int place = int(WindowId::PlaceNames);
+        QTest::newRow("male_default") << male << QString() << QString() << 0;
+        QTest::newRow("female_default") << female << QString() << QString() << 0;
+        QTest::newRow("place_default") << place << QString() << QString() << 0;
+        QTest::newRow("female_typed_given_100k") << female << "Option8" << "Text2" << 100'000;
+        QTest::newRow("place_typed_name_100k") << place << "Option2" << "Text1" << 100'000;
+        QTest::newRow("female_typed_given_1m") << female << "Option8" << "Text2" << 1'000'000;
+        QTest::newRow("place_typed_name_1m") << place << "Option2" << "Text1" << 1'000'000;
     }
 
     void generateClick()
@@ -82,10 +85,10 @@ private slots:
         QFETCH(int, typedLength);
 
         ClockSeededRandom random;
-        Module1 module(random);
-        WindowManager windows(module, [](QWidget *) {});
-        Main(windows, module);
-        Form *window = windows.show(FormId(form));
+        NameGenerator generator(random);
+        WindowManager windows(generator, [](QWidget *) {});
+        Main(windows, generator);
+        Form *window = windows.show(WindowId(form));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (!option.isEmpty()) {
             window->findChild<QRadioButton *>(option)->click();
@@ -113,10 +116,10 @@ private slots:
     {
         QFETCH(int, typedLength);
         ClockSeededRandom random;
-        Module1 module(random);
-        WindowManager windows(module, [](QWidget *) {});
-        Main(windows, module);
-        Form *window = windows.show(FormId::frmGirlName);
+        NameGenerator generator(random);
+        WindowManager windows(generator, [](QWidget *) {});
+        Main(windows, generator);
+        Form *window = windows.show(WindowId::FemaleNames);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->findChild<QRadioButton *>(QStringLiteral("Option8"))->click();
         window->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QString(typedLength, QChar(u'名')));
@@ -141,10 +144,10 @@ private slots:
     void usableWithLongText()
     {
         ClockSeededRandom random;
-        Module1 module(random);
-        WindowManager windows(module, [](QWidget *) {});
-        Main(windows, module);
-        Form *window = windows.show(FormId::frmDM);
+        NameGenerator generator(random);
+        WindowManager windows(generator, [](QWidget *) {});
+        Main(windows, generator);
+        Form *window = windows.show(WindowId::PlaceNames);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
         auto *box = window->findChild<QLineEdit *>(QStringLiteral("Text1"));

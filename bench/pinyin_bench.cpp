@@ -17,24 +17,24 @@ constexpr int kNamesPerClick = 101;
 std::vector<Text> DrawPersonNames()
 {
     ClockSeededRandom random(12);  // the same names every run
-    Module1 module(random);
-    module.InitPools();
+    NameGenerator generator(random);
+    generator.InitPools();
     std::vector<Text> names;
-    const PersonChoices choices{Sex::Male, SurnameMode::Random, GivenMode::Random, {}, {}};
+    const PersonChoices choices{NameKind::Male, SurnameMode::Random, GivenMode::Random, {}, {}};
     while (names.size() < kNamesPerClick)
-        names.emplace_back(*PersonNamePass(module, choices));
+        names.emplace_back(PersonNamePass(generator, choices)->text);
     return names;
 }
 
 std::vector<Text> DrawPlaceNames()
 {
     ClockSeededRandom random(12);  // the same names every run
-    Module1 module(random);
-    module.InitPools();
+    NameGenerator generator(random);
+    generator.InitPools();
     std::vector<Text> names;
     const PlaceChoices choices{};
     while (names.size() < kNamesPerClick)
-        names.emplace_back(*PlaceNamePass(module, choices));
+        names.emplace_back(PlaceNamePass(generator, choices)->text);
     return names;
 }
 

@@ -1,7 +1,7 @@
 // The program's start as a user sees it, ending at the first paint of the
 // main menu: measured against minimal_probe by run_gui_benchmarks.sh.
 #include "app/program.h"
-#include "ui/application.h"
+#include "ui/kit/application.h"
 
 #include "quit_on_first_paint.h"
 
@@ -14,6 +14,6 @@ int main(int argc, char **argv)
     velmora::Program program;
     QuitOnFirstPaint quitter;
     program.start();
-    program.windows().loaded(velmora::FormId::frmMain)->installEventFilter(&quitter);
+    program.windows().loaded(velmora::WindowId::MainMenu)->installEventFilter(&quitter);
     return QApplication::exec();
 }

@@ -6,7 +6,7 @@
 #include "favourites/file_system.h"
 #include "ui/favourites/favourites_feature.h"
 #include "ui/favourites/favourites_window.h"
-#include "ui/output_box.h"
+#include "ui/names/output_box.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

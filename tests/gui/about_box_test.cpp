@@ -1,5 +1,5 @@
 #include "gui_fixture.h"
-#include "ui/system_information.h"
+#include "ui/kit/system_information.h"
 #include "sysinfo/sys_info.h"
 
 #include <QLabel>
@@ -18,7 +18,7 @@ private slots:
     void showsTitleVersionAndTexts()
     {
         GuiProgram program;
-        Form *about = program.windows.show(FormId::frmAbout);
+        Form *about = program.windows.show(WindowId::AboutBox);
         QCOMPARE(about->windowTitle(), QStringLiteral("关于 Velmora"));
         QCOMPARE(Child<QLabel>(about, "lblVersion")->text(), QStringLiteral("版本 1.0.1"));
         QCOMPARE(Child<QLabel>(about, "lblTitle")->text(), QStringLiteral("Velmora"));
@@ -61,7 +61,7 @@ private slots:
     void textColoursAndFonts()
     {
         GuiProgram program;
-        Form *about = program.windows.show(FormId::frmAbout);
+        Form *about = program.windows.show(WindowId::AboutBox);
         const QColor black(0, 0, 0);
         for (const char *name : {"lblTitle", "lblDescription", "lblDisclaimer"})
             QCOMPARE(Child<QLabel>(about, name)->palette().color(QPalette::WindowText), black);
@@ -88,15 +88,15 @@ private slots:
     {
         QFETCH(int, key);
         GuiProgram program;
-        Form *menu = program.windows.loaded(FormId::frmMain);
-        Form *about = program.windows.show(FormId::frmAbout);
+        Form *menu = program.windows.loaded(WindowId::MainMenu);
+        Form *about = program.windows.show(WindowId::AboutBox);
         QVERIFY(QTest::qWaitForWindowActive(about));
         if (key == 0)
             Click(about, "cmdOK");
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        QVERIFY(!program.windows.loaded(FormId::frmAbout));
-        QCOMPARE(program.windows.loaded(FormId::frmMain), menu);
+        QVERIFY(!program.windows.loaded(WindowId::AboutBox));
+        QCOMPARE(program.windows.loaded(WindowId::MainMenu), menu);
         QTRY_COMPARE(QApplication::activeWindow(), menu);
         QCOMPARE(program.sysInfoStarts, 0);
     }
@@ -104,7 +104,7 @@ private slots:
     void focusTabAndAltS()
     {
         GuiProgram program;
-        Form *about = program.windows.show(FormId::frmAbout);
+        Form *about = program.windows.show(WindowId::AboutBox);
         QVERIFY(QTest::qWaitForWindowActive(about));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -120,7 +120,7 @@ private slots:
         Child<QWidget>(about, "cmdSysInfo")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(program.sysInfoStarts, 2);
-        QVERIFY(program.windows.loaded(FormId::frmAbout));
+        QVERIFY(program.windows.loaded(WindowId::AboutBox));
     }
 
     // The system-information message is open over the About box, and the
@@ -137,13 +137,13 @@ private slots:
     {
         QFETCH(bool, aboutFirst);
         ScriptedRandom random({0.5f});
-        Module1 module(random);
-        WindowManager windows(module, [](QWidget *parent) {
+        NameGenerator generator(random);
+        WindowManager windows(generator, [](QWidget *parent) {
             MessageBoxDisplay messages(parent);
             messages.Show("此时系统信息不可用");
         });
-        Main(windows, module);
-        QPointer<Form> about = windows.show(FormId::frmAbout);
+        Main(windows, generator);
+        QPointer<Form> about = windows.show(WindowId::AboutBox);
 
         QPointer<QMessageBox> message;
         QString text;
@@ -161,13 +161,13 @@ private slots:
         QTRY_VERIFY(message.isNull());
         if (aboutFirst) {
             QTRY_VERIFY(about.isNull());
-            QVERIFY(!windows.loaded(FormId::frmAbout));
+            QVERIFY(!windows.loaded(WindowId::AboutBox));
         } else {
-            QCOMPARE(windows.loaded(FormId::frmAbout), about.data());
+            QCOMPARE(windows.loaded(WindowId::AboutBox), about.data());
             Click(about, "cmdOK");
             QTRY_VERIFY(about.isNull());
         }
-        QVERIFY(windows.loaded(FormId::frmMain)->isVisible());
+        QVERIFY(windows.loaded(WindowId::MainMenu)->isVisible());
     }
 
     void unavailableSystemInformationSaysSoUnderTheTitle()

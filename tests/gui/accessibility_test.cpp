@@ -1,5 +1,5 @@
 #include "gui_fixture.h"
-#include "ui/line_widget.h"
+#include "ui/kit/line_widget.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -16,11 +16,11 @@ private slots:
     void everyControlHasAName_data()
     {
         QTest::addColumn<int>("form");
-        QTest::newRow("frmMain") << int(FormId::frmMain);
-        QTest::newRow("frmBoyName") << int(FormId::frmBoyName);
-        QTest::newRow("frmGirlName") << int(FormId::frmGirlName);
-        QTest::newRow("frmDM") << int(FormId::frmDM);
-        QTest::newRow("frmAbout") << int(FormId::frmAbout);
+        QTest::newRow("frmMain") << int(WindowId::MainMenu);
+        QTest::newRow("frmBoyName") << int(WindowId::MaleNames);
+        QTest::newRow("frmGirlName") << int(WindowId::FemaleNames);
+        QTest::newRow("frmDM") << int(WindowId::PlaceNames);
+        QTest::newRow("frmAbout") << int(WindowId::AboutBox);
     }
 
     // What a screen reader announces: the name of every control the window
@@ -29,7 +29,7 @@ private slots:
     {
         QFETCH(int, form);
         GuiProgram program;
-        Form *window = program.windows.show(FormId(form));
+        Form *window = program.windows.show(WindowId(form));
         int controls = 0;
         for (QWidget *control : window->findChildren<QWidget *>()) {
             if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))
@@ -46,16 +46,16 @@ private slots:
     void namesSayWhatTheControlsAre()
     {
         GuiProgram program;
-        Form *boy = program.windows.show(FormId::frmBoyName);
+        Form *boy = program.windows.show(WindowId::MaleNames);
         auto name = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
         QCOMPARE(name(Child<QWidget>(boy, "Text3")), QStringLiteral("姓名"));
         QCOMPARE(name(Child<QWidget>(boy, "Option4")), QStringLiteral("指定为："));
         QCOMPARE(name(Child<QWidget>(boy, "Frame3")), QStringLiteral("范围"));
         QCOMPARE(name(Child<QWidget>(boy, "Text1")), QStringLiteral("指定的姓"));
-        Form *place = program.windows.show(FormId::frmDM);
+        Form *place = program.windows.show(WindowId::PlaceNames);
         QCOMPARE(name(Child<QWidget>(place, "Text3")), QStringLiteral("地名"));
         QCOMPARE(name(Child<QWidget>(place, "Text2")), QStringLiteral("指定的级别"));
-        Form *about = program.windows.show(FormId::frmAbout);
+        Form *about = program.windows.show(WindowId::AboutBox);
         QCOMPARE(name(Child<QWidget>(about, "cmdSysInfo")), QStringLiteral("系统信息"));
         QCOMPARE(name(Child<QWidget>(about, "lblVersion")), QStringLiteral("版本 1.0.1"));
     }

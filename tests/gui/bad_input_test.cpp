@@ -9,7 +9,7 @@ using namespace velmora::testing;
 
 namespace {
 
-// Draws: Surname1 "赵", BoyCharB "伟", GirlCharB "安", PlaceSuffix "楼".
+// Draws: single surname "赵", male B "伟", female B "安", place type "楼".
 const std::vector<float> kScript{0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.0f, 0.5f};
 
 // How a plain-text box shows text: every kind of line break as a new line,
@@ -25,7 +25,7 @@ QString AsShown(QString text)
 }
 
 struct Box {
-    FormId form;
+    WindowId form;
     const char *box;
     QList<const char *> options;  // the choices that use the box
     QString before;               // the drawn parts around the typed text
@@ -34,12 +34,12 @@ struct Box {
 };
 
 const QList<Box> kBoxes{
-    {FormId::frmBoyName, "Text1", {"Option4", "Option6"}, QString(), QStringLiteral("伟"), 101},
-    {FormId::frmBoyName, "Text2", {"Option2", "Option8"}, QStringLiteral("赵"), QString(), 101},
-    {FormId::frmGirlName, "Text1", {"Option4", "Option6"}, QString(), QStringLiteral("安"), 100},
-    {FormId::frmGirlName, "Text2", {"Option2", "Option8"}, QStringLiteral("赵"), QString(), 100},
-    {FormId::frmDM, "Text1", {"Option2"}, QString(), QStringLiteral("楼"), 101},
-    {FormId::frmDM, "Text2", {"Option4"}, QStringLiteral("安伟"), QString(), 101},
+    {WindowId::MaleNames, "Text1", {"Option4", "Option6"}, QString(), QStringLiteral("伟"), 101},
+    {WindowId::MaleNames, "Text2", {"Option2", "Option8"}, QStringLiteral("赵"), QString(), 101},
+    {WindowId::FemaleNames, "Text1", {"Option4", "Option6"}, QString(), QStringLiteral("安"), 100},
+    {WindowId::FemaleNames, "Text2", {"Option2", "Option8"}, QStringLiteral("赵"), QString(), 100},
+    {WindowId::PlaceNames, "Text1", {"Option2"}, QString(), QStringLiteral("楼"), 101},
+    {WindowId::PlaceNames, "Text2", {"Option4"}, QStringLiteral("安伟"), QString(), 101},
 };
 
 }  // namespace
@@ -86,7 +86,7 @@ private slots:
             // The male window's boxes keep only as many characters as fit;
             // whatever a box holds is what every name carries.
             const QString held = box->text();
-            if (b.form != FormId::frmBoyName)
+            if (b.form != WindowId::MaleNames)
                 QCOMPARE(held, typed);
             QString expected;
             for (int i = 0; i < b.passes; ++i)

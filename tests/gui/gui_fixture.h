@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/module1.h"
+#include "core/name_generator.h"
 #include "tests/scripted_random.h"
-#include "ui/application.h"
-#include "ui/window_manager.h"
+#include "ui/kit/application.h"
+#include "ui/windows/window_manager.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -33,14 +33,14 @@ struct Program {
     template <typename Seed>
     explicit Program(Seed &&seed)
         : random(std::forward<Seed>(seed))
-        , module(random)
-        , windows(module, [this](QWidget *) { ++sysInfoStarts; })
+        , generator(random)
+        , windows(generator, [this](QWidget *) { ++sysInfoStarts; })
     {
-        Main(windows, module);
+        Main(windows, generator);
     }
 
     Random random;
-    Module1 module;
+    NameGenerator generator;
     int sysInfoStarts = 0;
     WindowManager windows;
 };
@@ -98,7 +98,7 @@ inline QByteArray OptionName(int number)
 
 // One generator window of a fresh program whose draws follow a script.
 struct GeneratorWindow {
-    explicit GeneratorWindow(FormId id, std::vector<float> script = {0.5f})
+    explicit GeneratorWindow(WindowId id, std::vector<float> script = {0.5f})
         : program(std::move(script))
         , window(program.windows.show(id))
     {

@@ -1,6 +1,6 @@
 // The readings an output box gives of its names: tooltip, menu entry, keys.
-#include "ui/name_readings.h"
-#include "ui/output_box.h"
+#include "ui/names/name_readings.h"
+#include "ui/names/output_box.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -15,7 +15,7 @@ private slots:
     void mainMenuAsDesigned()
     {
         GuiProgram program;
-        Form *menu = program.windows.loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(WindowId::MainMenu);
         QVERIFY(menu && menu->isVisible());
         QCOMPARE(menu->objectName(), QStringLiteral("frmMain"));
         QCOMPARE(menu->windowTitle(), QStringLiteral("姓名地名生成器"));
@@ -42,7 +42,7 @@ private slots:
     void mainMenuIsResizable()
     {
         GuiProgram program;
-        Form *menu = program.windows.loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(WindowId::MainMenu);
         QVERIFY(menu->minimumSize() != menu->maximumSize());
         QVERIFY(!(menu->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
         menu->resize(500, 300);
@@ -60,17 +60,21 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("outcome");
+        const int menu = int(WindowId::MainMenu);
+        const int male = int(WindowId::MaleNames);
+        const int female = int(WindowId::FemaleNames);
+        const int place = int(WindowId::PlaceNames);
         for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
             const char *k = key == Qt::Key_Return ? "return" : "keypadEnter";
-            QTest::addRow("menuFemale_%s", k) << int(FormId::frmMain) << "Command2" << key << "frmGirlName opens";
-            QTest::addRow("menuAbout_%s", k) << int(FormId::frmMain) << "Command4" << key << "frmAbout opens";
-            QTest::addRow("boyGenerate_%s", k) << int(FormId::frmBoyName) << "Command1" << key << "101 names";
-            QTest::addRow("girlGenerate_%s", k) << int(FormId::frmGirlName) << "Command1" << key << "100 names";
-            QTest::addRow("placeGenerate_%s", k) << int(FormId::frmDM) << "Command1" << key << "101 names";
-            QTest::addRow("boyClose_%s", k) << int(FormId::frmBoyName) << "Command3" << key << "back to the menu";
-            QTest::addRow("placeClose_%s", k) << int(FormId::frmDM) << "Command3" << key << "back to the menu";
+            QTest::addRow("menuFemale_%s", k) << menu << "Command2" << key << "frmGirlName opens";
+            QTest::addRow("menuAbout_%s", k) << menu << "Command4" << key << "frmAbout opens";
+            QTest::addRow("boyGenerate_%s", k) << male << "Command1" << key << "101 names";
+            QTest::addRow("girlGenerate_%s", k) << female << "Command1" << key << "100 names";
+            QTest::addRow("placeGenerate_%s", k) << place << "Command1" << key << "101 names";
+            QTest::addRow("boyClose_%s", k) << male << "Command3" << key << "back to the menu";
+            QTest::addRow("placeClose_%s", k) << place << "Command3" << key << "back to the menu";
         }
-        QTest::newRow("space") << int(FormId::frmGirlName) << "Command1" << int(Qt::Key_Space) << "100 names";
+        QTest::newRow("space") << female << "Command1" << int(Qt::Key_Space) << "100 names";
     }
 
     void enterPressesTheFocusedButton()
@@ -80,7 +84,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, outcome);
         GuiProgram program;
-        QPointer<Form> window = program.windows.show(FormId(form));
+        QPointer<Form> window = program.windows.show(WindowId(form));
         QVERIFY(QTest::qWaitForWindowActive(window));
         QWidget *pressed = Child<QWidget>(window, qPrintable(button));
         pressed->setFocus();
@@ -89,15 +93,15 @@ private slots:
         QTest::keyClick(pressed, Qt::Key(key), modifiers);
 
         if (outcome.endsWith(QLatin1String("opens"))) {
-            Form *opened = program.windows.loaded(outcome.startsWith(QLatin1String("frmGirlName")) ? FormId::frmGirlName
-                                                                                                  : FormId::frmAbout);
+            const bool female = outcome.startsWith(QLatin1String("frmGirlName"));
+            Form *opened = program.windows.loaded(female ? WindowId::FemaleNames : WindowId::AboutBox);
             QVERIFY(opened && opened->isVisible());
         } else if (outcome.endsWith(QLatin1String("names"))) {
             QCOMPARE(QString::number(OutputLines(window).size()) + QStringLiteral(" names"), outcome);
         } else {
-            QVERIFY(!program.windows.loaded(FormId(form)));
+            QVERIFY(!program.windows.loaded(WindowId(form)));
             QTRY_VERIFY(window.isNull());
-            QVERIFY(program.windows.loaded(FormId::frmMain)->isVisible());
+            QVERIFY(program.windows.loaded(WindowId::MainMenu)->isVisible());
         }
     }
 
@@ -106,20 +110,20 @@ private slots:
     void enterElsewherePressesNothing()
     {
         GuiProgram program;
-        Form *window = program.windows.show(FormId::frmBoyName);
+        Form *window = program.windows.show(WindowId::MaleNames);
         QVERIFY(QTest::qWaitForWindowActive(window));
         for (const char *name : {"Option1", "Text1", "Text3"}) {
             Child<QWidget>(window, name)->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QVERIFY(OutputLines(window).isEmpty());
-        QCOMPARE(program.windows.loaded(FormId::frmBoyName), window);
+        QCOMPARE(program.windows.loaded(WindowId::MaleNames), window);
     }
 
     void mainMenuFocusAndTabOrder()
     {
         GuiProgram program;
-        Form *menu = program.windows.loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(WindowId::MainMenu);
         QCOMPARE(menu->focusWidget()->objectName(), QStringLiteral("Command1"));
         QCOMPARE(TabStops(menu, 5), (QStringList{QStringLiteral("Command1"), QStringLiteral("Command2"),
                                                  QStringLiteral("Command3"), QStringLiteral("Command4")}));
@@ -133,10 +137,10 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("name");
-        QTest::newRow("male") << "Command1" << int(FormId::frmBoyName) << "frmBoyName";
-        QTest::newRow("female") << "Command2" << int(FormId::frmGirlName) << "frmGirlName";
-        QTest::newRow("place") << "Command3" << int(FormId::frmDM) << "frmDM";
-        QTest::newRow("about") << "Command4" << int(FormId::frmAbout) << "frmAbout";
+        QTest::newRow("male") << "Command1" << int(WindowId::MaleNames) << "frmBoyName";
+        QTest::newRow("female") << "Command2" << int(WindowId::FemaleNames) << "frmGirlName";
+        QTest::newRow("place") << "Command3" << int(WindowId::PlaceNames) << "frmDM";
+        QTest::newRow("about") << "Command4" << int(WindowId::AboutBox) << "frmAbout";
     }
 
     void eachButtonOpensItsWindow()
@@ -145,9 +149,9 @@ private slots:
         QFETCH(int, form);
         QFETCH(QString, name);
         GuiProgram program;
-        Form *menu = program.windows.loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(WindowId::MainMenu);
         Click(menu, qPrintable(button));
-        Form *opened = program.windows.loaded(FormId(form));
+        Form *opened = program.windows.loaded(WindowId(form));
         QVERIFY(opened && opened->isVisible());
         QCOMPARE(opened->objectName(), name);
         QVERIFY(menu->isVisible());  // the menu stays open beside it
@@ -156,15 +160,15 @@ private slots:
     void secondPressOpensNoSecondWindowAndKeepsTheList()
     {
         GuiProgram program;
-        Form *menu = program.windows.loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(WindowId::MainMenu);
         Click(menu, "Command1");
-        Form *boy = program.windows.loaded(FormId::frmBoyName);
+        Form *boy = program.windows.loaded(WindowId::MaleNames);
         Click(boy, "Command1");
         const QStringList list = OutputLines(boy);
         QCOMPARE(list.size(), 101);
 
         Click(menu, "Command1");
-        QCOMPARE(program.windows.loaded(FormId::frmBoyName), boy);
+        QCOMPARE(program.windows.loaded(WindowId::MaleNames), boy);
         QCOMPARE(OutputLines(boy), list);
         int windows = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -175,21 +179,21 @@ private slots:
     void closeReturnsToMenuAndReopenedWindowStartsFresh()
     {
         GuiProgram program;
-        Form *menu = program.windows.loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(WindowId::MainMenu);
         Click(menu, "Command3");
-        QPointer<Form> place = program.windows.loaded(FormId::frmDM);
+        QPointer<Form> place = program.windows.loaded(WindowId::PlaceNames);
         const QRect where = place->geometry();
         Click(place, "Option2");
         Child<QLineEdit>(place, "Text1")->setText(QStringLiteral("桃源"));
         Click(place, "Command1");
 
         Click(place, "Command3");
-        QVERIFY(!program.windows.loaded(FormId::frmDM));
+        QVERIFY(!program.windows.loaded(WindowId::PlaceNames));
         QTRY_VERIFY(place.isNull());  // destroyed, not hidden
-        QCOMPARE(program.windows.loaded(FormId::frmMain), menu);
+        QCOMPARE(program.windows.loaded(WindowId::MainMenu), menu);
 
         Click(menu, "Command3");
-        Form *again = program.windows.loaded(FormId::frmDM);
+        Form *again = program.windows.loaded(WindowId::PlaceNames);
         QVERIFY(again);
         QVERIFY(OutputLines(again).isEmpty());
         QVERIFY(Child<QRadioButton>(again, "Option1")->isChecked());
@@ -202,13 +206,13 @@ private slots:
     void closingByTheWindowSystemUnloadsToo()
     {
         GuiProgram program;
-        Click(program.windows.loaded(FormId::frmMain), "Command2");
-        QPointer<Form> girl = program.windows.loaded(FormId::frmGirlName);
+        Click(program.windows.loaded(WindowId::MainMenu), "Command2");
+        QPointer<Form> girl = program.windows.loaded(WindowId::FemaleNames);
         Click(girl, "Command1");
         girl->close();
-        QVERIFY(!program.windows.loaded(FormId::frmGirlName));
+        QVERIFY(!program.windows.loaded(WindowId::FemaleNames));
         QTRY_VERIFY(girl.isNull());
-        Form *again = program.windows.show(FormId::frmGirlName);
+        Form *again = program.windows.show(WindowId::FemaleNames);
         QVERIFY(OutputLines(again).isEmpty());
     }
 
@@ -217,9 +221,9 @@ private slots:
     void closingTheMenuLeavesTheOthersAndCloseBringsANewCentredMenu()
     {
         GuiProgram program;
-        QPointer<Form> menu = program.windows.loaded(FormId::frmMain);
+        QPointer<Form> menu = program.windows.loaded(WindowId::MainMenu);
         Click(menu, "Command2");
-        Form *girl = program.windows.loaded(FormId::frmGirlName);
+        Form *girl = program.windows.loaded(WindowId::FemaleNames);
 
         bool girlStayed = false;
         bool quitByTest = false;
@@ -231,7 +235,7 @@ private slots:
             girlStayed = menu.isNull() && girl->isVisible();
             Click(girl, "Command3");
             // Quitting closes every window, so look at the new menu now.
-            Form *newMenu = program.windows.loaded(FormId::frmMain);
+            Form *newMenu = program.windows.loaded(WindowId::MainMenu);
             newMenuShown = newMenu && newMenu->isVisible();
             newMenuCentre = newMenu ? newMenu->geometry().center() : QPoint();
             newMenuFocus = newMenu && newMenu->focusWidget() ? newMenu->focusWidget()->objectName() : QString();
@@ -252,17 +256,17 @@ private slots:
     void theProcessEndsWhenItsLastWindowCloses()
     {
         GuiProgram program;
-        Form *menu = program.windows.loaded(FormId::frmMain);
+        Form *menu = program.windows.loaded(WindowId::MainMenu);
         Click(menu, "Command4");
         Click(menu, "Command3");
         bool timedOut = false;
         QTimer::singleShot(0, [&] {
-            program.windows.loaded(FormId::frmDM)->close();
+            program.windows.loaded(WindowId::PlaceNames)->close();
             menu->close();
         });
         QTimer::singleShot(50, [&] {
-            Click(program.windows.loaded(FormId::frmAbout), "cmdOK");  // brings a new menu
-            program.windows.loaded(FormId::frmMain)->close();
+            Click(program.windows.loaded(WindowId::AboutBox), "cmdOK");  // brings a new menu
+            program.windows.loaded(WindowId::MainMenu)->close();
         });
         QTimer::singleShot(5000, [&] {
             timedOut = true;
@@ -270,14 +274,14 @@ private slots:
         });
         QCoreApplication::exec();
         QVERIFY(!timedOut);
-        QVERIFY(!program.windows.loaded(FormId::frmMain));
-        QVERIFY(!program.windows.loaded(FormId::frmAbout));
+        QVERIFY(!program.windows.loaded(WindowId::MainMenu));
+        QVERIFY(!program.windows.loaded(WindowId::AboutBox));
     }
 
     void windowsCarryTheProgramIcon()
     {
         GuiProgram program;
-        const QIcon icon = program.windows.loaded(FormId::frmMain)->windowIcon();
+        const QIcon icon = program.windows.loaded(WindowId::MainMenu)->windowIcon();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.availableSizes().size(), 7);
     }
@@ -285,7 +289,7 @@ private slots:
     void poolsAreFullAfterMain()
     {
         GuiProgram program;
-        QCOMPARE(program.module.State().SingleSurnames.size(), 404u);
+        QCOMPARE(program.generator.pools().singleSurnames.size(), 404u);
     }
 };
 

@@ -2,7 +2,7 @@
 // user do, what it tells features that extend it, and which names a command
 // on it works on.
 #include "gui_fixture.h"
-#include "ui/output_box.h"
+#include "ui/names/output_box.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
@@ -34,16 +34,16 @@ private slots:
     {
         QTest::addColumn<int>("form");
         QTest::addColumn<int>("kind");
-        QTest::newRow("frmBoyName") << int(FormId::frmBoyName) << int(NameKind::Male);
-        QTest::newRow("frmGirlName") << int(FormId::frmGirlName) << int(NameKind::Female);
-        QTest::newRow("frmDM") << int(FormId::frmDM) << int(NameKind::Place);
+        QTest::newRow("frmBoyName") << int(WindowId::MaleNames) << int(NameKind::Male);
+        QTest::newRow("frmGirlName") << int(WindowId::FemaleNames) << int(NameKind::Female);
+        QTest::newRow("frmDM") << int(WindowId::PlaceNames) << int(NameKind::Place);
     }
 
     void looksAndBehavesAsDesigned()
     {
         QFETCH(int, form);
         QFETCH(int, kind);
-        GeneratorWindow generator{FormId(form)};
+        GeneratorWindow generator{WindowId(form)};
         OutputBox *box = Box(generator.window);
         QCOMPARE(int(box->kind()), kind);
 
@@ -95,8 +95,8 @@ private slots:
         QTest::addColumn<QList<int>>("options");
         QTest::addColumn<QString>("typed");  // into Text1 (person) or Text2 (place)
         QTest::addColumn<int>("partLength");
-        for (FormId id : {FormId::frmBoyName, FormId::frmGirlName}) {
-            const char *w = id == FormId::frmBoyName ? "boy" : "girl";
+        for (WindowId id : {WindowId::MaleNames, WindowId::FemaleNames}) {
+            const char *w = id == WindowId::MaleNames ? "boy" : "girl";
             QTest::addRow("%s_random", w) << int(id) << QList<int>{} << QString() << 0;
             QTest::addRow("%s_single", w) << int(id) << QList<int>{2} << QString() << 1;
             QTest::addRow("%s_compound", w) << int(id) << QList<int>{3, 7} << QString() << 2;
@@ -105,14 +105,14 @@ private slots:
             QTest::addRow("%s_typedEmpty", w) << int(id) << QList<int>{4} << QString() << 0;
             QTest::addRow("%s_randomAgain", w) << int(id) << QList<int>{3, 1} << QString() << 0;
         }
-        QTest::newRow("girl_typedOutsideBmp") << int(FormId::frmGirlName) << QList<int>{4}
+        QTest::newRow("girl_typedOutsideBmp") << int(WindowId::FemaleNames) << QList<int>{4}
                                               << QStringLiteral("𠀀林司") << 3;
-        QTest::newRow("place_drawn") << int(FormId::frmDM) << QList<int>{} << QString() << 1;
-        QTest::newRow("place_typedName") << int(FormId::frmDM) << QList<int>{2} << QString() << 1;
-        QTest::newRow("place_typedLevel") << int(FormId::frmDM) << QList<int>{4} << QStringLiteral("自治县") << 3;
-        QTest::newRow("place_typedLevelOutsideBmp") << int(FormId::frmDM) << QList<int>{4}
-                                                    << QStringLiteral("𪚥县") << 2;
-        QTest::newRow("place_typedEmptyLevel") << int(FormId::frmDM) << QList<int>{4} << QString() << 0;
+        const int place = int(WindowId::PlaceNames);
+        QTest::newRow("place_drawn") << place << QList<int>{} << QString() << 1;
+        QTest::newRow("place_typedName") << place << QList<int>{2} << QString() << 1;
+        QTest::newRow("place_typedLevel") << place << QList<int>{4} << QStringLiteral("自治县") << 3;
+        QTest::newRow("place_typedLevelOutsideBmp") << place << QList<int>{4} << QStringLiteral("𪚥县") << 2;
+        QTest::newRow("place_typedEmptyLevel") << place << QList<int>{4} << QString() << 0;
     }
 
     void partLengthOfEveryClick()
@@ -121,10 +121,11 @@ private slots:
         QFETCH(QList<int>, options);
         QFETCH(QString, typed);
         QFETCH(int, partLength);
-        GeneratorWindow generator{FormId(form)};
+        GeneratorWindow generator{WindowId(form)};
         OutputBox *box = Box(generator.window);
         box->setPartLength(-1);
-        Child<QLineEdit>(generator.window, FormId(form) == FormId::frmDM ? "Text2" : "Text1")->setText(typed);
+        const char *typedBox = WindowId(form) == WindowId::PlaceNames ? "Text2" : "Text1";
+        Child<QLineEdit>(generator.window, typedBox)->setText(typed);
         for (int option : options)
             Click(generator.window, OptionName(option));
         QCOMPARE(box->partLength(), -1);  // set by the click, not by the choice
@@ -139,16 +140,17 @@ private slots:
         program.windows.setOutputBoxExtension([&extended](OutputBox *box) {
             extended << box->window()->objectName() + QLatin1Char('.') + box->objectName();
         });
-        for (FormId id : {FormId::frmMain, FormId::frmBoyName, FormId::frmGirlName, FormId::frmDM, FormId::frmAbout})
+        for (WindowId id : {WindowId::MainMenu, WindowId::MaleNames, WindowId::FemaleNames, WindowId::PlaceNames,
+                            WindowId::AboutBox})
             program.windows.show(id);
         QCOMPARE(extended, (QStringList{"frmBoyName.Text3", "frmGirlName.Text3", "frmDM.Text3"}));
 
         // Once per window created: showing an open window again adds
         // nothing, a window made afresh is extended afresh.
-        program.windows.show(FormId::frmDM);
+        program.windows.show(WindowId::PlaceNames);
         QCOMPARE(extended.size(), 3);
-        Click(program.windows.loaded(FormId::frmDM), "Command3");
-        program.windows.show(FormId::frmDM);
+        Click(program.windows.loaded(WindowId::PlaceNames), "Command3");
+        program.windows.show(WindowId::PlaceNames);
         QCOMPARE(extended.size(), 4);
         QCOMPARE(extended.last(), QStringLiteral("frmDM.Text3"));
     }

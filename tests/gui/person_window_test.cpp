@@ -1,5 +1,5 @@
 #include "gui_fixture.h"
-#include "ui/controls.h"
+#include "ui/kit/text.h"
 
 #include <QClipboard>
 
@@ -8,8 +8,8 @@ using namespace velmora::testing;
 
 namespace {
 
-// Draws: Surname1 "赵", Surname2 "万俟", BoyCharA "壮", BoyCharB "伟",
-// GirlCharA "云", GirlCharB "安"; then, for the cells that roll, u = 0.
+// Draws: single surname "赵", compound "万俟", male A "壮" and B "伟",
+// female A "云" and B "安"; then, for the cells that roll, u = 0.
 std::vector<float> Script(bool rolls)
 {
     std::vector<float> script{0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.0f, 0.0f};
@@ -18,9 +18,9 @@ std::vector<float> Script(bool rolls)
     return script;
 }
 
-FormId PersonForm(bool male)
+WindowId PersonForm(bool male)
 {
-    return male ? FormId::frmBoyName : FormId::frmGirlName;
+    return male ? WindowId::MaleNames : WindowId::FemaleNames;
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ private slots:
     void typedSurnameAndTypedGivenNameTogetherYieldNothing()
     {
         GuiProgram program(Script(false));
-        Form *window = program.windows.show(FormId::frmGirlName);
+        Form *window = program.windows.show(WindowId::FemaleNames);
         // The enabling rules keep a user from this; force both buttons on.
         Child<QRadioButton>(window, "Option4")->setChecked(true);
         Child<QRadioButton>(window, "Option8")->setChecked(true);
@@ -95,15 +95,15 @@ private slots:
     void defaultsGiveAllFourShapes()
     {
         SeededProgram program(4);
-        Form *window = program.windows.show(FormId::frmBoyName);
-        const GeneratorState &s = program.module.State();
+        Form *window = program.windows.show(WindowId::MaleNames);
+        const Pools &s = program.generator.pools();
         QSet<int> lengths;
         for (int click = 0; click < 5; ++click) {
             Click(window, "Command1");
             for (const QString &name : OutputLines(window)) {
                 QVERIFY(name.size() >= 2 && name.size() <= 4);
-                QVERIFY(s.SingleSurnames.find(name.front().unicode()) != Text::npos
-                        || s.CompoundSurnames.find(controls::CoreText(name.left(2))) != Text::npos);
+                QVERIFY(s.singleSurnames.find(name.front().unicode()) != Text::npos
+                        || s.compoundSurnames.find(CoreText(name.left(2))) != Text::npos);
                 lengths.insert(name.size());
             }
         }
@@ -114,7 +114,7 @@ private slots:
     {
         SeededProgram program(5);
         WindowManager &windows = program.windows;
-        Form *window = windows.show(FormId::frmGirlName);
+        Form *window = windows.show(WindowId::FemaleNames);
         Click(window, "Command1");
         const QStringList first = OutputLines(window);
         Click(window, "Command1");
@@ -126,7 +126,7 @@ private slots:
     void rangeChangesNothing()
     {
         for (int range : {9, 10, 11, 12}) {
-            GeneratorWindow boy(FormId::frmBoyName, Script(true));
+            GeneratorWindow boy(WindowId::MaleNames, Script(true));
             QCOMPARE(boy.generate({range}).count(QStringLiteral("赵伟")), 101);
         }
     }
@@ -150,7 +150,7 @@ private slots:
         QFETCH(QList<int>, clicks);
         QFETCH(bool, givenTypedEnabled);
         QFETCH(bool, surnameTypedEnabled);
-        for (FormId id : {FormId::frmBoyName, FormId::frmGirlName}) {
+        for (WindowId id : {WindowId::MaleNames, WindowId::FemaleNames}) {
             GuiProgram program;
             Form *window = program.windows.show(id);
             for (int option : clicks)
@@ -281,7 +281,7 @@ private slots:
     void arrowKeysMoveInsideAGroup()
     {
         GuiProgram program;
-        Form *window = program.windows.show(FormId::frmGirlName);
+        Form *window = program.windows.show(WindowId::FemaleNames);
         QVERIFY(QTest::qWaitForWindowActive(window));
         auto focused = [] { return QApplication::focusWidget()->objectName(); };
         auto checked = [window](int option) { return Child<QRadioButton>(window, OptionName(option))->isChecked(); };
@@ -328,7 +328,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         GuiProgram program;
-        Form *window = program.windows.show(FormId::frmBoyName);
+        Form *window = program.windows.show(WindowId::MaleNames);
         auto *edit = Child<QLineEdit>(window, qPrintable(box));
 
         edit->setFocus();
@@ -350,7 +350,7 @@ private slots:
     void femaleBoxesTakeAnyLength()
     {
         GuiProgram program(Script(false));
-        Form *window = program.windows.show(FormId::frmGirlName);
+        Form *window = program.windows.show(WindowId::FemaleNames);
         QString text;
         for (int i = 0; i < 100'000; ++i)
             text.append(QChar(u'一' + i % 20'000));
@@ -372,7 +372,7 @@ private slots:
     {
         SeededProgram program(6);
         WindowManager &windows = program.windows;
-        Form *window = windows.show(FormId::frmGirlName);
+        Form *window = windows.show(WindowId::FemaleNames);
         Click(window, "Option8");
         Click(window, "Command1");
         int compound = 0;

@@ -5,7 +5,7 @@ using namespace velmora::testing;
 
 namespace {
 
-// Draws: BoyCharB "伟", GirlCharB "安", PlaceSuffix "楼".
+// Draws: male B "伟", female B "安", place type "楼".
 const std::vector<float> kScript{0.5f, 0.5f, 0.5f, 0.0f, 0.5f, 0.0f, 0.5f};
 
 }  // namespace
@@ -38,7 +38,7 @@ private slots:
         QFETCH(QString, placeText);
         QFETCH(QString, levelText);
         QFETCH(QString, expected);
-        GeneratorWindow place(FormId::frmDM, kScript);
+        GeneratorWindow place(WindowId::PlaceNames, kScript);
         Child<QLineEdit>(place.window, "Text1")->setText(placeText);
         Child<QLineEdit>(place.window, "Text2")->setText(levelText);
         const QStringList lines = place.generate({placeOption.mid(6).toInt(), levelOption.mid(6).toInt()});
@@ -49,7 +49,7 @@ private slots:
     void bothTypedNeitherDrawsNorYields()
     {
         GuiProgram program(kScript);
-        Form *window = program.windows.show(FormId::frmDM);
+        Form *window = program.windows.show(WindowId::PlaceNames);
         Child<QRadioButton>(window, "Option2")->setChecked(true);
         Child<QRadioButton>(window, "Option4")->setChecked(true);
         Click(window, "Command1");
@@ -60,23 +60,23 @@ private slots:
     void defaultNamesAreThreeDrawnCharacters()
     {
         SeededProgram program(8);
-        Form *window = program.windows.show(FormId::frmDM);
+        Form *window = program.windows.show(WindowId::PlaceNames);
         Click(window, "Command1");
-        const GeneratorState &s = program.module.State();
+        const Pools &s = program.generator.pools();
         const QStringList lines = OutputLines(window);
         QCOMPARE(lines.size(), 101);
         for (const QString &name : lines) {
             QCOMPARE(name.size(), 3);
-            QVERIFY(s.BoyChars.find(name[0].unicode()) != Text::npos);
-            QVERIFY(s.GirlChars.find(name[1].unicode()) != Text::npos);
-            QVERIFY(s.PlaceSuffixes.find(name[2].unicode()) != Text::npos);
+            QVERIFY(s.maleChars.find(name[0].unicode()) != Text::npos);
+            QVERIFY(s.femaleChars.find(name[1].unicode()) != Text::npos);
+            QVERIFY(s.placeSuffixes.find(name[2].unicode()) != Text::npos);
         }
     }
 
     void enablingRules()
     {
         GuiProgram program;
-        Form *window = program.windows.show(FormId::frmDM);
+        Form *window = program.windows.show(WindowId::PlaceNames);
         auto enabled = [window](const char *name) { return Child<QWidget>(window, name)->isEnabled(); };
 
         Click(window, "Option2");
@@ -94,7 +94,7 @@ private slots:
     void designAndPlaceOnScreen()
     {
         GuiProgram program;
-        Form *window = program.windows.show(FormId::frmDM);
+        Form *window = program.windows.show(WindowId::PlaceNames);
         QCOMPARE(window->windowTitle(), QStringLiteral("中国地名生成"));
         // Client area at 5595, 3120, 4545 x 5520 twips; twips / 15 = pixels.
         QCOMPARE(window->geometry(), QRect(373, 208, 303, 368));
@@ -139,7 +139,7 @@ private slots:
     void focusAndTabOrder()
     {
         GuiProgram program;
-        Form *window = program.windows.show(FormId::frmDM);
+        Form *window = program.windows.show(WindowId::PlaceNames);
         QCOMPARE(TabStops(window, 7),
                  (QStringList{"Option1", "Text1", "Option3", "Text2", "Text3", "Command1", "Command3"}));
         Click(window, "Option2");
@@ -150,7 +150,7 @@ private slots:
     void arrowKeysMoveInsideAGroup()
     {
         GuiProgram program;
-        Form *window = program.windows.show(FormId::frmDM);
+        Form *window = program.windows.show(WindowId::PlaceNames);
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option2"));
@@ -164,7 +164,7 @@ private slots:
     void longTypedPlaceNameStandsWhole()
     {
         GuiProgram program(kScript);
-        Form *window = program.windows.show(FormId::frmDM);
+        Form *window = program.windows.show(WindowId::PlaceNames);
         const QString place = QString(100'000, QChar(u'桃'));
         Child<QLineEdit>(window, "Text1")->setText(place);
         Click(window, "Option2");

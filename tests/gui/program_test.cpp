@@ -3,7 +3,7 @@
 // kept with its reading.
 #include "app/program.h"
 #include "gui_fixture.h"
-#include "ui/output_box.h"
+#include "ui/names/output_box.h"
 
 #include <QMenu>
 #include <QStandardPaths>
@@ -27,9 +27,9 @@ private slots:
     void everyListOffersReadingsAndFavourites_data()
     {
         QTest::addColumn<int>("form");
-        QTest::newRow("frmBoyName") << int(FormId::frmBoyName);
-        QTest::newRow("frmGirlName") << int(FormId::frmGirlName);
-        QTest::newRow("frmDM") << int(FormId::frmDM);
+        QTest::newRow("frmBoyName") << int(WindowId::MaleNames);
+        QTest::newRow("frmGirlName") << int(WindowId::FemaleNames);
+        QTest::newRow("frmDM") << int(WindowId::PlaceNames);
     }
 
     void everyListOffersReadingsAndFavourites()
@@ -37,7 +37,7 @@ private slots:
         QFETCH(int, form);
         velmora::Program program;
         program.start();
-        QWidget *window = program.windows().show(FormId(form));
+        QWidget *window = program.windows().show(WindowId(form));
         auto *box = qobject_cast<OutputBox *>(Child<QWidget>(window, "Text3"));
         QVERIFY(box);
 
@@ -55,7 +55,7 @@ private slots:
     {
         velmora::Program program;
         program.start();
-        QWidget *window = program.windows().show(FormId::frmBoyName);
+        QWidget *window = program.windows().show(WindowId::MaleNames);
         auto *box = qobject_cast<OutputBox *>(Child<QWidget>(window, "Text3"));
         QVERIFY(box);
 

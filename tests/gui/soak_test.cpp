@@ -26,24 +26,24 @@ private slots:
     {
         SeededProgram program(11);
         WindowManager &windows = program.windows;
-        Form *menu = windows.loaded(FormId::frmMain);
+        Form *menu = windows.loaded(WindowId::MainMenu);
         const int start = LiveWidgets();
 
         const char *openers[] = {"Command1", "Command2", "Command3", "Command4"};
         for (int round = 0; round < 200; ++round) {
             for (const char *opener : openers)
                 Click(menu, opener);
-            for (FormId id : {FormId::frmBoyName, FormId::frmGirlName, FormId::frmDM})
+            for (WindowId id : {WindowId::MaleNames, WindowId::FemaleNames, WindowId::PlaceNames})
                 Click(windows.loaded(id), "Command1");
             // Close each by its own button, or by the window system now and then.
-            for (FormId id : {FormId::frmBoyName, FormId::frmGirlName, FormId::frmDM}) {
+            for (WindowId id : {WindowId::MaleNames, WindowId::FemaleNames, WindowId::PlaceNames}) {
                 if (round % 3 == 0)
                     windows.loaded(id)->close();
                 else
                     Click(windows.loaded(id), "Command3");
             }
-            Click(windows.loaded(FormId::frmAbout), "cmdOK");
-            QCOMPARE(windows.loaded(FormId::frmMain), menu);
+            Click(windows.loaded(WindowId::AboutBox), "cmdOK");
+            QCOMPARE(windows.loaded(WindowId::MainMenu), menu);
         }
         QCOMPARE(LiveWidgets(), start);
     }
@@ -52,8 +52,8 @@ private slots:
     {
         SeededProgram program(12);
         WindowManager &windows = program.windows;
-        Form *generators[] = {windows.show(FormId::frmBoyName), windows.show(FormId::frmGirlName),
-                              windows.show(FormId::frmDM)};
+        Form *generators[] = {windows.show(WindowId::MaleNames), windows.show(WindowId::FemaleNames),
+                              windows.show(WindowId::PlaceNames)};
         const int start = LiveWidgets();
         for (int click = 0; click < 1000; ++click) {
             Form *window = generators[click % 3];

@@ -2,12 +2,12 @@
 // windows, so that anyone can look at them. Run on the offscreen platform;
 // the files land in the folder given as the first argument (default
 // "screenshots"). QT_SCALE_FACTOR=2 gives the high-DPI renderings.
-#include "core/module1.h"
+#include "core/name_generator.h"
 #include "tests/scripted_random.h"
-#include "ui/application.h"
+#include "ui/kit/application.h"
 #include "ui/favourites/favourites_feature.h"
-#include "ui/name_readings.h"
-#include "ui/window_manager.h"
+#include "ui/names/name_readings.h"
+#include "ui/windows/window_manager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,16 +28,17 @@ int main(int argc, char **argv)
         : QString();
 
     velmora::testing::FrozenClockRandom random(1);
-    velmora::Module1 module(random);
-    velmora::WindowManager windows(module, [](QWidget *) {});
-    velmora::Main(windows, module);
+    velmora::NameGenerator generator(random);
+    velmora::WindowManager windows(generator, [](QWidget *) {});
+    velmora::Main(windows, generator);
 
-    using velmora::FormId;
+    using velmora::WindowId;
     int failures = 0;
-    for (FormId id : {FormId::frmMain, FormId::frmBoyName, FormId::frmGirlName, FormId::frmDM, FormId::frmAbout}) {
+    for (WindowId id :
+         {WindowId::MainMenu, WindowId::MaleNames, WindowId::FemaleNames, WindowId::PlaceNames, WindowId::AboutBox}) {
         velmora::Form *form = windows.show(id);
         if (auto *generate = form->findChild<QPushButton *>(QStringLiteral("Command1"));
-            generate && id != FormId::frmMain)
+            generate && id != WindowId::MainMenu)
             generate->click();
         QTest::qWait(20);
         const QString path = QStringLiteral("%1/%2%3.png").arg(folder, form->objectName(), suffix);

@@ -1,7 +1,7 @@
 #include "ui/favourites/favourites_feature.h"
 
 #include "ui/favourites/favourites_export_file.h"
-#include "ui/output_box.h"
+#include "ui/names/output_box.h"
 
 #include <QAction>
 #include <QApplication>

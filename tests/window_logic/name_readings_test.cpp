@@ -1,0 +1,37 @@
+// What a list's readings give: the tooltip's text and what "复制拼音" copies.
+#include "window_logic/name_readings.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace velmora {
+namespace {
+
+TEST(NameReadings, TipShowsBothForms)
+{
+    EXPECT_EQ(NameReadingTip(u"欧阳修", NameKind::Male, 0), u"Ōuyáng Xiū\nOuyang Xiu");
+    EXPECT_EQ(NameReadingTip(u"吕嘉安", NameKind::Female, 0), u"Lǚ Jiā'ān\nLyu Jia'an");
+    EXPECT_EQ(NameReadingTip(u"西安府", NameKind::Place, 0), u"Xī'ān Fǔ\nXi'an Fu");
+}
+
+// The list's part length tells where the surname ends or the level begins.
+TEST(NameReadings, PartLengthOfTheList)
+{
+    EXPECT_EQ(NameReading(u"欧阳修", NameKind::Male, 1, PinyinStyle::Marks), u"Ōu Yángxiū");
+    EXPECT_EQ(NameReading(u"西安自治区", NameKind::Place, 3, PinyinStyle::Marks), u"Xī'ān Zìzhìqū");
+    // Counted in characters: the first two of 𠀋林明 are three UTF-16 units.
+    EXPECT_EQ(NameReading(u"𠀋林明", NameKind::Male, 2, PinyinStyle::Ascii),
+              PersonNameReading(u"𠀋林明", 3, PinyinStyle::Ascii));
+}
+
+TEST(NameReadings, CopyReadingsGivesOneALineWithToneMarks)
+{
+    const std::vector<std::u16string_view> names{u"欧阳修", u"单明月", u"尉迟恭"};
+    EXPECT_EQ(CopiedReadings(names, NameKind::Male, 0), u"Ōuyáng Xiū\nShàn Míngyuè\nYùchí Gōng");
+    EXPECT_EQ(CopiedReadings({u"盛又郡"}, NameKind::Place, 1), u"Shèngyòu Jùn");
+    EXPECT_EQ(CopiedReadings({}, NameKind::Male, 0), u"");
+}
+
+}  // namespace
+}  // namespace velmora

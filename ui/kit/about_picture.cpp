@@ -1,0 +1,74 @@
+#include "ui/kit/about_picture.h"
+
+#include <QImage>
+
+namespace velmora {
+
+namespace {
+
+// The 16 colours, by the hexadecimal digit that stands for each below.
+constexpr QRgb kPalette[16] = {
+    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
+    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
+};
+
+// A hanging scroll on its cord: olive mounting, maroon rods, two columns of
+// brush strokes and a red seal, on the picture box's grey.
+constexpr const char *kPixels[32] = {
+    "77777777777777700777777777777777",
+    "77777777777777077077777777777777",
+    "77777777777770777707777777777777",
+    "77777777777707777770777777777777",
+    "77770133333333333333333333107777",
+    "77770111111111111111111111107777",
+    "77777773FFFFFFFFFFFFFFFF87777777",
+    "77777773FFFFFFFFFFFFFFFF87777777",
+    "77777773FFFF0000FF0000FF87777777",
+    "77777773FFFFF0F0FFF0FFFF87777777",
+    "77777773FFFFF0F0FFF0FFFF87777777",
+    "77777773FFFFF0F0FF0000FF87777777",
+    "77777773FFFF0000FFFF0FFF87777777",
+    "77777773FFFFFFFFFFFF0FFF87777777",
+    "77777773FFFF0000FF0000FF87777777",
+    "77777773FFFFFF0FFFFFFFFF87777777",
+    "77777773FFFFFF0FFF0000FF87777777",
+    "77777773FFFF0000FFF0F0FF87777777",
+    "77777773FFFFFFFFFFF0F0FF87777777",
+    "77777773FFFFFFFFFF0000FF87777777",
+    "77777773FFF99999FFFFFFFF87777777",
+    "77777773FFF99F99FF0000FF87777777",
+    "77777773FFF9FFF9FFFF0FFF87777777",
+    "77777773FFF99F99FFFF0FFF87777777",
+    "77777773FFF99999FFFF0FFF87777777",
+    "77777773FFFFFFFFFFFFFFFF87777777",
+    "77777773FFFFFFFFFFFFFFFF87777777",
+    "77770133333333333333333333107777",
+    "77770111111111111111111111107777",
+    "77777777777777777777777777777777",
+    "77777777777777777777777777777777",
+    "77777777777777777777777777777777",
+};
+
+}  // namespace
+
+QImage AboutImage()
+{
+    QImage image(32, 32, QImage::Format_Indexed8);
+    image.setColorCount(16);
+    for (int i = 0; i < 16; ++i)
+        image.setColor(i, kPalette[i]);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const char digit = kPixels[y][x];
+            image.setPixel(x, y, digit <= '9' ? digit - '0' : digit - 'A' + 10);
+        }
+    }
+    return image;
+}
+
+QPixmap AboutPicture()
+{
+    return QPixmap::fromImage(AboutImage());
+}
+
+}  // namespace velmora

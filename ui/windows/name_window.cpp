@@ -1,0 +1,72 @@
+#include "ui/windows/name_window.h"
+
+#include "ui/names/output_box.h"
+#include "ui/names/show_name_list.h"
+#include "ui/windows/designed_window.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace velmora {
+
+NameWindow::NameWindow(WindowId id, std::unique_ptr<NameWindowModel> model)
+    : Form(id)
+    , m_model(std::move(model))
+{
+    const WindowDesign &design = m_model->design();
+    BuildDesignedWindow(this, design, m_model->kind());
+
+    for (const ControlDesign &designed : design.controls) {
+        const std::string_view name = designed.name;
+        switch (designed.kind) {
+        case ControlKind::Option: {
+            auto *option = control<QRadioButton>(name);
+            // Clicks, the arrow keys and the program alike.
+            connect(option, &QRadioButton::toggled, this, [this, name](bool checked) {
+                if (checked && !m_model->isSelected(name)) {
+                    m_model->select(name);
+                    showChoices();
+                }
+            });
+            m_choices.emplace_back(name, option);
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto *box = control<QLineEdit>(name);
+            connect(box, &QLineEdit::textChanged, this,
+                    [this, name](const QString &text) { m_model->setText(name, CoreText(text)); });
+            m_choices.emplace_back(name, box);
+            break;
+        }
+        case ControlKind::OutputList:
+            m_outputBox = control<OutputBox>(name);
+            break;
+        default:
+            break;
+        }
+    }
+    connect(control<QPushButton>(NameWindowModel::kGenerateButton), &QPushButton::clicked, this,
+            &NameWindow::generate);
+    connect(control<QPushButton>(NameWindowModel::kCloseButton), &QPushButton::clicked, this,
+            &NameWindow::backToMenuRequested);
+    showChoices();
+}
+
+NameWindow::~NameWindow() = default;
+
+void NameWindow::showChoices()
+{
+    for (const auto &[name, widget] : m_choices) {
+        widget->setEnabled(m_model->isEnabled(name));
+        if (auto *option = qobject_cast<QRadioButton *>(widget))
+            option->setChecked(m_model->isSelected(name));
+    }
+}
+
+void NameWindow::generate()
+{
+    ShowNameList(m_outputBox, m_model->generate());
+}
+
+}  // namespace velmora

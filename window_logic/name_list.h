@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/name_generator.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace velmora {
+
+// The most UTF-16 code units one list may hold: 16 Mi, 32 MiB of text. A
+// click's time and memory grow with its list. This passes 100,000 typed
+// characters in every name of a click (about 10.1 Mi code units) with room
+// to spare, and refuses a million, whose list took seconds and hundreds of
+// megabytes, and a few million, which ran out of memory.
+inline constexpr std::size_t kMaxListLength = std::size_t(16) * 1024 * 1024;
+
+// What the user is told when a click's list would be too long.
+inline constexpr std::u16string_view kListTooLong = u"指定的文字太长，无法生成名字列表。请缩短指定的文字后再试。";
+
+// The names of one generate click.
+struct NameList {
+    // One name a line, every line ending with a line break, the last one
+    // included.
+    Text text;
+    // How many characters of every name are its surname (person names, at
+    // the start) or its level (place names, at the end), when the choices
+    // make that the same in every name; 0 when it may differ from name to
+    // name, and a reading must find it in each.
+    int partLength = 0;
+};
+
+// Whether passes names, each of the typed text's length plus at most four
+// drawn characters and a line break, fit in one list.
+bool ListFits(int passes, std::size_t typedLength);
+
+// Whether the choices give every name of a click the same part length.
+enum class SharedPart { Yes, No };
+
+// One pass of a click: its name, or nothing.
+using NamePass = std::function<std::optional<GeneratedName>()>;
+
+// Runs the passes of one click into a list. A list that would not fit
+// (typedLength: the typed characters in every name) is not even begun, and
+// running out of memory while building it gives nothing too: either way the
+// user is to be told kListTooLong, and the previous list stays.
+std::optional<NameList> BuildNameList(int passes, std::size_t typedLength, SharedPart shared,
+                                      const NamePass &pass);
+
+}  // namespace velmora
