@@ -22,9 +22,11 @@ void StartSystemInformation(QWidget *parent)
 
 }  // namespace
 
-Program::Program()
-    : m_generator(m_random)
-    , m_windows(m_generator, StartSystemInformation)
+Program::Program(ProgramParts parts)
+    : m_clockRandom(parts.random ? nullptr : std::make_unique<ClockSeededRandom>())
+    , m_generator(parts.random ? *parts.random : *m_clockRandom)
+    , m_windows(m_generator, parts.startSysInfo ? std::move(parts.startSysInfo) : StartSystemInformation)
+    , m_favourites(parts.dataFolder)
 {
     // A kept name has no list around it: its reading finds the surname itself.
     m_favourites.setReading([](const QString &name, NameKind kind) {

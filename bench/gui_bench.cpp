@@ -4,7 +4,7 @@
 // characters are refused with a message, which a timer closes at once; the
 // time of that click includes showing and closing it. clickMemory prints how
 // much the process's peak memory grows in one click.
-#include "core/name_generator.h"
+#include "app/program.h"
 #include "ui/kit/application.h"
 #include "ui/windows/window_manager.h"
 
@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -84,10 +85,11 @@ private slots:
         QFETCH(QString, box);
         QFETCH(int, typedLength);
 
-        ClockSeededRandom random;
-        NameGenerator generator(random);
-        WindowManager windows(generator, [](QWidget *) {});
-        Main(windows, generator);
+        // The program as it ships, but for its data folder.
+        QTemporaryDir data;
+        Program program({nullptr, data.path().toStdU16String(), [](QWidget *) {}});
+        program.start();
+        WindowManager &windows = program.windows();
         Form *window = windows.show(WindowId(form));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (!option.isEmpty()) {
@@ -115,10 +117,11 @@ private slots:
     void clickMemory()
     {
         QFETCH(int, typedLength);
-        ClockSeededRandom random;
-        NameGenerator generator(random);
-        WindowManager windows(generator, [](QWidget *) {});
-        Main(windows, generator);
+        // The program as it ships, but for its data folder.
+        QTemporaryDir data;
+        Program program({nullptr, data.path().toStdU16String(), [](QWidget *) {}});
+        program.start();
+        WindowManager &windows = program.windows();
         Form *window = windows.show(WindowId::FemaleNames);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->findChild<QRadioButton *>(QStringLiteral("Option8"))->click();
@@ -143,10 +146,11 @@ private slots:
     // every name: a key press in that box, and a scroll of the output box.
     void usableWithLongText()
     {
-        ClockSeededRandom random;
-        NameGenerator generator(random);
-        WindowManager windows(generator, [](QWidget *) {});
-        Main(windows, generator);
+        // The program as it ships, but for its data folder.
+        QTemporaryDir data;
+        Program program({nullptr, data.path().toStdU16String(), [](QWidget *) {}});
+        program.start();
+        WindowManager &windows = program.windows();
         Form *window = windows.show(WindowId::PlaceNames);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/program.h"
 #include "core/name_generator.h"
 #include "tests/scripted_random.h"
 #include "ui/kit/application.h"
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -25,24 +27,26 @@
 
 namespace velmora::testing {
 
-// A fresh program for one test function: generator, windows and the main
-// menu as Main leaves them. The system-information start is recorded, never
-// run for real.
+// A fresh program for one test function, wired as the shipped one is, with
+// the main menu as Main leaves it: its draws from the test's random source,
+// its favourites in a folder of its own, and the system-information start
+// recorded, never run for real.
 template <typename Random>
 struct Program {
     template <typename Seed>
     explicit Program(Seed &&seed)
         : random(std::forward<Seed>(seed))
-        , generator(random)
-        , windows(generator, [this](QWidget *) { ++sysInfoStarts; })
+        , program({&random, dataFolder.path().toStdU16String(), [this](QWidget *) { ++sysInfoStarts; }})
     {
-        Main(windows, generator);
+        program.start();
     }
 
     Random random;
-    NameGenerator generator;
+    QTemporaryDir dataFolder;
     int sysInfoStarts = 0;
-    WindowManager windows;
+    velmora::Program program;
+    NameGenerator &generator = program.generator();
+    WindowManager &windows = program.windows();
 };
 
 // Exact values of u, in turn ({0.5f} for every draw unless told).

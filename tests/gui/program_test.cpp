@@ -6,7 +6,7 @@
 #include "ui/names/output_box.h"
 
 #include <QMenu>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTableView>
 
 using namespace velmora;
@@ -16,13 +16,7 @@ class ProgramTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // The favourites file goes to a test folder, not the user's.
-        QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-        SetUpApplication(*qApp);
-    }
+    void initTestCase() { SetUpApplication(*qApp); }
 
     void everyListOffersReadingsAndFavourites_data()
     {
@@ -35,7 +29,9 @@ private slots:
     void everyListOffersReadingsAndFavourites()
     {
         QFETCH(int, form);
-        velmora::Program program;
+        // The shipped wiring, the favourites in a test folder, not the user's.
+        QTemporaryDir folder;
+        velmora::Program program({nullptr, folder.path().toStdU16String(), {}});
         program.start();
         QWidget *window = program.windows().show(WindowId(form));
         auto *box = qobject_cast<OutputBox *>(Child<QWidget>(window, "Text3"));
@@ -53,7 +49,9 @@ private slots:
 
     void keptNamesShowTheirReading()
     {
-        velmora::Program program;
+        // The shipped wiring, the favourites in a test folder, not the user's.
+        QTemporaryDir folder;
+        velmora::Program program({nullptr, folder.path().toStdU16String(), {}});
         program.start();
         QWidget *window = program.windows().show(WindowId::MaleNames);
         auto *box = qobject_cast<OutputBox *>(Child<QWidget>(window, "Text3"));
