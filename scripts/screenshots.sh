@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=docs/screenshots
 mkdir -p "$out"
-QT_QPA_PLATFORM=offscreen ./build/tests/gui/window_screenshots "$out"
-QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./build/tests/gui/window_screenshots "$out"
+QT_QPA_PLATFORM=offscreen ./build/tests/ui/window_screenshots "$out"
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./build/tests/ui/window_screenshots "$out"

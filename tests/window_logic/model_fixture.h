@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/name_generator.h"
-#include "tests/scripted_random.h"
+#include "tests/core/scripted_random.h"
 
 #include <string_view>
 #include <utility>

@@ -2,7 +2,7 @@
 // the readings and the favourites, and the favourites window lists what was
 // kept with its reading.
 #include "app/program.h"
-#include "gui_fixture.h"
+#include "ui/gui_fixture.h"
 #include "ui/names/output_box.h"
 
 #include <QMenu>

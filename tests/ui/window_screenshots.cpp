@@ -3,7 +3,7 @@
 // the files land in the folder given as the first argument (default
 // "screenshots"). QT_SCALE_FACTOR=2 gives the high-DPI renderings.
 #include "core/name_generator.h"
-#include "tests/scripted_random.h"
+#include "tests/core/scripted_random.h"
 #include "ui/kit/application.h"
 #include "ui/favourites/favourites_feature.h"
 #include "ui/names/name_readings.h"

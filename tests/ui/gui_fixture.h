@@ -2,7 +2,7 @@
 
 #include "app/program.h"
 #include "core/name_generator.h"
-#include "tests/scripted_random.h"
+#include "tests/core/scripted_random.h"
 #include "ui/kit/application.h"
 #include "ui/windows/window_manager.h"
 
