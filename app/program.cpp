@@ -41,6 +41,7 @@ Program::Program(ProgramParts parts)
 void Program::start()
 {
     Main(m_windows, m_generator);
+    SetWindowIconAfterFirstPaint(m_windows.loaded(WindowId::MainMenu));
 }
 
 int RunVelmora(int argc, char **argv)

@@ -280,10 +280,12 @@ private slots:
 
     void windowsCarryTheProgramIcon()
     {
+        // Given once the main menu has been painted.
         GuiProgram program;
-        const QIcon icon = program.windows.loaded(WindowId::MainMenu)->windowIcon();
-        QVERIFY(!icon.isNull());
-        QCOMPARE(icon.availableSizes().size(), 7);
+        QWidget *menu = program.windows.loaded(WindowId::MainMenu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTRY_COMPARE(menu->windowIcon().availableSizes().size(), 7);
+        QVERIFY(!menu->windowIcon().isNull());
     }
 
     void poolsAreFullAfterMain()

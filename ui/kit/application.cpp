@@ -8,7 +8,9 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 
 namespace velmora {
 
@@ -28,11 +30,38 @@ void SetUpApplication(QApplication &app)
         delete translator;
 
     QApplication::setFont(UiFont());
+}
 
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/velmora/icon-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+namespace {
+
+// Sets the program's icon once the window it watches has been painted, then
+// goes.
+class IconAfterPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] {
+                QIcon icon;
+                for (int size : {16, 24, 32, 48, 64, 128, 256})
+                    icon.addFile(QStringLiteral(":/velmora/icon-%1.png").arg(size), QSize(size, size));
+                QApplication::setWindowIcon(icon);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void SetWindowIconAfterFirstPaint(QWidget *window)
+{
+    window->installEventFilter(new IconAfterPaint(window));
 }
 
 }  // namespace velmora
