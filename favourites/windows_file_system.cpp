@@ -324,32 +324,6 @@ Error MakeFolder(const std::filesystem::path &folder)
     return {};
 }
 
-FileLock::FileLock(FileLock &&other) noexcept
-    : m_handle(other.m_handle)
-{
-    other.m_handle = -1;
-}
-
-FileLock &FileLock::operator=(FileLock &&other) noexcept
-{
-    if (this != &other) {
-        release();
-        m_handle = other.m_handle;
-        other.m_handle = -1;
-    }
-    return *this;
-}
-
-FileLock::~FileLock()
-{
-    release();
-}
-
-bool FileLock::held() const
-{
-    return m_handle != -1;
-}
-
 void FileLock::release()
 {
     if (m_handle == -1)
