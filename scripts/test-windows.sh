@@ -14,7 +14,7 @@ started=$SECONDS
 stage() { printf '== %s (%ds)\n' "$1" $((SECONDS - started)); }
 
 stage "Packages"
-bash scripts/deps.sh cmake ninja-build g++-mingw-w64-x86-64 googletest wine wine64 locales
+bash scripts/deps.sh cmake ninja-build g++-mingw-w64-x86-64 googletest wine wine64 locales fonts-noto-cjk
 
 build=${VELMORA_WINDOWS_BUILD:-build-windows}
 mkdir -p "$build"
@@ -54,6 +54,24 @@ fi
 # takes seconds per test instead of a fraction of one.
 wineserver --persistent
 trap 'wineserver --kill 2>/dev/null || true' EXIT
+
+# Windows with no display, for velmora.exe and its tests: Wine's null
+# graphics driver. The faces the windows ask for (SimSun for the lists,
+# Microsoft YaHei for the rest) are the Noto CJK fonts under their names.
+# Set once for each prefix; the marker names what was set.
+settings=$WINEPREFIX/velmora-settings-1
+if [ ! -f "$settings" ]; then
+    stage "Wine settings"
+    in_settings() { LOCPATH=$locales LC_ALL=zh_CN.UTF-8 wine reg add "$@" /f </dev/null >/dev/null; }
+    in_settings 'HKCU\Software\Wine\Drivers' /v Graphics /d null
+    for face in SimSun 宋体 NSimSun 新宋体; do
+        in_settings 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "Noto Serif CJK SC"
+    done
+    for face in "Microsoft YaHei" 微软雅黑 "Microsoft YaHei UI"; do
+        in_settings 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "Noto Sans CJK SC"
+    done
+    touch "$settings"
+fi
 
 # The tests that write HKEY_LOCAL_MACHINE run only when told the registry is
 # a scratch one, which this private prefix is.

@@ -1,0 +1,404 @@
+#include "win32/designed_window.h"
+
+#include "win32/control_ids.h"
+#include "win32/dpi.h"
+#include "win32/fonts.h"
+#include "win32/wide_text.h"
+#include "win32/window_manager.h"
+
+#include <algorithm>
+
+namespace velmora::win32 {
+
+namespace {
+
+DWORD WindowStyle(const WindowDesign &design)
+{
+    // No minimize or maximize box on any of them, as designed.
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (design.border == Border::Sizable)
+        style |= WS_THICKFRAME;
+    return style;
+}
+
+DWORD WindowExStyle(const WindowDesign &design)
+{
+    // A window without a taskbar entry of its own is a tool window, as the
+    // Qt view makes it.
+    DWORD exStyle = design.ownTaskbarEntry ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
+    if (design.border == Border::FixedDialog)
+        exStyle |= WS_EX_DLGMODALFRAME;
+    return exStyle;
+}
+
+bool InTabOrder(const WindowDesign &design, std::string_view name)
+{
+    return std::find(design.tabOrder.begin(), design.tabOrder.end(), name) != design.tabOrder.end();
+}
+
+COLORREF ToColorRef(Rgb colour)
+{
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
+} // namespace
+
+DesignedWindow::DesignedWindow(WindowManager &windows, WindowId id, const WindowDesign &design)
+    : m_windows(windows)
+    , m_id(id)
+    , m_design(design)
+{
+}
+
+DesignedWindow::~DesignedWindow()
+{
+    if (m_uiFont)
+        DeleteObject(m_uiFont);
+    if (m_listFont)
+        DeleteObject(m_listFont);
+    for (const auto &[colour, brush] : m_brushes)
+        DeleteObject(brush);
+}
+
+bool DesignedWindow::RegisterWindowClass(
+    HINSTANCE instance, const wchar_t *className, HICON icon, HICON smallIcon)
+{
+    WNDCLASSEXW windowClass {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = icon;
+    windowClass.hIconSm = smallIcon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = className;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+HWND DesignedWindow::Create(
+    std::unique_ptr<DesignedWindow> window, HINSTANCE instance, const wchar_t *className)
+{
+    const WindowDesign &design = window->m_design;
+    const std::wstring caption = Wide(window->caption());
+    // The window takes the object over in WM_NCCREATE and deletes it in
+    // WM_NCDESTROY, also when its creation fails later on.
+    Creation creation { window.get(), false };
+    HWND hwnd = CreateWindowExW(WindowExStyle(design), className, caption.c_str(), WindowStyle(design),
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, &creation);
+    if (creation.taken)
+        window.release();
+    return hwnd;
+}
+
+void DesignedWindow::show()
+{
+    ShowWindow(m_hwnd, IsWindowVisible(m_hwnd) && IsIconic(m_hwnd) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(m_hwnd);
+}
+
+HWND DesignedWindow::control(std::string_view name) const
+{
+    return GetDlgItem(m_hwnd, ControlId(name));
+}
+
+Text DesignedWindow::caption() const
+{
+    return Text(m_design.caption);
+}
+
+LRESULT CALLBACK DesignedWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DesignedWindow *window = nullptr;
+    if (message == WM_NCCREATE) {
+        auto *creation = static_cast<Creation *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        creation->taken = true;
+        window = creation->window;
+        window->m_hwnd = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+    } else {
+        window = reinterpret_cast<DesignedWindow *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    }
+    if (!window)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        delete window;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    return window->handle(message, wParam, lParam);
+}
+
+LRESULT DesignedWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        if (!makeControls())
+            return -1;
+        m_dpi = WindowDpi(m_hwnd);
+        layOut();
+        placeOnScreen();
+        created();
+        return 0;
+    case WM_DPICHANGED: {
+        m_dpi = HIWORD(wParam);
+        layOut();
+        const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
+        SetWindowPos(m_hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+            suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // The focus leaves with the window and comes back to where it was,
+        // as in a dialog box.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(m_hwnd, focus))
+                m_focus = focus;
+        } else {
+            HWND focus = m_focus;
+            if (!focus || !IsWindow(focus) || !IsWindowEnabled(focus))
+                focus = GetNextDlgTabItem(m_hwnd, nullptr, FALSE);
+            if (focus)
+                SetFocus(focus);
+        }
+        return 0;
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        const int notification = HIWORD(wParam);
+        // Enter and Esc, where the dialog manager found no button to press.
+        if (id == IDOK) {
+            if (!defaultButton().empty())
+                command(defaultButton(), BN_CLICKED);
+            return 0;
+        }
+        if (id == IDCANCEL) {
+            if (!cancelButton().empty())
+                command(cancelButton(), BN_CLICKED);
+            return 0;
+        }
+        const std::string_view name = ControlName(id);
+        if (!name.empty() && lParam)
+            command(name, notification);
+        return 0;
+    }
+    case DM_GETDEFID:
+        return defaultId();
+    case WM_CTLCOLORSTATIC:
+        return controlColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_DESTROY:
+        m_windows.destroyed(this);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+}
+
+bool DesignedWindow::makeControls()
+{
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_hwnd, GWLP_HINSTANCE));
+    const ControlDesign *previous = nullptr;
+    for (const ControlDesign &designed : m_design.controls) {
+        const bool inTabOrder = InTabOrder(m_design, designed.name);
+        // The option buttons of a frame are one group: the arrow keys move
+        // within it, and Tab stops at its first button only.
+        const bool firstOption = designed.kind == ControlKind::Option
+            && !(previous && previous->kind == ControlKind::Option && previous->parent == designed.parent);
+        DWORD style = WS_CHILD | WS_VISIBLE;
+        DWORD exStyle = 0;
+        if (designed.kind != ControlKind::Option || firstOption) {
+            style |= WS_GROUP;
+            if (inTabOrder)
+                style |= WS_TABSTOP;
+        }
+        const wchar_t *className = L"BUTTON";
+        switch (designed.kind) {
+        case ControlKind::Frame:
+            // Drawn under the controls it holds, not over them.
+            style |= BS_GROUPBOX | WS_CLIPSIBLINGS;
+            break;
+        case ControlKind::Option:
+            style |= BS_AUTORADIOBUTTON;
+            break;
+        case ControlKind::TextBox:
+            className = L"EDIT";
+            style |= ES_AUTOHSCROLL;
+            exStyle |= WS_EX_CLIENTEDGE;
+            break;
+        case ControlKind::OutputList:
+            className = L"EDIT";
+            style |= ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_NOHIDESEL | WS_VSCROLL;
+            exStyle |= WS_EX_CLIENTEDGE;
+            break;
+        case ControlKind::Button:
+            style |= designed.name == defaultButton() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+            break;
+        case ControlKind::Label:
+            className = L"STATIC";
+            style |= SS_LEFT | SS_NOPREFIX;
+            break;
+        case ControlKind::Picture:
+            className = L"STATIC";
+            style |= SS_ICON | SS_CENTERIMAGE;
+            exStyle |= WS_EX_CLIENTEDGE;
+            break;
+        }
+        const std::wstring text = Wide(designed.caption);
+        HWND hwnd = CreateWindowExW(exStyle, className, text.c_str(), style, 0, 0, 0, 0, m_hwnd,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(designed.name))), instance, nullptr);
+        if (!hwnd)
+            return false;
+        Control control { &designed, hwnd, {} };
+        // Positions inside a frame are relative to the frame; each is
+        // rounded to pixels on its own, as in the Qt view.
+        int left = TwipsToPixels(designed.rect.left);
+        int top = TwipsToPixels(designed.rect.top);
+        if (!designed.parent.empty()) {
+            if (const ControlDesign *frame = FindControl(m_design, designed.parent)) {
+                left += TwipsToPixels(frame->rect.left);
+                top += TwipsToPixels(frame->rect.top);
+            }
+        }
+        control.designPixels = { left, top, left + TwipsToPixels(designed.rect.width),
+            top + TwipsToPixels(designed.rect.height) };
+        m_controls.push_back(control);
+        previous = &designed;
+    }
+    // A list is as long as BuildNameList lets it be.
+    for (Control &control : m_controls) {
+        if (control.design->kind == ControlKind::OutputList)
+            SendMessageW(control.hwnd, EM_SETLIMITTEXT, 0, 0);
+    }
+
+    // The dialog manager tabs through the controls in their Z order: the
+    // design's tab stops first, in turn, then the rest as made.
+    std::vector<HWND> order;
+    for (std::string_view name : m_design.tabOrder) {
+        if (HWND hwnd = control(name))
+            order.push_back(hwnd);
+    }
+    for (const Control &control : m_controls) {
+        if (std::find(order.begin(), order.end(), control.hwnd) == order.end())
+            order.push_back(control.hwnd);
+    }
+    HWND after = HWND_TOP;
+    for (HWND hwnd : order) {
+        SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = hwnd;
+    }
+    if (!order.empty() && !m_design.tabOrder.empty())
+        m_focus = order.front();
+    return true;
+}
+
+void DesignedWindow::layOut()
+{
+    HFONT uiFont = MakeUiFont(m_dpi);
+    HFONT listFont = MakeListFont(m_dpi);
+    for (const Control &control : m_controls) {
+        const RECT &r = control.designPixels;
+        SetWindowPos(control.hwnd, nullptr, Scale(r.left, m_dpi), Scale(r.top, m_dpi),
+            Scale(r.right - r.left, m_dpi), Scale(r.bottom - r.top, m_dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+        HFONT font = control.design->kind == ControlKind::OutputList ? listFont : uiFont;
+        if (!font)
+            font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+        SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    // The controls hold the new fonts now; the old ones can go.
+    if (m_uiFont)
+        DeleteObject(m_uiFont);
+    if (m_listFont)
+        DeleteObject(m_listFont);
+    m_uiFont = uiFont;
+    m_listFont = listFont;
+    InvalidateRect(m_hwnd, nullptr, TRUE);
+}
+
+void DesignedWindow::placeOnScreen()
+{
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(m_hwnd, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(m_hwnd, GWL_EXSTYLE));
+    const int width = Scale(TwipsToPixels(m_design.client.width), m_dpi);
+    const int height = Scale(TwipsToPixels(m_design.client.height), m_dpi);
+    RECT frame { 0, 0, width, height };
+    AdjustWindowRectForDpi(frame, style, exStyle, m_dpi);
+
+    int clientLeft = Scale(TwipsToPixels(m_design.clientOrigin.x), m_dpi);
+    int clientTop = Scale(TwipsToPixels(m_design.clientOrigin.y), m_dpi);
+    if (m_design.start == StartPosition::CentreScreen) {
+        MONITORINFO monitor {};
+        monitor.cbSize = sizeof monitor;
+        RECT work { 0, 0, width, height };
+        if (GetMonitorInfoW(MonitorFromWindow(m_hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor))
+            work = monitor.rcWork;
+        clientLeft = work.left + (work.right - work.left - width) / 2;
+        clientTop = work.top + (work.bottom - work.top - height) / 2;
+    }
+    SetWindowPos(m_hwnd, nullptr, clientLeft + frame.left, clientTop + frame.top, frame.right - frame.left,
+        frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DesignedWindow::paint()
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(m_hwnd, &ps);
+    for (const LineDesign &line : m_design.lines) {
+        const COLORREF colour = line.colour ? ToColorRef(*line.colour) : GetSysColor(COLOR_WINDOWTEXT);
+        HPEN pen = CreatePen(PS_SOLID, std::max(1, Scale(line.width, m_dpi)), colour);
+        HGDIOBJ old = SelectObject(dc, pen);
+        MoveToEx(
+            dc, Scale(TwipsToPixels(line.from.x), m_dpi), Scale(TwipsToPixels(line.from.y), m_dpi), nullptr);
+        LineTo(dc, Scale(TwipsToPixels(line.to.x), m_dpi), Scale(TwipsToPixels(line.to.y), m_dpi));
+        SelectObject(dc, old);
+        DeleteObject(pen);
+    }
+    EndPaint(m_hwnd, &ps);
+}
+
+const DesignedWindow::Control *DesignedWindow::find(HWND hwnd) const
+{
+    for (const Control &control : m_controls) {
+        if (control.hwnd == hwnd)
+            return &control;
+    }
+    return nullptr;
+}
+
+LRESULT DesignedWindow::controlColours(HDC dc, HWND hwnd)
+{
+    const Control *control = find(hwnd);
+    int background = COLOR_BTNFACE;
+    // The list of names is read-only, but reads as a list, not as greyed text.
+    if (control && control->design->kind == ControlKind::OutputList)
+        background = COLOR_WINDOW;
+    SetTextColor(dc,
+        control && control->design->textColour ? ToColorRef(*control->design->textColour)
+                                               : GetSysColor(COLOR_WINDOWTEXT));
+    if (control && control->design->backColour) {
+        const COLORREF colour = ToColorRef(*control->design->backColour);
+        HBRUSH &brush = m_brushes[colour];
+        if (!brush)
+            brush = CreateSolidBrush(colour);
+        SetBkColor(dc, colour);
+        return reinterpret_cast<LRESULT>(brush);
+    }
+    SetBkColor(dc, GetSysColor(background));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
+}
+
+LRESULT DesignedWindow::defaultId() const
+{
+    // Enter presses the focused button, in every window; elsewhere the
+    // default button, if the window has one.
+    const Control *focused = find(GetFocus());
+    if (focused && focused->design->kind == ControlKind::Button)
+        return MAKELRESULT(ControlId(focused->design->name), DC_HASDEFID);
+    if (!defaultButton().empty())
+        return MAKELRESULT(ControlId(defaultButton()), DC_HASDEFID);
+    return 0;
+}
+
+} // namespace velmora::win32

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/text.h"
+#include "window_logic/design.h"
+#include "window_logic/window_id.h"
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace velmora::win32 {
+
+class WindowManager;
+
+// One of the designed windows on plain Win32: its controls made from the
+// design data, each a direct child of the window under the identifier of
+// its name (control_ids.h), placed in twips scaled to the window's DPI and
+// placed again when the DPI changes. The Tab order is the design's: the
+// controls lie in the Z order the dialog manager walks. A window class of
+// its own for each kind of window; the object lives as long as its window
+// and is found from it through GWLP_USERDATA.
+class DesignedWindow {
+public:
+    DesignedWindow(WindowManager &windows, WindowId id, const WindowDesign &design);
+    virtual ~DesignedWindow();
+    DesignedWindow(const DesignedWindow &) = delete;
+    DesignedWindow &operator=(const DesignedWindow &) = delete;
+
+    // Registers a window class whose windows are DesignedWindows.
+    static bool RegisterWindowClass(
+        HINSTANCE instance, const wchar_t *className, HICON icon, HICON smallIcon);
+
+    // Makes the window, hidden, with its controls, at its designed place.
+    // From then on the window owns the object and deletes it when it is
+    // destroyed; when it cannot be made, the object is deleted at once and
+    // the result is null.
+    static HWND Create(std::unique_ptr<DesignedWindow> window, HINSTANCE instance, const wchar_t *className);
+
+    HWND hwnd() const { return m_hwnd; }
+    WindowId id() const { return m_id; }
+
+    // Shows the window, brought to the front.
+    void show();
+
+protected:
+    WindowManager &windows() const { return m_windows; }
+    const WindowDesign &design() const { return m_design; }
+    HWND control(std::string_view name) const;
+
+    // The title bar's text; the design's caption unless a window says else.
+    virtual Text caption() const;
+    // Called once the controls are made and placed.
+    virtual void created() { }
+    // A notification of a control: BN_CLICKED, EN_CHANGE.
+    virtual void command(std::string_view control, int notification) = 0;
+    // The buttons Enter and Esc press when the focus is not on a button;
+    // empty for none.
+    virtual std::string_view defaultButton() const { return {}; }
+    virtual std::string_view cancelButton() const { return {}; }
+
+private:
+    struct Control {
+        const ControlDesign *design = nullptr;
+        HWND hwnd = nullptr;
+        RECT designPixels {}; // in the client area, at 96 DPI
+    };
+
+    struct Creation {
+        DesignedWindow *window;
+        bool taken;
+    };
+
+    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool makeControls();
+    void layOut();
+    void placeOnScreen();
+    void paint();
+    const Control *find(HWND hwnd) const;
+    LRESULT controlColours(HDC dc, HWND hwnd);
+    LRESULT defaultId() const;
+
+    WindowManager &m_windows;
+    WindowId m_id;
+    const WindowDesign &m_design;
+    HWND m_hwnd = nullptr;
+    UINT m_dpi = 96;
+    std::vector<Control> m_controls;
+    HFONT m_uiFont = nullptr;
+    HFONT m_listFont = nullptr; // null: the stock GUI font
+    std::map<COLORREF, HBRUSH> m_brushes;
+    HWND m_focus = nullptr; // the control that had the focus when the window was last left
+};
+
+} // namespace velmora::win32

@@ -1,0 +1,20 @@
+#include "win32/main_menu.h"
+
+#include "win32/window_manager.h"
+
+namespace velmora::win32 {
+
+MainMenu::MainMenu(WindowManager &windows)
+    : DesignedWindow(windows, WindowId::MainMenu, MainMenuDesign())
+{
+}
+
+void MainMenu::command(std::string_view control, int notification)
+{
+    if (notification != BN_CLICKED)
+        return;
+    if (const std::optional<WindowId> opens = m_model.opens(control))
+        windows().show(*opens);
+}
+
+} // namespace velmora::win32

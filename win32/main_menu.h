@@ -1,0 +1,19 @@
+#pragma once
+
+#include "win32/designed_window.h"
+#include "window_logic/main_menu_model.h"
+
+namespace velmora::win32 {
+
+// frmMain: a button for each generator and for the About box.
+class MainMenu final : public DesignedWindow {
+public:
+    explicit MainMenu(WindowManager &windows);
+
+private:
+    void command(std::string_view control, int notification) override;
+
+    MainMenuModel m_model;
+};
+
+} // namespace velmora::win32

@@ -1,0 +1,147 @@
+#include "win32/name_window.h"
+
+#include "win32/wide_text.h"
+#include "win32/window_manager.h"
+#include "window_logic/app_info.h"
+#include "window_logic/characters.h"
+#include "window_logic/person_name_model.h"
+#include "window_logic/place_name_model.h"
+
+#include <new>
+#include <string>
+
+namespace velmora::win32 {
+
+namespace {
+
+// The edit control breaks lines at CR LF only.
+std::wstring WithCrLf(const Text &list)
+{
+    std::wstring text;
+    text.reserve(list.size() + list.size() / 2);
+    for (const char16_t unit : list) {
+        if (unit == u'\n')
+            text += L'\r';
+        text += static_cast<wchar_t>(unit);
+    }
+    return text;
+}
+
+std::wstring WindowText(HWND hwnd)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+} // namespace
+
+NameWindow::NameWindow(WindowManager &windows, WindowId id, std::unique_ptr<NameWindowModel> model)
+    : DesignedWindow(windows, id, model->design())
+    , m_model(std::move(model))
+{
+}
+
+void NameWindow::created()
+{
+    showChoices();
+}
+
+void NameWindow::command(std::string_view control, int notification)
+{
+    const ControlDesign *designed = FindControl(design(), control);
+    if (!designed)
+        return;
+    if (designed->kind == ControlKind::Option && notification == BN_CLICKED) {
+        // Clicks, the arrow keys and other programs alike.
+        if (SendMessageW(this->control(control), BM_GETCHECK, 0, 0) == BST_CHECKED
+            && !m_model->isSelected(control)) {
+            m_model->select(control);
+            showChoices();
+        }
+    } else if (designed->kind == ControlKind::TextBox && notification == EN_CHANGE) {
+        typed(control);
+    } else if (notification == BN_CLICKED && control == NameWindowModel::kGenerateButton) {
+        generate();
+    } else if (notification == BN_CLICKED && control == NameWindowModel::kCloseButton) {
+        windows().backToMenu(*this);
+    }
+}
+
+void NameWindow::showChoices()
+{
+    for (const ControlDesign &designed : design().controls) {
+        if (designed.kind != ControlKind::Option && designed.kind != ControlKind::TextBox)
+            continue;
+        HWND hwnd = control(designed.name);
+        EnableWindow(hwnd, m_model->isEnabled(designed.name));
+        if (designed.kind == ControlKind::Option)
+            SendMessageW(
+                hwnd, BM_SETCHECK, m_model->isSelected(designed.name) ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
+HWND NameWindow::outputList() const
+{
+    for (const ControlDesign &designed : design().controls) {
+        if (designed.kind == ControlKind::OutputList)
+            return control(designed.name);
+    }
+    return nullptr;
+}
+
+void NameWindow::typed(std::string_view textBox)
+{
+    if (m_keepingLimit)
+        return;
+    HWND box = control(textBox);
+    Text text = FromWide(WindowText(box));
+    const ControlDesign *designed = FindControl(design(), textBox);
+    if (designed && designed->maxCharacters > 0) {
+        DWORD selectionEnd = 0;
+        SendMessageW(box, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&selectionEnd));
+        std::size_t cursor = selectionEnd;
+        const std::size_t before = text.size();
+        KeepToCharacterLimit(text, cursor, static_cast<std::size_t>(designed->maxCharacters));
+        if (text.size() != before) {
+            m_keepingLimit = true;
+            SetWindowTextW(box, Wide(text).c_str());
+            m_keepingLimit = false;
+            SendMessageW(box, EM_SETSEL, cursor, cursor);
+        }
+    }
+    m_model->setText(textBox, text);
+}
+
+void NameWindow::generate()
+{
+    std::optional<NameList> list = m_model->generate();
+    if (list) {
+        try {
+            const std::wstring text = WithCrLf(list->text);
+            // Freed before the box makes its own copy.
+            list.reset();
+            SetWindowTextW(outputList(), text.c_str());
+            return;
+        } catch (const std::bad_alloc &) {
+            // Told outside the handler, once the memory of the list is free again.
+        }
+    }
+    list.reset();
+    MessageBoxW(hwnd(), Wide(kListTooLong).c_str(), Wide(kAppTitle).c_str(), MB_OK);
+}
+
+std::unique_ptr<DesignedWindow> MakePersonNameWindow(WindowManager &windows, NameKind kind)
+{
+    const WindowId id = kind == NameKind::Male ? WindowId::MaleNames : WindowId::FemaleNames;
+    return std::make_unique<NameWindow>(
+        windows, id, std::make_unique<PersonNameModel>(kind, windows.generator()));
+}
+
+std::unique_ptr<DesignedWindow> MakePlaceNameWindow(WindowManager &windows)
+{
+    return std::make_unique<NameWindow>(
+        windows, WindowId::PlaceNames, std::make_unique<PlaceNameModel>(windows.generator()));
+}
+
+} // namespace velmora::win32

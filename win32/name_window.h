@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/name_kind.h"
+#include "win32/designed_window.h"
+#include "window_logic/name_window_model.h"
+
+#include <memory>
+
+namespace velmora::win32 {
+
+// A generator window: the male, female and place-name windows alike. It
+// shows its model's choices and list and tells the model what the user did;
+// the model decides what is selected, what is in play and what a click of
+// "生成" gives.
+class NameWindow final : public DesignedWindow {
+public:
+    NameWindow(WindowManager &windows, WindowId id, std::unique_ptr<NameWindowModel> model);
+
+private:
+    void created() override;
+    void command(std::string_view control, int notification) override;
+
+    void showChoices();
+    void typed(std::string_view textBox);
+    void generate();
+    HWND outputList() const;
+
+    std::unique_ptr<NameWindowModel> m_model;
+    bool m_keepingLimit = false;
+};
+
+std::unique_ptr<DesignedWindow> MakePersonNameWindow(WindowManager &windows, NameKind kind);
+std::unique_ptr<DesignedWindow> MakePlaceNameWindow(WindowManager &windows);
+
+} // namespace velmora::win32

@@ -1,0 +1,111 @@
+#include "win32/window_manager.h"
+
+#include "win32/about_box.h"
+#include "win32/main_menu.h"
+#include "win32/name_window.h"
+#include "win32/resource.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace velmora::win32 {
+
+namespace {
+
+// One window class for each kind of window; the two person-name windows
+// are one kind.
+constexpr const wchar_t *kMainMenuClass = L"VelmoraMainMenu";
+constexpr const wchar_t *kPersonNamesClass = L"VelmoraPersonNames";
+constexpr const wchar_t *kPlaceNamesClass = L"VelmoraPlaceNames";
+constexpr const wchar_t *kAboutBoxClass = L"VelmoraAboutBox";
+
+std::size_t Slot(WindowId id)
+{
+    return static_cast<std::size_t>(id);
+}
+
+HICON AppIcon(HINSTANCE instance, int size)
+{
+    return static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(IDI_VELMORA), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+}
+
+} // namespace
+
+WindowManager::WindowManager(HINSTANCE instance, NameGenerator &generator)
+    : m_instance(instance)
+    , m_generator(generator)
+{
+}
+
+bool WindowManager::registerClasses()
+{
+    HICON icon = AppIcon(m_instance, GetSystemMetrics(SM_CXICON));
+    HICON smallIcon = AppIcon(m_instance, GetSystemMetrics(SM_CXSMICON));
+    for (const wchar_t *className : { kMainMenuClass, kPersonNamesClass, kPlaceNamesClass, kAboutBoxClass }) {
+        if (!DesignedWindow::RegisterWindowClass(m_instance, className, icon, smallIcon))
+            return false;
+    }
+    return true;
+}
+
+HWND WindowManager::show(WindowId id)
+{
+    DesignedWindow *window = m_windows[Slot(id)];
+    if (!window) {
+        std::unique_ptr<DesignedWindow> made;
+        const wchar_t *className = nullptr;
+        switch (id) {
+        case WindowId::MainMenu:
+            made = std::make_unique<MainMenu>(*this);
+            className = kMainMenuClass;
+            break;
+        case WindowId::MaleNames:
+        case WindowId::FemaleNames:
+            made = MakePersonNameWindow(*this, id == WindowId::MaleNames ? NameKind::Male : NameKind::Female);
+            className = kPersonNamesClass;
+            break;
+        case WindowId::PlaceNames:
+            made = MakePlaceNameWindow(*this);
+            className = kPlaceNamesClass;
+            break;
+        case WindowId::AboutBox:
+            made = std::make_unique<AboutBox>(*this);
+            className = kAboutBoxClass;
+            break;
+        }
+        DesignedWindow *object = made.get();
+        if (!DesignedWindow::Create(std::move(made), m_instance, className))
+            return nullptr;
+        window = object;
+        m_windows[Slot(id)] = window;
+    }
+    window->show();
+    return window->hwnd();
+}
+
+void WindowManager::backToMenu(DesignedWindow &from)
+{
+    // The menu first: with the window gone first, the program could have
+    // no window left and end.
+    show(WindowId::MainMenu);
+    DestroyWindow(from.hwnd());
+}
+
+bool WindowManager::isOpen(HWND hwnd) const
+{
+    return hwnd && std::any_of(m_windows.begin(), m_windows.end(), [hwnd](const DesignedWindow *window) {
+        return window && window->hwnd() == hwnd;
+    });
+}
+
+void WindowManager::destroyed(DesignedWindow *window)
+{
+    DesignedWindow *&slot = m_windows[Slot(window->id())];
+    if (slot == window)
+        slot = nullptr;
+    if (std::all_of(m_windows.begin(), m_windows.end(), [](const DesignedWindow *open) { return !open; }))
+        PostQuitMessage(0);
+}
+
+} // namespace velmora::win32
