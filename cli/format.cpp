@@ -1,5 +1,6 @@
 #include "cli/format.h"
 
+#include "core/json.h"
 #include "core/utf8.h"
 
 namespace velmora::cli {
@@ -46,29 +47,10 @@ void EscapeJson(std::string &out, std::size_t start)
     }
     if (plain)
         return;
+    // The rare name that needs escaping is written again.
     const std::string text = out.substr(start);
     out.resize(start);
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                static constexpr char kHex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xF];
-            } else {
-                out += ch;
-            }
-        }
-    }
+    AppendJsonEscaped(out, text);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "favourites/favourites_export.h"
 
+#include "core/json.h"
 #include "favourites/csv_cell.h"
 #include "favourites/favourites_file.h"
 
@@ -53,47 +54,10 @@ void AppendLineField(std::string &out, std::string_view text)
     }
 }
 
-// Escaped as the names of velmora-cli's generators are: the short escapes
-// where JSON has them, \u00XX for the other control characters, everything
-// else (UTF-8 included) as it is.
 void AppendJsonString(std::string &out, std::string_view text)
 {
     out += '"';
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                static constexpr char kHex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xF];
-            } else {
-                out += ch;
-            }
-        }
-    }
+    AppendJsonEscaped(out, text);
     out += '"';
 }
 
