@@ -1,25 +1,16 @@
 #include "ui/favourites/favourites_export_file.h"
 
-#include "favourites/favourites_export.h"
-#include "favourites/favourites_store.h"
-#include "favourites/file_system.h"
+#include "ui/kit/text.h"
+#include "window_logic/keeping_names.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <algorithm>
+#include <filesystem>
 
 namespace velmora {
-
-std::vector<Favourite> NewestFirst(const std::vector<Favourite> &favourites)
-{
-    std::vector<Favourite> rows(favourites.rbegin(), favourites.rend());
-    std::stable_sort(rows.begin(), rows.end(), [](const Favourite &a, const Favourite &b) { return a.added > b.added; });
-    return rows;
-}
 
 QString ChooseExportPath(QWidget *parent)
 {
@@ -38,29 +29,16 @@ QString ChooseExportPath(QWidget *parent)
 bool ExportFavouritesFile(const std::vector<Favourite> &favourites, const ReadingFunction &reading,
                           const QString &path, QString *error)
 {
-    std::string bytes;
-    if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
-        FavouriteReading readingOf;
-        if (reading) {
-            readingOf = [&reading](const Favourite &favourite) {
-                return reading(QString::fromStdString(favourite.name), favourite.kind).toStdString();
-            };
-        }
-        const auto shownTime = [](const Favourite &favourite) {
-            if (!favourite.added)
-                return std::string();
-            return QDateTime::fromMSecsSinceEpoch(*favourite.added, Qt::UTC)
-                .toLocalTime()
-                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                .toStdString();
+    std::function<Text(std::u16string_view, NameKind)> readingOf;
+    if (reading) {
+        readingOf = [&reading](std::u16string_view name, NameKind kind) {
+            return reading(ToQString(name), kind).toStdU16String();
         };
-        bytes = SpreadsheetCsv(favourites, shownTime, readingOf);
-    } else {
-        bytes = NamesAsText(favourites);
     }
-    if (const files::Error failure = files::ReplaceFile(path.toStdU16String(), bytes, {}, files::NewFile::Shared)) {
-        *error = QStringLiteral("收藏夹没有导出到 %1：%2。")
-                     .arg(QDir::toNativeSeparators(path), QString::fromStdString(DescribeFailure(failure)));
+    const std::optional<Text> failure = ExportFavouritesFile(
+        favourites, readingOf, std::filesystem::path(QDir::toNativeSeparators(path).toStdU16String()));
+    if (failure) {
+        *error = ToQString(*failure);
         return false;
     }
     return true;

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "core/name_kind.h"
 #include "favourites/favourite.h"
-#include "ui/favourites/favourite_kind.h"
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
 
 namespace velmora {
 
-// The order the window lists kept names in: newest first; of names kept at
-// one moment, the later in the file first; names without a time last.
-std::vector<Favourite> NewestFirst(const std::vector<Favourite> &favourites);
+// The reading of a name (its pinyin), given by whoever knows it.
+using ReadingFunction = std::function<QString(const QString &name, NameKind kind)>;
 
 // Asks where to export to: a text or CSV file, by default in the user's
 // documents; an empty string when the user declines.

@@ -1,7 +1,10 @@
 #include "ui/favourites/favourites_feature.h"
 
 #include "ui/favourites/favourites_export_file.h"
+#include "ui/kit/text.h"
 #include "ui/names/output_box.h"
+#include "window_logic/favourites_list.h"
+#include "window_logic/keeping_names.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,20 +22,19 @@ namespace {
 // and the user may keep names meanwhile.
 void ShowMessageBox(QWidget *parent, const QString &message)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Velmora"), message, QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(QMessageBox::Warning, ToQString(kFavouritesMessageTitle), message, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 
 FavouritesFeature::UnsavedChoice AskAboutUnsaved(QWidget *parent, const QString &reason)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"),
-                    QStringLiteral("收藏夹有更改没有保存：%1。\n现在关闭，这些更改就会丢失。").arg(reason),
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Warning, ToQString(kFavouritesMessageTitle),
+                    ToQString(UnsavedQuestion(CoreText(reason))), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("unsavedFavouritesBox"));
-    QPushButton *retry = box.addButton(QStringLiteral("重试"), QMessageBox::AcceptRole);
-    QPushButton *exportList = box.addButton(QStringLiteral("导出…"), QMessageBox::ActionRole);
-    QPushButton *discard = box.addButton(QStringLiteral("放弃"), QMessageBox::DestructiveRole);
+    QPushButton *retry = box.addButton(ToQString(kRetryCaption), QMessageBox::AcceptRole);
+    QPushButton *exportList = box.addButton(ToQString(kExportCaption), QMessageBox::ActionRole);
+    QPushButton *discard = box.addButton(ToQString(kDiscardCaption), QMessageBox::DestructiveRole);
     retry->setObjectName(QStringLiteral("retryButton"));
     exportList->setObjectName(QStringLiteral("exportButton"));
     discard->setObjectName(QStringLiteral("discardButton"));
@@ -86,13 +88,15 @@ void FavouritesFeature::attach(OutputBox *box)
 {
     connect(box, &OutputBox::contextMenuOpening, this, [this, box](QMenu *menu, const QStringList &names) {
         menu->addSeparator();
-        QAction *keep = menu->addAction(QStringLiteral("收藏"));
-        keep->setObjectName(QStringLiteral("keepFavourite"));
+        QAction *keep = menu->addAction(ToQString(kKeepEntry.text));
+        keep->setObjectName(ObjectName(kKeepEntry.name));
+        keep->setStatusTip(ToQString(kKeepEntry.statusTip));
         keep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
         keep->setEnabled(!names.isEmpty());
         connect(keep, &QAction::triggered, this, [this, box, names] { keepFromBox(box, names); });
-        QAction *open = menu->addAction(QStringLiteral("收藏夹…"));
-        open->setObjectName(QStringLiteral("openFavourites"));
+        QAction *open = menu->addAction(ToQString(kOpenFavouritesEntry.text));
+        open->setObjectName(ObjectName(kOpenFavouritesEntry.name));
+        open->setStatusTip(ToQString(kOpenFavouritesEntry.statusTip));
         connect(open, &QAction::triggered, this, &FavouritesFeature::showWindow);
     });
     auto *keep = new QAction(box);
@@ -113,16 +117,7 @@ void FavouritesFeature::keepFromBox(OutputBox *box, const QStringList &names)
         return;
     const FavouritesKeeper::Kept kept = m_keeper.add(names, box->kind());
     // A word where the user looks, so that Ctrl+D is seen to have worked.
-    QString note;
-    if (kept.added > 0 || kept.refused == 0)
-        note = kept.added == 0 ? QStringLiteral("已在收藏夹中") : QStringLiteral("已收藏 %1 个名字").arg(kept.added);
-    if (kept.refused > 0) {
-        if (!note.isEmpty())
-            note += QStringLiteral("；");
-        note += QStringLiteral("%1 个名字含有无法保存的字符，没有收藏").arg(kept.refused);
-    }
-    if (m_keeper.hasUnsavedChanges())
-        note += QStringLiteral("（没有保存）");
+    const QString note = ToQString(KeptNote(kept.added, kept.refused, m_keeper.hasUnsavedChanges()));
     const QPoint at = box->viewport()->mapToGlobal(box->cursorRect().bottomLeft());
     QToolTip::showText(at, note, box);
 }

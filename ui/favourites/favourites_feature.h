@@ -1,8 +1,9 @@
 #pragma once
 
-#include "ui/favourites/favourite_kind.h"
+#include "ui/favourites/favourites_export_file.h"
 #include "ui/favourites/favourites_keeper.h"
 #include "ui/favourites/favourites_window.h"
+#include "window_logic/keeping_names.h"
 
 #include <QObject>
 #include <QPointer>
@@ -26,7 +27,7 @@ class FavouritesFeature : public QObject {
 public:
     // Tells the user of a problem; by default a message box titled Velmora.
     using Notifier = std::function<void(QWidget *parent, const QString &message)>;
-    enum class UnsavedChoice { Retry, Export, Discard };
+    using UnsavedChoice = ::velmora::UnsavedChoice;
     // Asks what to do with changes not saved as the last window closes; by
     // default a message box whose safe answer, also for Esc, is 重试.
     using UnsavedQuestion = std::function<UnsavedChoice(QWidget *parent, const QString &reason)>;

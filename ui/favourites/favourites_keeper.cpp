@@ -1,15 +1,9 @@
 #include "ui/favourites/favourites_keeper.h"
 
+#include "ui/kit/text.h"
+#include "window_logic/keeping_names.h"
+
 namespace velmora {
-
-namespace {
-
-// While another program writes, the file is free again within moments.
-constexpr int kLockedRetryMs = 500;
-// A full disk or a folder that cannot be written needs the user first.
-constexpr int kFailedRetryMs = 10000;
-
-}  // namespace
 
 FavouritesKeeper::FavouritesKeeper(const std::filesystem::path &folder, QObject *parent)
     : QObject(parent)
@@ -69,17 +63,13 @@ bool FavouritesKeeper::saveNow()
 
 QString FavouritesKeeper::unsavedNote() const
 {
-    if (!m_store.hasUnsavedChanges())
-        return {};
-    if (m_store.waitingForLock())
-        return QStringLiteral("另一个 Velmora 程序正在保存收藏夹，稍后再保存");
-    return QStringLiteral("有更改没有保存");
+    return ToQString(UnsavedNote(m_store));
 }
 
 void FavouritesKeeper::afterChange()
 {
-    if (m_store.hasUnsavedChanges())
-        m_retry.start(m_store.waitingForLock() ? kLockedRetryMs : kFailedRetryMs);
+    if (const auto delay = RetryDelay(m_store))
+        m_retry.start(*delay);
     else
         m_retry.stop();
     emit changed();

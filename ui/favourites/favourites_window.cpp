@@ -2,6 +2,8 @@
 
 #include "ui/favourites/favourites_export_file.h"
 #include "ui/favourites/favourites_keeper.h"
+#include "ui/kit/text.h"
+#include "window_logic/keeping_names.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -27,27 +29,14 @@ namespace velmora {
 
 namespace {
 
-enum Column { NameColumn, KindColumn, AddedColumn, ReadingColumn, ColumnCount };
-
-// The time a name was kept, in local time; empty for a name added to the
-// file by hand without one.
-QString ShownTime(const Favourite &favourite, const QString &format)
+// The window's reading as the list asks for it.
+FavouritesList::Reading ReadingOf(const ReadingFunction &reading)
 {
-    if (!favourite.added)
+    if (!reading)
         return {};
-    return QDateTime::fromMSecsSinceEpoch(*favourite.added, Qt::UTC).toLocalTime().toString(format);
-}
-
-// Text as the find box compares it: without tone marks or case, so that
-// "ouyang" finds Ōuyáng.
-QString Folded(const QString &text)
-{
-    QString folded;
-    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded.append(c.toCaseFolded());
-    }
-    return folded;
+    return [reading](std::u16string_view name, NameKind kind) {
+        return reading(ToQString(name), kind).toStdU16String();
+    };
 }
 
 }  // namespace
@@ -56,110 +45,80 @@ QString Folded(const QString &text)
 // what was typed.
 class FoundFavourites : public QSortFilterProxyModel {
 public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-
-    void find(const QString &text)
+    FoundFavourites(const FavouritesList *list, QObject *parent)
+        : QSortFilterProxyModel(parent)
+        , m_list(list)
     {
-        m_folded = Folded(text.trimmed());
-        invalidateFilter();
     }
 
-    bool finding() const { return !m_folded.isEmpty(); }
+    // After the list has been told what to find.
+    void refilter() { invalidateFilter(); }
 
 protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &) const override
     {
-        if (m_folded.isEmpty())
-            return true;
-        for (int column : {NameColumn, ReadingColumn}) {
-            const QString text = sourceModel()->index(sourceRow, column, sourceParent).data().toString();
-            if (Folded(text).contains(m_folded))
-                return true;
-        }
-        return false;
+        return m_list->found(static_cast<std::size_t>(sourceRow));
     }
 
 private:
-    QString m_folded;
+    const FavouritesList *m_list;
 };
 
 // The store's list, newest first, for the table.
 class FavouritesModel : public QAbstractTableModel {
 public:
-    FavouritesModel(FavouritesKeeper *keeper, ReadingFunction reading, QObject *parent)
+    FavouritesModel(FavouritesKeeper *keeper, FavouritesList *list, QObject *parent)
         : QAbstractTableModel(parent)
         , m_keeper(keeper)
-        , m_reading(std::move(reading))
+        , m_list(list)
     {
     }
-
-    bool hasReading() const { return static_cast<bool>(m_reading); }
 
     void reload()
     {
         beginResetModel();
-        m_rows = NewestFirst(m_keeper->store().items());
-        m_names.clear();
-        m_names.reserve(static_cast<qsizetype>(m_rows.size()));
-        for (const Favourite &favourite : m_rows)
-            m_names.append(QString::fromStdString(favourite.name));
+        m_list->reload(m_keeper->store().items());
         endResetModel();
     }
 
-    const std::vector<Favourite> &rows() const { return m_rows; }
-    const QString &name(int row) const { return m_names.at(row); }
-
-    QString reading(int row) const { return m_reading ? m_reading(m_names.at(row), m_rows[row].kind) : QString(); }
-    const ReadingFunction &readingFunction() const { return m_reading; }
-
     int rowCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+        return parent.isValid() ? 0 : static_cast<int>(m_list->size());
     }
 
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : kFavouritesColumnCount;
+    }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
             return {};
-        const int row = index.row();
-        switch (index.column()) {
-        case NameColumn: return m_names.at(row);
-        case KindColumn: return KindLabel(m_rows[row].kind);
-        case AddedColumn: return ShownTime(m_rows[row], QStringLiteral("yyyy-MM-dd HH:mm"));
-        case ReadingColumn: return reading(row);
-        }
-        return {};
+        return ToQString(m_list->cell(static_cast<std::size_t>(index.row()),
+                                      static_cast<FavouritesColumn>(index.column())));
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+            section >= kFavouritesColumnCount)
             return QAbstractTableModel::headerData(section, orientation, role);
-        switch (section) {
-        case NameColumn: return QStringLiteral("名字");
-        case KindColumn: return QStringLiteral("类别");
-        case AddedColumn: return QStringLiteral("收藏时间");
-        case ReadingColumn: return QStringLiteral("读音");
-        }
-        return {};
+        return ToQString(ColumnHeading(static_cast<FavouritesColumn>(section)));
     }
 
 private:
     FavouritesKeeper *m_keeper;
-    ReadingFunction m_reading;
-    std::vector<Favourite> m_rows;
-    QStringList m_names;
+    FavouritesList *m_list;
 };
 
 namespace {
 
-QPushButton *Button(const QString &caption, const QString &accessibleName, const char *objectName)
+QPushButton *Button(const FavouritesCommand &command)
 {
-    auto *button = new QPushButton(caption);
-    button->setObjectName(QLatin1String(objectName));
-    button->setAccessibleName(accessibleName);
+    auto *button = new QPushButton(ToQString(command.caption));
+    button->setObjectName(ObjectName(command.name));
+    button->setAccessibleName(ToQString(command.accessibleName));
     button->setAutoDefault(false);
     return button;
 }
@@ -169,51 +128,54 @@ QPushButton *Button(const QString &caption, const QString &accessibleName, const
 FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction reading, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_keeper(keeper)
-    , m_model(new FavouritesModel(keeper, std::move(reading), this))
-    , m_shown(new FoundFavourites(this))
+    , m_reading(std::move(reading))
+    , m_list(ReadingOf(m_reading))
+    , m_model(new FavouritesModel(keeper, &m_list, this))
+    , m_shown(new FoundFavourites(&m_list, this))
     , m_find(new QLineEdit)
-    , m_list(new QTableView)
+    , m_table(new QTableView)
     , m_status(new QLabel)
-    , m_remove(Button(QStringLiteral("删除(&D)"), QStringLiteral("删除"), "removeButton"))
-    , m_undo(Button(QStringLiteral("撤销删除(&U)"), QStringLiteral("撤销删除"), "undoButton"))
-    , m_copy(Button(QStringLiteral("复制(&C)"), QStringLiteral("复制"), "copyButton"))
-    , m_export(Button(QStringLiteral("导出(&E)…"), QStringLiteral("导出"), "exportButton"))
-    , m_close(Button(QStringLiteral("关闭"), QStringLiteral("关闭"), "closeButton"))
+    , m_remove(Button(kRemoveCommand))
+    , m_undo(Button(kUndoCommand))
+    , m_copy(Button(kCopyCommand))
+    , m_export(Button(kExportCommand))
+    , m_close(Button(kCloseCommand))
     , m_chooseExportPath(ChooseExportPath)
 {
     setObjectName(QStringLiteral("favouritesWindow"));
-    setWindowTitle(QStringLiteral("收藏夹"));
-    setAccessibleName(QStringLiteral("收藏夹"));
+    setWindowTitle(ToQString(kFavouritesTitle));
+    setAccessibleName(ToQString(kFavouritesTitle));
     resize(520, 420);
 
-    m_list->setObjectName(QStringLiteral("favouritesList"));
-    m_list->setAccessibleName(QStringLiteral("收藏的名字"));
+    m_table->setObjectName(QStringLiteral("favouritesList"));
+    m_table->setAccessibleName(QStringLiteral("收藏的名字"));
     m_shown->setSourceModel(m_model);
     m_find->setObjectName(QStringLiteral("findBox"));
     m_find->setAccessibleName(QStringLiteral("查找"));
-    m_find->setPlaceholderText(QStringLiteral("查找名字或读音（Ctrl+F）"));
+    m_find->setPlaceholderText(ToQString(kFindPlaceholder));
     m_find->setClearButtonEnabled(true);
     connect(m_find, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_shown->find(text);
-        if (m_list->currentIndex().row() < 0 && m_shown->rowCount() > 0)
-            m_list->setCurrentIndex(m_shown->index(0, NameColumn));
+        m_list.find(CoreText(text));
+        m_shown->refilter();
+        if (m_table->currentIndex().row() < 0 && m_shown->rowCount() > 0)
+            m_table->setCurrentIndex(m_shown->index(0, 0));
         showState();
     });
-    m_list->setModel(m_shown);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setTabKeyNavigation(false);
-    m_list->verticalHeader()->hide();
-    m_list->setWordWrap(false);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_table->setModel(m_shown);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->verticalHeader()->hide();
+    m_table->setWordWrap(false);
+    m_table->horizontalHeader()->setStretchLastSection(true);
     // Widths from the font, not from the rows: measuring a long list is slow.
-    const QFontMetrics metrics = m_list->fontMetrics();
-    m_list->setColumnWidth(NameColumn, metrics.horizontalAdvance(QStringLiteral("司马长卿长卿")) + 24);
-    m_list->setColumnWidth(KindColumn, metrics.horizontalAdvance(QStringLiteral("类别")) + 24);
-    m_list->setColumnWidth(AddedColumn, metrics.horizontalAdvance(QStringLiteral("2026-12-31 23:59")) + 24);
-    m_list->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
-    m_list->setColumnHidden(ReadingColumn, !m_model->hasReading());
+    const QFontMetrics metrics = m_table->fontMetrics();
+    m_table->setColumnWidth(int(FavouritesColumn::Name), metrics.horizontalAdvance(QStringLiteral("司马长卿长卿")) + 24);
+    m_table->setColumnWidth(int(FavouritesColumn::Kind), metrics.horizontalAdvance(QStringLiteral("类别")) + 24);
+    m_table->setColumnWidth(int(FavouritesColumn::Added), metrics.horizontalAdvance(QStringLiteral("2026-12-31 23:59")) + 24);
+    m_table->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
+    m_table->setColumnHidden(int(FavouritesColumn::Reading), !m_list.hasReading());
     m_status->setObjectName(QStringLiteral("statusLabel"));
 
     auto *buttons = new QHBoxLayout;
@@ -223,24 +185,24 @@ FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction rea
     buttons->addWidget(m_close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_find);
-    layout->addWidget(m_list);
+    layout->addWidget(m_table);
     layout->addLayout(buttons);
     layout->addWidget(m_status);
-    setTabOrder(m_find, m_list);
-    setTabOrder(m_list, m_remove);
+    setTabOrder(m_find, m_table);
+    setTabOrder(m_table, m_remove);
     setTabOrder(m_remove, m_undo);
     setTabOrder(m_undo, m_copy);
     setTabOrder(m_copy, m_export);
     setTabOrder(m_export, m_close);
 
     // The same commands from the keyboard and the list's context menu.
-    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
     const auto command = [this](const QString &text, const QKeySequence &key, void (FavouritesWindow::*slot)()) {
         auto *action = new QAction(text, this);
         action->setShortcut(key);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, slot);
-        m_list->addAction(action);
+        m_table->addAction(action);
         return action;
     };
     QAction *removeAction = command(QStringLiteral("删除"), QKeySequence::Delete, &FavouritesWindow::removeSelected);
@@ -270,15 +232,15 @@ FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction rea
     });
     m_removeAction = removeAction;
     const auto enableSelectionCommands = [this, copyAction] {
-        const bool any = m_list->selectionModel()->hasSelection();
+        const bool any = m_table->selectionModel()->hasSelection();
         m_copy->setEnabled(any);
         copyAction->setEnabled(any);
         // A newer Velmora's file is listed, not changed.
-        const bool canRemove = any && m_keeper->store().state() != FavouritesStore::State::Newer;
+        const bool canRemove = FavouritesList::canRemove(any, m_keeper->store().state());
         m_remove->setEnabled(canRemove);
         m_removeAction->setEnabled(canRemove);
     };
-    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, enableSelectionCommands);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, enableSelectionCommands);
     connect(m_model, &QAbstractItemModel::modelReset, this, enableSelectionCommands);
     m_undoAction = undoAction;
     enableSelectionCommands();
@@ -291,39 +253,30 @@ void FavouritesWindow::showEvent(QShowEvent *event)
 {
     // Read on opening, so that names kept by another Velmora meanwhile show.
     m_keeper->refresh();
-    if (m_list->currentIndex().row() < 0 && m_shown->rowCount() > 0)
-        m_list->setCurrentIndex(m_shown->index(0, NameColumn));
-    m_list->setFocus();
+    if (m_table->currentIndex().row() < 0 && m_shown->rowCount() > 0)
+        m_table->setCurrentIndex(m_shown->index(0, 0));
+    m_table->setFocus();
     QWidget::showEvent(event);
 }
 
 void FavouritesWindow::showState()
 {
-    QString status = QStringLiteral("共 %1 个名字").arg(m_model->rowCount());
-    if (m_shown->finding())
-        status += QStringLiteral("，找到 %1 个").arg(m_shown->rowCount());
-    if (m_keeper->store().state() == FavouritesStore::State::Newer)
-        status += QStringLiteral("；收藏夹文件由较新版本的 Velmora 写成，只能查看和导出");
-    else if (m_keeper->store().state() == FavouritesStore::State::Unreadable)
-        status += QStringLiteral("；收藏夹文件无法读取");
-    if (const QString unsaved = m_keeper->unsavedNote(); !unsaved.isEmpty())
-        status += QStringLiteral("；") + unsaved;
-    if (!m_note.isEmpty())
-        status += QStringLiteral("；") + m_note;
-    m_status->setText(status);
-    m_undo->setEnabled(!m_lastRemoved.empty());
-    m_undoAction->setEnabled(!m_lastRemoved.empty());
+    const Text status = m_list.status(static_cast<std::size_t>(m_shown->rowCount()), m_keeper->store().state(),
+                                      UnsavedNote(m_keeper->store()), CoreText(m_note));
+    m_status->setText(ToQString(status));
+    m_undo->setEnabled(m_list.canUndo());
+    m_undoAction->setEnabled(m_list.canUndo());
 }
 
 std::vector<Favourite> FavouritesWindow::selectedFavourites() const
 {
     QList<int> rows;
-    for (const QModelIndex &index : m_list->selectionModel()->selectedRows())
+    for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
         rows.append(index.row());
     std::sort(rows.begin(), rows.end());
     std::vector<Favourite> favourites;
     for (int row : rows)
-        favourites.push_back(m_model->rows().at(m_shown->mapToSource(m_shown->index(row, NameColumn)).row()));
+        favourites.push_back(m_list.rows().at(m_shown->mapToSource(m_shown->index(row, 0)).row()));
     return favourites;
 }
 
@@ -332,38 +285,38 @@ void FavouritesWindow::removeSelected()
     const std::vector<Favourite> selected = selectedFavourites();
     if (selected.empty() || !m_removeAction->isEnabled())
         return;
-    const int row = m_list->selectionModel()->selectedRows().constFirst().row();
+    const int row = m_table->selectionModel()->selectedRows().constFirst().row();
     m_note.clear();
-    m_lastRemoved = m_keeper->remove(selected);
+    m_list.removed(m_keeper->remove(selected));
     showState();
     // The list goes on from where the removed names were.
     if (m_shown->rowCount() > 0) {
-        const QModelIndex next = m_shown->index(std::min(row, m_shown->rowCount() - 1), NameColumn);
-        m_list->setCurrentIndex(next);
-        m_list->selectionModel()->select(next, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        const QModelIndex next = m_shown->index(std::min(row, m_shown->rowCount() - 1), 0);
+        m_table->setCurrentIndex(next);
+        m_table->selectionModel()->select(next, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 }
 
 void FavouritesWindow::undoRemoval()
 {
-    if (m_lastRemoved.empty())
+    if (!m_list.canUndo())
         return;
-    const std::vector<Favourite> restored = std::exchange(m_lastRemoved, {});
+    const std::vector<Favourite> restored = m_list.takeRemoved();
     m_note.clear();
     m_keeper->restore(restored);
     showState();
     // The names are back where they were, selected.
-    m_list->clearSelection();
+    m_table->clearSelection();
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const Favourite &favourite = m_model->rows().at(row);
+        const Favourite &favourite = m_list.rows().at(static_cast<std::size_t>(row));
         for (const Favourite &back : restored) {
             if (back.sameAs(favourite)) {
-                const QModelIndex shown = m_shown->mapFromSource(m_model->index(row, NameColumn));
+                const QModelIndex shown = m_shown->mapFromSource(m_model->index(row, 0));
                 if (!shown.isValid())
                     break;  // not among the names found
-                m_list->selectionModel()->select(shown,
+                m_table->selectionModel()->select(shown,
                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
-                m_list->setCurrentIndex(shown);
+                m_table->setCurrentIndex(shown);
                 break;
             }
         }
@@ -389,11 +342,11 @@ void FavouritesWindow::exportList()
 bool FavouritesWindow::exportTo(const QString &path)
 {
     QString error;
-    if (!ExportFavouritesFile(m_model->rows(), m_model->readingFunction(), path, &error)) {
+    if (!ExportFavouritesFile(m_list.rows(), m_reading, path, &error)) {
         emit problem(error);
         return false;
     }
-    m_note = QStringLiteral("已导出 %1 个名字到 %2").arg(m_model->rows().size()).arg(QDir::toNativeSeparators(path));
+    m_note = ToQString(ExportedNote(m_list.size(), CoreText(QDir::toNativeSeparators(path))));
     showState();
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "favourites/favourite.h"
-#include "ui/favourites/favourite_kind.h"
+#include "ui/favourites/favourites_export_file.h"
+#include "window_logic/favourites_list.h"
 
 #include <QWidget>
 
@@ -61,10 +62,12 @@ private:
     void showState();
 
     FavouritesKeeper *m_keeper;
+    ReadingFunction m_reading;
+    FavouritesList m_list;
     FavouritesModel *m_model;
     FoundFavourites *m_shown;  // the rows the find box lets through
     QLineEdit *m_find;
-    QTableView *m_list;
+    QTableView *m_table;
     QLabel *m_status;
     QPushButton *m_remove;
     QPushButton *m_undo;
@@ -73,7 +76,6 @@ private:
     QPushButton *m_close;
     QAction *m_undoAction = nullptr;
     QAction *m_removeAction = nullptr;
-    std::vector<Favourite> m_lastRemoved;
     QString m_note;  // what the last command did, for the status line
     ExportPathChooser m_chooseExportPath;
 };

@@ -1,0 +1,178 @@
+// The 收藏夹 window's logic both front ends show: order, find, status line,
+// the notes of keeping names, and export by the file's suffix.
+#include "core/utf8.h"
+#include "favourites/favourites_export.h"
+#include "window_logic/favourites_list.h"
+#include "window_logic/keeping_names.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace velmora {
+namespace {
+
+Favourite Kept(std::string name, NameKind kind, std::optional<std::int64_t> added)
+{
+    return Favourite{std::move(name), kind, added};
+}
+
+std::vector<Text> Names(const FavouritesList &list, const std::vector<std::size_t> &rows)
+{
+    std::vector<Text> names;
+    for (const std::size_t row : rows)
+        names.push_back(list.name(row));
+    return names;
+}
+
+// Newest first; of one moment the later in the file first; no time last.
+TEST(FavouritesList, ListsNewestFirst)
+{
+    FavouritesList list;
+    list.reload({Kept("甲", NameKind::Male, 2000), Kept("乙", NameKind::Female, std::nullopt),
+                 Kept("丙", NameKind::Place, 3000), Kept("丁", NameKind::Male, 2000)});
+    EXPECT_EQ(Names(list, list.foundRows()), (std::vector<Text>{u"丙", u"丁", u"甲", u"乙"}));
+    EXPECT_EQ(list.cell(0, FavouritesColumn::Kind), u"地名");
+    EXPECT_EQ(list.cell(3, FavouritesColumn::Added), u"");
+    EXPECT_EQ(list.cell(3, FavouritesColumn::Reading), u"") << "no reading column was asked for";
+}
+
+struct FindCase {
+    const char16_t *typed;
+    std::vector<Text> found;
+};
+
+// By name or reading, tone marks, case and spaces around aside.
+TEST(FavouritesList, FindsByNameOrReading)
+{
+    FavouritesList list(KeptNameReading);
+    list.reload({Kept("欧阳修", NameKind::Male, 3), Kept("吕嘉安", NameKind::Female, 2),
+                 Kept("西安府", NameKind::Place, 1)});
+    const FindCase cases[] = {
+        {u"", {u"欧阳修", u"吕嘉安", u"西安府"}},
+        {u"  ", {u"欧阳修", u"吕嘉安", u"西安府"}},
+        {u"ouyang", {u"欧阳修"}},
+        {u" OUYANG ", {u"欧阳修"}},
+        {u"Ōuyáng", {u"欧阳修"}},
+        {u"lu", {u"吕嘉安"}},            // Lǚ
+        {u"xi'an", {u"西安府"}},
+        {u"yang", {u"欧阳修"}},
+        {u"安", {u"吕嘉安", u"西安府"}},
+        {u"xiu", {u"欧阳修"}},
+        {u"zhang", {}},
+    };
+    for (const FindCase &c : cases) {
+        list.find(c.typed);
+        EXPECT_EQ(Names(list, list.foundRows()), c.found) << std::string(Text(c.typed).begin(), Text(c.typed).end());
+    }
+    // Without a reading only the name counts.
+    FavouritesList plain;
+    plain.reload({Kept("欧阳修", NameKind::Male, 1)});
+    plain.find(u"ouyang");
+    EXPECT_TRUE(plain.foundRows().empty());
+}
+
+TEST(FavouritesList, StatusLine)
+{
+    using State = FavouritesStore::State;
+    FavouritesList list;
+    list.reload({Kept("甲", NameKind::Male, 1), Kept("乙", NameKind::Male, 2)});
+    EXPECT_EQ(list.status(2, State::Ready, u"", u""), u"共 2 个名字");
+    list.find(u"甲");
+    EXPECT_EQ(list.status(1, State::Ready, u"有更改没有保存", u""), u"共 2 个名字，找到 1 个；有更改没有保存");
+    list.find(u"");
+    EXPECT_EQ(list.status(2, State::Newer, u"", u"已导出 2 个名字到 a.txt"),
+              u"共 2 个名字；收藏夹文件由较新版本的 Velmora 写成，只能查看和导出；已导出 2 个名字到 a.txt");
+    EXPECT_EQ(list.status(2, State::Unreadable, u"", u""), u"共 2 个名字；收藏夹文件无法读取");
+
+    EXPECT_TRUE(FavouritesList::canRemove(true, State::Ready));
+    EXPECT_FALSE(FavouritesList::canRemove(false, State::Ready));
+    EXPECT_FALSE(FavouritesList::canRemove(true, State::Newer));
+}
+
+TEST(FavouritesList, UndoGivesBackTheLastRemovalOnce)
+{
+    FavouritesList list;
+    EXPECT_FALSE(list.canUndo());
+    list.removed({Kept("甲", NameKind::Male, 1)});
+    list.removed({Kept("乙", NameKind::Female, 2)});
+    ASSERT_TRUE(list.canUndo());
+    EXPECT_EQ(list.takeRemoved(), (std::vector<Favourite>{Kept("乙", NameKind::Female, 2)}));
+    EXPECT_FALSE(list.canUndo());
+}
+
+TEST(KeepingNames, KeptNote)
+{
+    struct Case {
+        int added, refused;
+        bool unsaved;
+        const char16_t *note;
+    };
+    const Case cases[] = {
+        {2, 0, false, u"已收藏 2 个名字"},
+        {0, 0, false, u"已在收藏夹中"},
+        {1, 1, false, u"已收藏 1 个名字；1 个名字含有无法保存的字符，没有收藏"},
+        {0, 2, false, u"2 个名字含有无法保存的字符，没有收藏"},
+        {3, 0, true, u"已收藏 3 个名字（没有保存）"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KeptNote(c.added, c.refused, c.unsaved), c.note) << c.added << ' ' << c.refused;
+}
+
+class ExportFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("velmora-export-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    static std::string Read(const std::filesystem::path &path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    std::filesystem::path folder;
+    const std::vector<Favourite> kept{Kept("欧阳修", NameKind::Male, std::nullopt),
+                                      Kept("西安府", NameKind::Place, std::nullopt)};
+};
+
+// .csv in any case is the spreadsheet form; anything else, names one a line.
+TEST_F(ExportFile, FormByTheSuffix)
+{
+    for (const char *name : {"a.csv", "b.CSV", "c.Csv"}) {
+        EXPECT_FALSE(ExportFavouritesFile(kept, KeptNameReading, folder / name));
+        EXPECT_EQ(Read(folder / name), SpreadsheetCsv(kept, {}, [](const Favourite &f) {
+                      std::string utf8;
+                      AppendUtf8(utf8, KeptNameReading(DecodeUtf8(f.name).value(), f.kind));
+                      return utf8;
+                  })) << name;
+    }
+    for (const char *name : {"d.txt", "e", "f.csv.txt", "g.cs"}) {
+        EXPECT_FALSE(ExportFavouritesFile(kept, KeptNameReading, folder / name));
+        EXPECT_EQ(Read(folder / name), "欧阳修\n西安府\n") << name;
+    }
+}
+
+TEST_F(ExportFile, FailureSaysWhereAndLeavesNothing)
+{
+    const std::filesystem::path target = folder / "missing" / "a.txt";
+    const std::optional<Text> failure = ExportFavouritesFile(kept, {}, target);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->rfind(u"收藏夹没有导出到 " + target.u16string() + u"：", 0), 0u);
+    EXPECT_EQ(failure->back(), u'。');
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,193 @@
+#include "window_logic/favourites_list.h"
+
+#include "core/utf8.h"
+#include "window_logic/name_readings.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace velmora {
+
+namespace {
+
+Text Number(std::size_t n)
+{
+    const std::string digits = std::to_string(n);
+    return Text(digits.begin(), digits.end());
+}
+
+// The Latin letters with a tone mark that pinyin uses, each with the
+// letter it is without one; ü and its tones fold to u as well.
+constexpr std::u16string_view kMarked = u"āáǎàĀÁǍÀēéěèêĒÉĚÈÊīíǐìĪÍǏÌōóǒòŌÓǑÒūúǔùŪÚǓÙǖǘǚǜüǕǗǙǛÜńňǹŃŇǸḿḾ";
+constexpr std::u16string_view kPlain = u"aaaaaaaaeeeeeeeeeeiiiiiiiioooooooouuuuuuuuuuuuuuuuuunnnnnnmm";
+static_assert(kMarked.size() == kPlain.size());
+
+bool IsSpace(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u3000';
+}
+
+}  // namespace
+
+std::u16string_view KindLabel(NameKind kind)
+{
+    switch (kind) {
+    case NameKind::Male: return u"男";
+    case NameKind::Female: return u"女";
+    case NameKind::Place: return u"地名";
+    }
+    return {};
+}
+
+std::vector<Favourite> NewestFirst(const std::vector<Favourite> &favourites)
+{
+    std::vector<Favourite> rows(favourites.rbegin(), favourites.rend());
+    std::stable_sort(rows.begin(), rows.end(), [](const Favourite &a, const Favourite &b) { return a.added > b.added; });
+    return rows;
+}
+
+std::string ShownTime(const Favourite &favourite, bool withSeconds)
+{
+    if (!favourite.added)
+        return {};
+    // Whole seconds, rounded down also before 1970.
+    std::int64_t seconds = *favourite.added / 1000;
+    if (*favourite.added % 1000 < 0)
+        --seconds;
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+#ifdef _WIN32
+    if (localtime_s(&local, &time) != 0)
+        return {};
+#else
+    if (!localtime_r(&time, &local))
+        return {};
+#endif
+    char text[32];
+    const std::size_t length =
+        std::strftime(text, sizeof text, withSeconds ? "%Y-%m-%d %H:%M:%S" : "%Y-%m-%d %H:%M", &local);
+    return std::string(text, length);
+}
+
+Text FoldedForFind(std::u16string_view text)
+{
+    Text folded;
+    folded.reserve(text.size());
+    for (const char16_t c : text) {
+        if (c >= u'A' && c <= u'Z')
+            folded += static_cast<char16_t>(c - u'A' + u'a');
+        else if (const std::size_t at = kMarked.find(c); at != std::u16string_view::npos)
+            folded += kPlain[at];
+        else
+            folded += c;
+    }
+    return folded;
+}
+
+Text KeptNameReading(std::u16string_view name, NameKind kind)
+{
+    return NameReading(name, kind, 0, PinyinStyle::Marks);
+}
+
+std::u16string_view ColumnHeading(FavouritesColumn column)
+{
+    switch (column) {
+    case FavouritesColumn::Name: return u"名字";
+    case FavouritesColumn::Kind: return u"类别";
+    case FavouritesColumn::Added: return u"收藏时间";
+    case FavouritesColumn::Reading: return u"读音";
+    }
+    return {};
+}
+
+Text ExportedNote(std::size_t count, std::u16string_view path)
+{
+    return u"已导出 " + Number(count) + u" 个名字到 " + Text(path);
+}
+
+FavouritesList::FavouritesList(Reading reading)
+    : m_reading(std::move(reading))
+{
+}
+
+void FavouritesList::reload(const std::vector<Favourite> &items)
+{
+    m_rows = NewestFirst(items);
+    m_names.clear();
+    m_names.reserve(m_rows.size());
+    for (const Favourite &favourite : m_rows)
+        m_names.push_back(DecodeUtf8(favourite.name).value_or(Text()));
+    m_readings.assign(m_rows.size(), std::nullopt);
+}
+
+const Text &FavouritesList::readingOf(std::size_t row) const
+{
+    std::optional<Text> &reading = m_readings[row];
+    if (!reading)
+        reading = m_reading ? m_reading(m_names[row], m_rows[row].kind) : Text();
+    return *reading;
+}
+
+Text FavouritesList::cell(std::size_t row, FavouritesColumn column) const
+{
+    switch (column) {
+    case FavouritesColumn::Name: return m_names[row];
+    case FavouritesColumn::Kind: return Text(KindLabel(m_rows[row].kind));
+    case FavouritesColumn::Added: {
+        const std::string time = ShownTime(m_rows[row]);
+        return Text(time.begin(), time.end());
+    }
+    case FavouritesColumn::Reading: return readingOf(row);
+    }
+    return {};
+}
+
+void FavouritesList::find(std::u16string_view text)
+{
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    m_folded = FoldedForFind(text);
+}
+
+bool FavouritesList::found(std::size_t row) const
+{
+    if (m_folded.empty())
+        return true;
+    if (FoldedForFind(m_names[row]).find(m_folded) != Text::npos)
+        return true;
+    return m_reading && FoldedForFind(readingOf(row)).find(m_folded) != Text::npos;
+}
+
+std::vector<std::size_t> FavouritesList::foundRows() const
+{
+    std::vector<std::size_t> rows;
+    rows.reserve(m_rows.size());
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (found(row))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+Text FavouritesList::status(std::size_t found, FavouritesStore::State state, std::u16string_view unsavedNote,
+                            std::u16string_view note) const
+{
+    Text status = u"共 " + Number(m_rows.size()) + u" 个名字";
+    if (finding())
+        status += u"，找到 " + Number(found) + u" 个";
+    if (state == FavouritesStore::State::Newer)
+        status += u"；收藏夹文件由较新版本的 Velmora 写成，只能查看和导出";
+    else if (state == FavouritesStore::State::Unreadable)
+        status += u"；收藏夹文件无法读取";
+    for (const std::u16string_view part : {unsavedNote, note}) {
+        if (!part.empty()) {
+            status += u'；';
+            status += part;
+        }
+    }
+    return status;
+}
+
+}  // namespace velmora

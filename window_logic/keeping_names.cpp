@@ -1,0 +1,97 @@
+#include "window_logic/keeping_names.h"
+
+#include "core/utf8.h"
+#include "favourites/favourites_export.h"
+#include "favourites/file_system.h"
+#include "window_logic/favourites_list.h"
+
+namespace velmora {
+
+namespace {
+
+// While another program writes, the file is free again within moments.
+constexpr std::chrono::milliseconds kLockedRetry{500};
+// A full disk or a folder that cannot be written needs the user first.
+constexpr std::chrono::milliseconds kFailedRetry{10000};
+
+Text Number(int n)
+{
+    const std::string digits = std::to_string(n);
+    return Text(digits.begin(), digits.end());
+}
+
+Text FromUtf8(std::string_view bytes)
+{
+    return DecodeUtf8(bytes).value_or(Text(bytes.begin(), bytes.end()));
+}
+
+bool IsCsv(const std::filesystem::path &path)
+{
+    const std::u16string suffix = path.extension().u16string();
+    return suffix.size() == 4 && suffix[0] == u'.' && (suffix[1] | 0x20) == u'c' && (suffix[2] | 0x20) == u's'
+        && (suffix[3] | 0x20) == u'v';
+}
+
+}  // namespace
+
+Text KeptNote(int added, int refused, bool unsaved)
+{
+    Text note;
+    if (added > 0 || refused == 0)
+        note = added == 0 ? Text(u"已在收藏夹中") : u"已收藏 " + Number(added) + u" 个名字";
+    if (refused > 0) {
+        if (!note.empty())
+            note += u"；";
+        note += Number(refused) + u" 个名字含有无法保存的字符，没有收藏";
+    }
+    if (unsaved)
+        note += u"（没有保存）";
+    return note;
+}
+
+Text UnsavedNote(const FavouritesStore &store)
+{
+    if (!store.hasUnsavedChanges())
+        return {};
+    if (store.waitingForLock())
+        return u"另一个 Velmora 程序正在保存收藏夹，稍后再保存";
+    return u"有更改没有保存";
+}
+
+std::optional<std::chrono::milliseconds> RetryDelay(const FavouritesStore &store)
+{
+    if (!store.hasUnsavedChanges())
+        return std::nullopt;
+    return store.waitingForLock() ? kLockedRetry : kFailedRetry;
+}
+
+Text UnsavedQuestion(std::u16string_view reason)
+{
+    return u"收藏夹有更改没有保存：" + Text(reason) + u"。\n现在关闭，这些更改就会丢失。";
+}
+
+std::optional<Text> ExportFavouritesFile(const std::vector<Favourite> &favourites,
+                                         const std::function<Text(std::u16string_view, NameKind)> &reading,
+                                         const std::filesystem::path &path)
+{
+    std::string bytes;
+    if (IsCsv(path)) {
+        FavouriteReading readingOf;
+        if (reading) {
+            readingOf = [&reading](const Favourite &favourite) {
+                std::string utf8;
+                AppendUtf8(utf8, reading(FromUtf8(favourite.name), favourite.kind));
+                return utf8;
+            };
+        }
+        const auto shownTime = [](const Favourite &favourite) { return ShownTime(favourite, true); };
+        bytes = SpreadsheetCsv(favourites, shownTime, readingOf);
+    } else {
+        bytes = NamesAsText(favourites);
+    }
+    if (const files::Error failure = files::ReplaceFile(path, bytes, {}, files::NewFile::Shared))
+        return u"收藏夹没有导出到 " + path.u16string() + u"：" + FromUtf8(DescribeFailure(failure)) + u"。";
+    return std::nullopt;
+}
+
+}  // namespace velmora

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/text.h"
+#include "favourites/favourite.h"
+#include "favourites/favourites_store.h"
+#include "window_logic/name_readings.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Keeping names from a list, apart from any toolkit: the entries a list's
+// context menu gains, what the user is told when names are kept, when a
+// change that could not be saved is tried again, and the question asked
+// when the program would end with changes not saved.
+namespace velmora {
+
+// "收藏": the names the menu was opened for, or at the text cursor for
+// Ctrl+D; off when there are none.
+inline constexpr MenuEntry kKeepEntry{"keepFavourite", u"收藏", u"把所选姓名放进收藏夹"};
+// "收藏夹…": opens the 收藏夹 window.
+inline constexpr MenuEntry kOpenFavouritesEntry{"openFavourites", u"收藏夹…", u"打开收藏夹"};
+
+// What the user sees after keeping names, where they look: how many were
+// new, how many could not be kept, and whether it is not saved yet.
+Text KeptNote(int added, int refused, bool unsaved);
+
+// A short note for a status line on what is not saved, and why; empty when
+// all is saved.
+Text UnsavedNote(const FavouritesStore &store);
+
+// When to try again a change that could not be saved: soon while another
+// program holds the file, rarely for anything else (a full disk needs the
+// user first); none when all is saved.
+std::optional<std::chrono::milliseconds> RetryDelay(const FavouritesStore &store);
+
+// The question asked when the program's last window closes with changes not
+// saved. Enter and Esc both mean 重试, which loses nothing.
+enum class UnsavedChoice { Retry, Export, Discard };
+Text UnsavedQuestion(std::u16string_view reason);
+inline constexpr std::u16string_view kRetryCaption = u"重试";
+inline constexpr std::u16string_view kExportCaption = u"导出…";
+inline constexpr std::u16string_view kDiscardCaption = u"放弃";
+
+// What the title bar of a message about the kept names says.
+inline constexpr std::u16string_view kFavouritesMessageTitle = u"Velmora";
+
+// Writes the favourites to path in one of two forms, by its suffix: .csv
+// (any case) for spreadsheets, with the time in local time and, when
+// reading is given, the readings; anything else as names one a line. Whole,
+// through a temporary file beside it, or not at all. Nothing on success;
+// on failure why, in words for the user.
+std::optional<Text> ExportFavouritesFile(const std::vector<Favourite> &favourites,
+                                         const std::function<Text(std::u16string_view, NameKind)> &reading,
+                                         const std::filesystem::path &path);
+
+}  // namespace velmora
