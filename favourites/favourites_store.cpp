@@ -15,8 +15,7 @@ constexpr char kLockName[] = "favourites.lock";
 
 std::string Shown(const std::filesystem::path &path)
 {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+    return files::PathToUtf8(path);
 }
 
 std::string Key(const Favourite &favourite)
@@ -80,8 +79,8 @@ std::filesystem::path FavouritesStore::DefaultFolder()
 {
 #ifdef _WIN32
     if (const wchar_t *appData = _wgetenv(L"APPDATA"); appData && *appData)
-        return std::filesystem::path(appData) / "velmora";
-    return std::filesystem::path("velmora");
+        return std::filesystem::path(appData) / L"velmora";
+    return std::filesystem::path(L"velmora");
 #else
     // As the XDG base directory rules have it, and as Qt finds it.
     if (const char *data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
@@ -93,12 +92,12 @@ std::filesystem::path FavouritesStore::DefaultFolder()
 
 std::filesystem::path FavouritesStore::filePath() const
 {
-    return m_folder / kFileName;
+    return m_folder / files::PathFromUtf8(kFileName);
 }
 
 std::filesystem::path FavouritesStore::lockPath() const
 {
-    return m_folder / kLockName;
+    return m_folder / files::PathFromUtf8(kLockName);
 }
 
 // Where the file really is: a writer who keeps it in a synced folder and
@@ -347,8 +346,8 @@ void FavouritesStore::removeLeftovers()
     std::error_code error;
     const std::filesystem::path folder = target().parent_path();
     for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::u8string name = entry.path().filename().u8string();
-        if (entry.is_regular_file(error) && IsLeftover(std::string(name.begin(), name.end()), prefix))
+        const std::string name = files::PathToUtf8(entry.path().filename());
+        if (entry.is_regular_file(error) && IsLeftover(name, prefix))
             std::filesystem::remove(entry.path(), error);
     }
 }
@@ -361,10 +360,10 @@ bool FavouritesStore::copyAside(const Disk &disk, std::filesystem::path *copy)
     stamp = stamp.substr(0, 15);  // 20261213T051100
     const std::filesystem::path folder = target().parent_path();
     const std::string base = std::string(kFileName) + ".damaged-" + stamp;
-    *copy = folder / base;
+    *copy = folder / files::PathFromUtf8(base);
     std::error_code error;
     for (int n = 2; std::filesystem::exists(*copy, error) || error; ++n)
-        *copy = folder / (base + "-" + std::to_string(n));
+        *copy = folder / files::PathFromUtf8(base + "-" + std::to_string(n));
     if (files::Error failure = files::ReplaceFile(*copy, disk.bytes)) {
         failSave("收藏夹文件有几行无法读取，而它无法复制到一旁（" + DescribeFailure(failure) + "），所以没有改动它");
         return false;

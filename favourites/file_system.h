@@ -41,6 +41,13 @@ struct ReadResult {
     std::string bytes;
 };
 
+// A path from UTF-8 text, and its text as UTF-8 or UTF-16. On Windows the
+// standard library would convert through its locale machinery, which adds
+// over a megabyte to a statically linked program; these do not.
+std::filesystem::path PathFromUtf8(std::string_view utf8);
+std::string PathToUtf8(const std::filesystem::path &path);
+std::u16string PathToUtf16(const std::filesystem::path &path);
+
 // Reads a regular file whole. Anything else (a FIFO, a device, a folder) is
 // refused at once without blocking, and so is a file over maxBytes.
 ReadResult ReadFile(const std::filesystem::path &path, std::uint64_t maxBytes);

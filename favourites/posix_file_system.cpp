@@ -1,5 +1,7 @@
 #include "favourites/file_system.h"
 
+#include "core/utf8.h"
+
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -86,6 +88,35 @@ std::filesystem::path TemporaryPath(const std::filesystem::path &target, unsigne
 }
 
 }  // namespace
+
+std::filesystem::path PathFromUtf8(std::string_view utf8)
+{
+    return std::filesystem::path(std::string(utf8));
+}
+
+std::string PathToUtf8(const std::filesystem::path &path)
+{
+    return path.native();
+}
+
+std::u16string PathToUtf16(const std::filesystem::path &path)
+{
+    // A file name need not be UTF-8 on POSIX; such a byte shows as U+FFFD.
+    std::u16string text;
+    const std::string &bytes = path.native();
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = start + 1;
+        while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+            ++end;
+        if (const auto decoded = DecodeUtf8(std::string_view(bytes).substr(start, end - start)))
+            text += *decoded;
+        else
+            text += u'\uFFFD';
+        start = end;
+    }
+    return text;
+}
 
 std::string TemporaryPrefix(const std::filesystem::path &target)
 {

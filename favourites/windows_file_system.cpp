@@ -1,5 +1,7 @@
 #include "favourites/file_system.h"
 
+#include "core/utf8.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -116,7 +118,7 @@ std::filesystem::path TemporaryPath(const std::filesystem::path &target)
     std::snprintf(suffix, sizeof suffix, "%lx-%x-%llx", static_cast<unsigned long>(GetCurrentProcessId()),
                   counter.fetch_add(1) + 1, static_cast<unsigned long long>(GetTickCount64()));
     const std::string name = TemporaryPrefix(target) + suffix;
-    return target.parent_path() / std::filesystem::path(std::u8string(name.begin(), name.end()));
+    return target.parent_path() / PathFromUtf8(name);
 }
 
 bool HasOwnAces(PACL dacl)
@@ -158,10 +160,30 @@ void CopyAccessList(const std::filesystem::path &target, HANDLE temporary)
 
 }  // namespace
 
+std::filesystem::path PathFromUtf8(std::string_view utf8)
+{
+    // Not UTF-8: each byte as the character of its value, never a throw.
+    const std::optional<std::u16string> text = DecodeUtf8(utf8);
+    const std::wstring wide = text ? std::wstring(text->begin(), text->end()) : std::wstring(utf8.begin(), utf8.end());
+    return std::filesystem::path(wide);
+}
+
+std::string PathToUtf8(const std::filesystem::path &path)
+{
+    std::string text;
+    AppendUtf8(text, PathToUtf16(path));
+    return text;
+}
+
+std::u16string PathToUtf16(const std::filesystem::path &path)
+{
+    const std::wstring &native = path.native();
+    return std::u16string(native.begin(), native.end());
+}
+
 std::string TemporaryPrefix(const std::filesystem::path &target)
 {
-    const std::u8string name = target.filename().u8string();
-    return std::string(name.begin(), name.end()) + ".saving-";
+    return PathToUtf8(target.filename()) + ".saving-";
 }
 
 ReadResult ReadFile(const std::filesystem::path &path, std::uint64_t maxBytes)

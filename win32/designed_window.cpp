@@ -188,6 +188,11 @@ LRESULT DesignedWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         paint();
         return 0;
+    case WM_CLOSE:
+        // The last window asks first when kept names are not saved.
+        if (m_windows.mayClose(m_hwnd))
+            DestroyWindow(m_hwnd);
+        return 0;
     case WM_DESTROY:
         m_windows.destroyed(this);
         return 0;

@@ -10,7 +10,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     using namespace velmora;
     // The manifest asks for Common Controls 6: themed buttons and edit boxes.
-    INITCOMMONCONTROLSEX controls { sizeof controls, ICC_STANDARD_CLASSES };
+    INITCOMMONCONTROLSEX controls { sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES };
     InitCommonControlsEx(&controls);
 
     ClockSeededRandom random;
@@ -27,6 +27,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         // Tab, Enter, Esc and the access keys work in every window as in a
         // dialog box.
         HWND window = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+        if (windows.handleKey(message))
+            continue;
         if (windows.isOpen(window) && IsDialogMessageW(window, &message))
             continue;
         TranslateMessage(&message);

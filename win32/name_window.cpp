@@ -1,5 +1,6 @@
 #include "win32/name_window.h"
 
+#include "win32/output_box.h"
 #include "win32/wide_text.h"
 #include "win32/window_manager.h"
 #include "window_logic/app_info.h"
@@ -44,6 +45,7 @@ NameWindow::NameWindow(WindowManager &windows, WindowId id, std::unique_ptr<Name
 
 void NameWindow::created()
 {
+    m_outputBox = OutputBox::Attach(outputList(), m_model->kind(), windows().favourites());
     showChoices();
 }
 
@@ -119,9 +121,12 @@ void NameWindow::generate()
     if (list) {
         try {
             const std::wstring text = WithCrLf(list->text);
+            const int partLength = list->partLength;
             // Freed before the box makes its own copy.
             list.reset();
             SetWindowTextW(outputList(), text.c_str());
+            if (m_outputBox)
+                m_outputBox->setPartLength(partLength);
             return;
         } catch (const std::bad_alloc &) {
             // Told outside the handler, once the memory of the list is free again.

@@ -8,6 +8,8 @@
 
 namespace velmora::win32 {
 
+class OutputBox;
+
 // A generator window: the male, female and place-name windows alike. It
 // shows its model's choices and list and tells the model what the user did;
 // the model decides what is selected, what is in play and what a click of
@@ -26,6 +28,7 @@ private:
     HWND outputList() const;
 
     std::unique_ptr<NameWindowModel> m_model;
+    OutputBox *m_outputBox = nullptr; // owned by the list's control
     bool m_keepingLimit = false;
 };
 

@@ -1,6 +1,7 @@
 #include "win32/window_manager.h"
 
 #include "win32/about_box.h"
+#include "win32/favourites_window.h"
 #include "win32/main_menu.h"
 #include "win32/name_window.h"
 #include "win32/resource.h"
@@ -32,10 +33,13 @@ HICON AppIcon(HINSTANCE instance, int size)
 
 } // namespace
 
-WindowManager::WindowManager(HINSTANCE instance, NameGenerator &generator)
+WindowManager::WindowManager(HINSTANCE instance, NameGenerator &generator, std::filesystem::path favouritesFolder)
     : m_instance(instance)
     , m_generator(generator)
+    , m_favourites(instance, std::move(favouritesFolder))
 {
+    m_favourites.setWindowHooks(
+        [this](HWND closing) { return mayClose(closing); }, [this] { endWhenNoWindowIsLeft(); });
 }
 
 bool WindowManager::registerClasses()
@@ -46,7 +50,7 @@ bool WindowManager::registerClasses()
         if (!DesignedWindow::RegisterWindowClass(m_instance, className, icon, smallIcon))
             return false;
     }
-    return true;
+    return FavouritesWindow::RegisterWindowClass(m_instance, icon, smallIcon);
 }
 
 HWND WindowManager::show(WindowId id)
@@ -94,9 +98,19 @@ void WindowManager::backToMenu(DesignedWindow &from)
 
 bool WindowManager::isOpen(HWND hwnd) const
 {
-    return hwnd && std::any_of(m_windows.begin(), m_windows.end(), [hwnd](const DesignedWindow *window) {
-        return window && window->hwnd() == hwnd;
-    });
+    return hwnd
+        && (hwnd == m_favourites.window()
+            || std::any_of(m_windows.begin(), m_windows.end(),
+                [hwnd](const DesignedWindow *window) { return window && window->hwnd() == hwnd; }));
+}
+
+bool WindowManager::mayClose(HWND closing)
+{
+    const bool othersOpen = (m_favourites.window() && m_favourites.window() != closing)
+        || std::any_of(m_windows.begin(), m_windows.end(),
+            [closing](const DesignedWindow *window) { return window && window->hwnd() != closing; });
+    // Another window still holds the kept names.
+    return othersOpen || m_favourites.mayEnd(closing);
 }
 
 void WindowManager::destroyed(DesignedWindow *window)
@@ -104,8 +118,24 @@ void WindowManager::destroyed(DesignedWindow *window)
     DesignedWindow *&slot = m_windows[Slot(window->id())];
     if (slot == window)
         slot = nullptr;
-    if (std::all_of(m_windows.begin(), m_windows.end(), [](const DesignedWindow *open) { return !open; }))
+    endWhenNoWindowIsLeft();
+}
+
+void WindowManager::endWhenNoWindowIsLeft()
+{
+    if (!m_favourites.window()
+        && std::all_of(m_windows.begin(), m_windows.end(), [](const DesignedWindow *open) { return !open; }))
         PostQuitMessage(0);
+}
+
+bool WindowManager::handleKey(const MSG &message)
+{
+    HWND window = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    HWND favourites = m_favourites.window();
+    if (!favourites || window != favourites)
+        return false;
+    auto *object = reinterpret_cast<FavouritesWindow *>(GetWindowLongPtrW(favourites, GWLP_USERDATA));
+    return object && object->handleKey(message);
 }
 
 } // namespace velmora::win32

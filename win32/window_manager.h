@@ -1,5 +1,6 @@
 #pragma once
 
+#include "win32/favourites.h"
 #include "window_logic/window_id.h"
 
 #include <windows.h>
@@ -19,8 +20,10 @@ class DesignedWindow;
 // program ends when its last window closes, whichever that is.
 class WindowManager {
 public:
-    // The generator must outlive the manager.
-    WindowManager(HINSTANCE instance, NameGenerator &generator);
+    // The generator must outlive the manager. The kept names are in
+    // favouritesFolder.
+    WindowManager(HINSTANCE instance, NameGenerator &generator,
+        std::filesystem::path favouritesFolder = FavouritesStore::DefaultFolder());
 
     // Registers the window classes; false when Windows refuses one.
     bool registerClasses();
@@ -33,19 +36,30 @@ public:
     // menu comes back, and the window closes.
     void backToMenu(DesignedWindow &from);
 
-    // Whether hwnd is one of the program's open windows.
+    // Whether hwnd is one of the program's open windows, 收藏夹 included.
     bool isOpen(HWND hwnd) const;
 
+    // Whether a window may close now: when it is the program's last, with
+    // kept names not saved, the user is asked first.
+    bool mayClose(HWND closing);
     // Told by a window as it goes.
     void destroyed(DesignedWindow *window);
 
+    // The keys of the program's own, for a message before the dialog
+    // manager sees it; true when it was one.
+    bool handleKey(const MSG &message);
+
     NameGenerator &generator() const { return m_generator; }
     HINSTANCE instance() const { return m_instance; }
+    Favourites &favourites() { return m_favourites; }
 
 private:
     HINSTANCE m_instance;
     NameGenerator &m_generator;
+    void endWhenNoWindowIsLeft();
+
     std::array<DesignedWindow *, 5> m_windows {};
+    Favourites m_favourites;
 };
 
 } // namespace velmora::win32

@@ -27,7 +27,7 @@ Text FromUtf8(std::string_view bytes)
 
 bool IsCsv(const std::filesystem::path &path)
 {
-    const std::u16string suffix = path.extension().u16string();
+    const std::u16string suffix = files::PathToUtf16(path.extension());
     return suffix.size() == 4 && suffix[0] == u'.' && (suffix[1] | 0x20) == u'c' && (suffix[2] | 0x20) == u's'
         && (suffix[3] | 0x20) == u'v';
 }
@@ -90,7 +90,7 @@ std::optional<Text> ExportFavouritesFile(const std::vector<Favourite> &favourite
         bytes = NamesAsText(favourites);
     }
     if (const files::Error failure = files::ReplaceFile(path, bytes, {}, files::NewFile::Shared))
-        return u"收藏夹没有导出到 " + path.u16string() + u"：" + FromUtf8(DescribeFailure(failure)) + u"。";
+        return u"收藏夹没有导出到 " + files::PathToUtf16(path) + u"：" + FromUtf8(DescribeFailure(failure)) + u"。";
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // the notes of keeping names, and export by the file's suffix.
 #include "core/utf8.h"
 #include "favourites/favourites_export.h"
+#include "favourites/file_system.h"
 #include "window_logic/favourites_list.h"
 #include "window_logic/keeping_names.h"
 
@@ -169,7 +170,7 @@ TEST_F(ExportFile, FailureSaysWhereAndLeavesNothing)
     const std::filesystem::path target = folder / "missing" / "a.txt";
     const std::optional<Text> failure = ExportFavouritesFile(kept, {}, target);
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->rfind(u"收藏夹没有导出到 " + target.u16string() + u"：", 0), 0u);
+    EXPECT_EQ(failure->rfind(u"收藏夹没有导出到 " + files::PathToUtf16(target) + u"：", 0), 0u);
     EXPECT_EQ(failure->back(), u'。');
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }

@@ -1,0 +1,534 @@
+#include "win32/favourites_window.h"
+
+#include "favourites/file_system.h"
+#include "win32/clipboard.h"
+#include "win32/dpi.h"
+#include "win32/favourites.h"
+#include "win32/fonts.h"
+#include "win32/wide_text.h"
+#include "window_logic/keeping_names.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+namespace velmora::win32 {
+
+namespace {
+
+constexpr const wchar_t *kClassName = L"VelmoraFavourites";
+
+// The layout, in pixels at 96 DPI.
+constexpr int kMargin = 8;
+constexpr int kGap = 6;
+constexpr int kFindHeight = 24;
+constexpr int kButtonHeight = 26;
+constexpr int kStatusHeight = 20;
+constexpr SIZE kInitialSize { 560, 440 };
+constexpr SIZE kSmallestClient { 360, 220 };
+
+struct ButtonSpec {
+    int id;
+    const FavouritesCommand &command;
+};
+const ButtonSpec kButtons[] = {
+    { kRemoveButtonId, kRemoveCommand },
+    { kUndoButtonId, kUndoCommand },
+    { kCopyButtonId, kCopyCommand },
+    { kExportButtonId, kExportCommand },
+    { kCloseButtonId, kCloseCommand },
+};
+
+// Column widths, in pixels at 96 DPI: from the font, not from the rows,
+// which could be a hundred thousand.
+constexpr int kColumnWidths[kFavouritesColumnCount] = { 130, 50, 130, 160 };
+
+bool ControlDown()
+{
+    return GetKeyState(VK_CONTROL) < 0;
+}
+
+std::wstring WindowText(HWND hwnd)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+} // namespace
+
+bool FavouritesWindow::RegisterWindowClass(HINSTANCE instance, HICON icon, HICON smallIcon)
+{
+    WNDCLASSEXW windowClass {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = icon;
+    windowClass.hIconSm = smallIcon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kClassName;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+FavouritesWindow *FavouritesWindow::Create(Favourites &favourites, HINSTANCE instance)
+{
+    auto *window = new FavouritesWindow(favourites);
+    const std::wstring title = Wide(kFavouritesTitle);
+    HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, title.c_str(),
+        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, kInitialSize.cx, kInitialSize.cy,
+        nullptr, nullptr, instance, window);
+    // From WM_NCCREATE on, the window deletes the object as it goes.
+    return hwnd ? window : nullptr;
+}
+
+FavouritesWindow::FavouritesWindow(Favourites &favourites)
+    : m_favourites(favourites)
+    , m_list(KeptNameReading)
+{
+}
+
+FavouritesWindow::~FavouritesWindow()
+{
+    if (m_font)
+        DeleteObject(m_font);
+}
+
+LRESULT CALLBACK FavouritesWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    FavouritesWindow *window = nullptr;
+    if (message == WM_NCCREATE) {
+        window = static_cast<FavouritesWindow *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        window->m_hwnd = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+    } else {
+        window = reinterpret_cast<FavouritesWindow *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    }
+    if (!window)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        window->m_favourites.windowDestroyed();
+        delete window;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    return window->handle(message, wParam, lParam);
+}
+
+LRESULT FavouritesWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE: {
+        m_dpi = WindowDpi(m_hwnd);
+        if (!makeControls())
+            return -1;
+        setFonts();
+        RECT frame { 0, 0, Scale(kInitialSize.cx, m_dpi), Scale(kInitialSize.cy, m_dpi) };
+        SetWindowPos(m_hwnd, nullptr, 0, 0, frame.right, frame.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        layOut();
+        return 0;
+    }
+    case WM_SIZE:
+        layOut();
+        return 0;
+    case WM_GETMINMAXINFO: {
+        RECT smallest { 0, 0, Scale(kSmallestClient.cx, m_dpi), Scale(kSmallestClient.cy, m_dpi) };
+        AdjustWindowRectForDpi(smallest, WS_OVERLAPPEDWINDOW, WS_EX_CONTROLPARENT, m_dpi);
+        auto *limits = reinterpret_cast<MINMAXINFO *>(lParam);
+        limits->ptMinTrackSize = { smallest.right - smallest.left, smallest.bottom - smallest.top };
+        return 0;
+    }
+    case WM_DPICHANGED: {
+        m_dpi = HIWORD(wParam);
+        setFonts();
+        const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
+        SetWindowPos(m_hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+            suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE)
+            SetFocus(item(kFavouritesListId));
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDCANCEL) {
+            // Esc, as in a dialog box.
+            SendMessageW(m_hwnd, WM_CLOSE, 0, 0);
+            return 0;
+        }
+        command(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_NOTIFY:
+        return notify(*reinterpret_cast<const NMHDR *>(lParam));
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(wParam) == item(kFavouritesListId)) {
+            HMENU menu = CreatePopupMenu();
+            const bool any = !selectedRows().empty();
+            const bool canRemove = FavouritesList::canRemove(any, m_favourites.store().state());
+            AppendMenuW(menu, MF_STRING | (canRemove ? 0 : MF_GRAYED), kRemoveButtonId, L"删除\tDelete");
+            AppendMenuW(menu, MF_STRING | (m_list.canUndo() ? 0 : MF_GRAYED), kUndoButtonId, L"撤销删除\tCtrl+Z");
+            AppendMenuW(menu, MF_STRING | (any ? 0 : MF_GRAYED), kCopyButtonId, L"复制\tCtrl+C");
+            AppendMenuW(menu, MF_STRING, kExportButtonId, L"导出…\tCtrl+S");
+            POINT at { GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) };
+            if (at.x == -1 && at.y == -1) {
+                // From the keyboard: at the focused row.
+                RECT row {};
+                const int focused = static_cast<int>(
+                    SendMessageW(item(kFavouritesListId), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+                row.left = LVIR_LABEL;
+                if (focused < 0
+                    || !SendMessageW(item(kFavouritesListId), LVM_GETITEMRECT, static_cast<WPARAM>(focused),
+                        reinterpret_cast<LPARAM>(&row)))
+                    row = {};
+                at = { row.left, row.bottom };
+                ClientToScreen(item(kFavouritesListId), &at);
+            }
+            TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, m_hwnd, nullptr);
+            DestroyMenu(menu);
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        if (m_favourites.mayCloseWindow(m_hwnd))
+            DestroyWindow(m_hwnd);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+}
+
+bool FavouritesWindow::makeControls()
+{
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_hwnd, GWLP_HINSTANCE));
+    const auto make = [&](DWORD exStyle, const wchar_t *className, const std::wstring &text, DWORD style, int id) {
+        return CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, m_hwnd,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    };
+    // Made in the order Tab walks them.
+    HWND find = make(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, kFindBoxId);
+    if (!find)
+        return false;
+    SendMessageW(find, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Wide(kFindPlaceholder).c_str()));
+    HWND list = make(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+        WS_TABSTOP | WS_GROUP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, kFavouritesListId);
+    if (!list)
+        return false;
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+    for (int column = 0; column < kFavouritesColumnCount; ++column) {
+        std::wstring heading = Wide(ColumnHeading(static_cast<FavouritesColumn>(column)));
+        LVCOLUMNW spec {};
+        spec.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        spec.pszText = heading.data();
+        spec.cx = Scale(kColumnWidths[column], m_dpi);
+        spec.iSubItem = column;
+        SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&spec));
+    }
+    for (const ButtonSpec &button : kButtons) {
+        if (!make(0, L"BUTTON", Wide(button.command.caption), WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, button.id))
+            return false;
+    }
+    return make(0, L"STATIC", L"", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, kStatusLineId) != nullptr;
+}
+
+void FavouritesWindow::setFonts()
+{
+    HFONT font = MakeUiFont(m_dpi);
+    HFONT shown = font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    for (int id : { int(kFindBoxId), int(kFavouritesListId), int(kRemoveButtonId), int(kUndoButtonId),
+             int(kCopyButtonId), int(kExportButtonId), int(kCloseButtonId), int(kStatusLineId) })
+        SendMessageW(item(id), WM_SETFONT, reinterpret_cast<WPARAM>(shown), TRUE);
+    for (int column = 0; column < kFavouritesColumnCount; ++column)
+        SendMessageW(item(kFavouritesListId), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
+            Scale(kColumnWidths[column], m_dpi));
+    if (m_font)
+        DeleteObject(m_font);
+    m_font = font;
+}
+
+void FavouritesWindow::layOut()
+{
+    RECT client {};
+    GetClientRect(m_hwnd, &client);
+    const int margin = Scale(kMargin, m_dpi);
+    const int gap = Scale(kGap, m_dpi);
+    const int width = client.right - 2 * margin;
+    const int buttonHeight = Scale(kButtonHeight, m_dpi);
+    const int statusHeight = Scale(kStatusHeight, m_dpi);
+    int top = margin;
+    MoveWindow(item(kFindBoxId), margin, top, width, Scale(kFindHeight, m_dpi), TRUE);
+    top += Scale(kFindHeight, m_dpi) + gap;
+    const int statusTop = client.bottom - margin - statusHeight;
+    const int buttonsTop = statusTop - gap - buttonHeight;
+    MoveWindow(item(kFavouritesListId), margin, top, width, std::max(0, buttonsTop - gap - top), TRUE);
+
+    // The buttons fit their captions; 关闭 on the right.
+    HDC dc = GetDC(m_hwnd);
+    HGDIOBJ old = SelectObject(dc, m_font ? m_font : GetStockObject(DEFAULT_GUI_FONT));
+    int left = margin;
+    for (const ButtonSpec &button : kButtons) {
+        const std::wstring caption = WindowText(item(button.id));
+        RECT text {};
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_CALCRECT | DT_SINGLELINE);
+        const int buttonWidth = std::max(Scale(75, m_dpi), static_cast<int>(text.right) + Scale(20, m_dpi));
+        const int x = button.id == kCloseButtonId ? client.right - margin - buttonWidth : left;
+        MoveWindow(item(button.id), x, buttonsTop, buttonWidth, buttonHeight, TRUE);
+        left += buttonWidth + gap;
+    }
+    SelectObject(dc, old);
+    ReleaseDC(m_hwnd, dc);
+    MoveWindow(item(kStatusLineId), margin, statusTop, width, statusHeight, TRUE);
+}
+
+void FavouritesWindow::show()
+{
+    // Read on opening, so that names kept by another Velmora meanwhile show.
+    m_favourites.refresh();
+    ShowWindow(m_hwnd, IsIconic(m_hwnd) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(m_hwnd);
+    SetFocus(item(kFavouritesListId));
+}
+
+void FavouritesWindow::changed()
+{
+    reload();
+}
+
+void FavouritesWindow::reload()
+{
+    const std::vector<Favourite> selected = selectedFavourites();
+    m_list.reload(m_favourites.store().items());
+    m_found = m_list.foundRows();
+    HWND list = item(kFavouritesListId);
+    SendMessageW(list, LVM_SETITEMCOUNT, m_found.size(), 0);
+    // The same names stay selected, wherever they are now.
+    std::vector<std::size_t> rows;
+    for (std::size_t shown = 0; shown < m_found.size() && !selected.empty(); ++shown) {
+        const Favourite &favourite = m_list.rows()[m_found[shown]];
+        if (std::any_of(selected.begin(), selected.end(),
+                [&](const Favourite &was) { return was.sameAs(favourite); }))
+            rows.push_back(shown);
+    }
+    select(rows);
+    InvalidateRect(list, nullptr, TRUE);
+    showState();
+}
+
+void FavouritesWindow::showState()
+{
+    const Text status
+        = m_list.status(m_found.size(), m_favourites.store().state(), UnsavedNote(m_favourites.store()), m_note);
+    SetWindowTextW(item(kStatusLineId), Wide(status).c_str());
+    enableCommands();
+}
+
+void FavouritesWindow::enableCommands()
+{
+    const bool any = !selectedRows().empty();
+    EnableWindow(item(kRemoveButtonId), FavouritesList::canRemove(any, m_favourites.store().state()));
+    EnableWindow(item(kCopyButtonId), any);
+    EnableWindow(item(kUndoButtonId), m_list.canUndo());
+}
+
+std::vector<std::size_t> FavouritesWindow::selectedRows() const
+{
+    std::vector<std::size_t> rows;
+    HWND list = item(kFavouritesListId);
+    int shown = -1;
+    while ((shown = static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(shown), LVNI_SELECTED)))
+        >= 0) {
+        if (static_cast<std::size_t>(shown) >= m_found.size())
+            break;
+        rows.push_back(static_cast<std::size_t>(shown));
+    }
+    return rows;
+}
+
+std::vector<Favourite> FavouritesWindow::selectedFavourites() const
+{
+    std::vector<Favourite> favourites;
+    for (const std::size_t shown : selectedRows())
+        favourites.push_back(m_list.rows()[m_found[shown]]);
+    return favourites;
+}
+
+void FavouritesWindow::select(const std::vector<std::size_t> &rows)
+{
+    HWND list = item(kFavouritesListId);
+    LVITEMW state {};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        state.state = LVIS_SELECTED | (i == 0 ? LVIS_FOCUSED : 0);
+        SendMessageW(list, LVM_SETITEMSTATE, rows[i], reinterpret_cast<LPARAM>(&state));
+    }
+    if (!rows.empty()) {
+        SendMessageW(list, LVM_ENSUREVISIBLE, rows.front(), FALSE);
+        SendMessageW(list, LVM_SETSELECTIONMARK, 0, static_cast<LPARAM>(rows.front()));
+    }
+}
+
+void FavouritesWindow::command(int id, int notification)
+{
+    if (id == kFindBoxId && notification == EN_CHANGE) {
+        m_list.find(FromWide(WindowText(item(kFindBoxId))));
+        m_found = m_list.foundRows();
+        SendMessageW(item(kFavouritesListId), LVM_SETITEMCOUNT, m_found.size(), 0);
+        select(m_found.empty() ? std::vector<std::size_t> {} : std::vector<std::size_t> { 0 });
+        InvalidateRect(item(kFavouritesListId), nullptr, TRUE);
+        showState();
+        return;
+    }
+    if (notification != BN_CLICKED && notification != 0)
+        return;
+    switch (id) {
+    case kRemoveButtonId:
+        removeSelected();
+        break;
+    case kUndoButtonId:
+        undoRemoval();
+        break;
+    case kCopyButtonId:
+        copySelected();
+        break;
+    case kExportButtonId:
+        exportList();
+        break;
+    case kCloseButtonId:
+        SendMessageW(m_hwnd, WM_CLOSE, 0, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+LRESULT FavouritesWindow::notify(const NMHDR &header)
+{
+    if (header.idFrom != kFavouritesListId)
+        return 0;
+    switch (header.code) {
+    case LVN_GETDISPINFOW: {
+        auto &info = const_cast<NMLVDISPINFOW &>(reinterpret_cast<const NMLVDISPINFOW &>(header));
+        if ((info.item.mask & LVIF_TEXT) && info.item.iItem >= 0
+            && static_cast<std::size_t>(info.item.iItem) < m_found.size() && info.item.iSubItem >= 0
+            && info.item.iSubItem < kFavouritesColumnCount) {
+            m_cell = Wide(m_list.cell(m_found[static_cast<std::size_t>(info.item.iItem)],
+                static_cast<FavouritesColumn>(info.item.iSubItem)));
+            info.item.pszText = m_cell.data();
+        }
+        return 0;
+    }
+    case LVN_ITEMCHANGED:
+    case LVN_ODSTATECHANGED:
+        enableCommands();
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+bool FavouritesWindow::handleKey(const MSG &message)
+{
+    if (message.message != WM_KEYDOWN)
+        return false;
+    const bool inList = message.hwnd == item(kFavouritesListId);
+    const bool control = ControlDown();
+    switch (message.wParam) {
+    case 'F':
+        if (!control)
+            return false;
+        SetFocus(item(kFindBoxId));
+        SendMessageW(item(kFindBoxId), EM_SETSEL, 0, -1);
+        return true;
+    case 'S':
+        if (!control)
+            return false;
+        exportList();
+        return true;
+    case VK_DELETE:
+        if (!inList)
+            return false;
+        removeSelected();
+        return true;
+    case 'Z':
+        if (!control || !inList)
+            return false;
+        undoRemoval();
+        return true;
+    case 'C':
+        if (!control || !inList)
+            return false;
+        copySelected();
+        return true;
+    case 'A':
+        if (!control || !inList)
+            return false;
+        {
+            std::vector<std::size_t> all(m_found.size());
+            for (std::size_t i = 0; i < all.size(); ++i)
+                all[i] = i;
+            select(all);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FavouritesWindow::removeSelected()
+{
+    const std::vector<std::size_t> rows = selectedRows();
+    if (rows.empty() || !FavouritesList::canRemove(true, m_favourites.store().state()))
+        return;
+    const std::size_t first = rows.front();
+    m_note.clear();
+    m_list.removed(m_favourites.remove(selectedFavourites()));
+    // The list goes on from where the removed names were.
+    if (!m_found.empty())
+        select({ std::min(first, m_found.size() - 1) });
+    showState();
+}
+
+void FavouritesWindow::undoRemoval()
+{
+    if (!m_list.canUndo())
+        return;
+    const std::vector<Favourite> restored = m_list.takeRemoved();
+    m_note.clear();
+    m_favourites.restore(restored);
+    // The names are back where they were, selected, as far as they are found.
+    std::vector<std::size_t> rows;
+    for (std::size_t shown = 0; shown < m_found.size(); ++shown) {
+        const Favourite &favourite = m_list.rows()[m_found[shown]];
+        if (std::any_of(restored.begin(), restored.end(),
+                [&](const Favourite &back) { return back.sameAs(favourite); }))
+            rows.push_back(shown);
+    }
+    select(rows);
+    showState();
+}
+
+void FavouritesWindow::copySelected()
+{
+    Text names;
+    for (const std::size_t shown : selectedRows()) {
+        if (!names.empty())
+            names += u'\n';
+        names += m_list.name(m_found[shown]);
+    }
+    if (!names.empty())
+        CopyToClipboard(m_hwnd, names);
+}
+
+void FavouritesWindow::exportList()
+{
+    const std::filesystem::path path = ChooseExportPath(m_hwnd);
+    if (path.empty() || !m_favourites.exportTo(path, m_hwnd))
+        return;
+    m_note = ExportedNote(m_list.size(), files::PathToUtf16(path));
+    showState();
+}
+
+} // namespace velmora::win32

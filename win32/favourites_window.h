@@ -1,0 +1,87 @@
+#pragma once
+
+#include "window_logic/favourites_list.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora::win32 {
+
+class Favourites;
+
+// The identifiers of the 收藏夹 window's controls, kept for good: the tests
+// find them by these, as they find the designed controls by name.
+enum FavouritesControlId : int {
+    kFindBoxId = 601,
+    kFavouritesListId = 602,
+    kRemoveButtonId = 603,
+    kUndoButtonId = 604,
+    kCopyButtonId = 605,
+    kExportButtonId = 606,
+    kCloseButtonId = 607,
+    kStatusLineId = 608,
+};
+
+// 收藏夹 on Win32: the kept names, newest first, in a report list with
+// their kind, the time they were kept and their reading; a find box over
+// it; 删除 (Delete) with 撤销删除 (Ctrl+Z), 复制 (Ctrl+C), 导出… (Ctrl+S) and
+// 关闭 (Esc); Ctrl+F goes to the find box. A window of its own, resizable,
+// laid out for its DPI; FavouritesList decides what it shows.
+class FavouritesWindow {
+public:
+    static bool RegisterWindowClass(HINSTANCE instance, HICON icon, HICON smallIcon);
+    // The window, hidden; null when it cannot be made. The window owns the
+    // object from then on.
+    static FavouritesWindow *Create(Favourites &favourites, HINSTANCE instance);
+
+    FavouritesWindow(const FavouritesWindow &) = delete;
+    FavouritesWindow &operator=(const FavouritesWindow &) = delete;
+
+    HWND hwnd() const { return m_hwnd; }
+    // Shows the window, brought to the front, with the file read again.
+    void show();
+    // The list changed: shown again.
+    void changed();
+    // The window's keys, from the message loop before the dialog manager
+    // sees them; true when the key was one of them.
+    bool handleKey(const MSG &message);
+
+private:
+    explicit FavouritesWindow(Favourites &favourites);
+    ~FavouritesWindow();
+
+    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool makeControls();
+    void layOut();
+    void setFonts();
+    void command(int id, int notification);
+    LRESULT notify(const NMHDR &header);
+    HWND item(int id) const { return GetDlgItem(m_hwnd, id); }
+
+    void reload();
+    void showState();
+    void enableCommands();
+    std::vector<std::size_t> selectedRows() const;
+    std::vector<Favourite> selectedFavourites() const;
+    void select(const std::vector<std::size_t> &rows);
+
+    void removeSelected();
+    void undoRemoval();
+    void copySelected();
+    void exportList();
+
+    Favourites &m_favourites;
+    FavouritesList m_list;
+    std::vector<std::size_t> m_found; // the rows of m_list shown, in order
+    HWND m_hwnd = nullptr;
+    UINT m_dpi = 96;
+    HFONT m_font = nullptr;
+    Text m_note; // what the last command did, for the status line
+    std::wstring m_cell; // the text of the cell the list asked for last
+};
+
+} // namespace velmora::win32

@@ -1,0 +1,372 @@
+#include "win32/output_box.h"
+
+#include "win32/clipboard.h"
+#include "win32/favourites.h"
+#include "win32/wide_text.h"
+#include "window_logic/keeping_names.h"
+#include "window_logic/name_readings.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+namespace velmora::win32 {
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+// The tip that follows the mouse, and the one put at the text cursor.
+constexpr UINT_PTR kHoverTool = 1;
+constexpr UINT_PTR kCursorTool = 2;
+// Apart from the timers the edit control sets itself.
+constexpr UINT_PTR kHideCursorTipTimer = 0x564D;
+constexpr UINT kCursorTipMs = 8000;
+
+bool Down(int key)
+{
+    return GetKeyState(key) < 0;
+}
+
+TTTOOLINFOW Tool(HWND edit, UINT_PTR id)
+{
+    TTTOOLINFOW tool {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = edit;
+    tool.uId = id == kHoverTool ? reinterpret_cast<UINT_PTR>(edit) : id;
+    return tool;
+}
+
+// A menu entry's text with its shortcut, as Windows menus show it.
+std::wstring EntryText(std::u16string_view text, const wchar_t *keys)
+{
+    std::wstring entry = Wide(text);
+    if (keys) {
+        entry += L'\t';
+        entry += keys;
+    }
+    return entry;
+}
+
+} // namespace
+
+OutputBox *OutputBox::Attach(HWND edit, NameKind kind, Favourites &favourites)
+{
+    auto *box = new OutputBox(edit, kind, favourites);
+    if (!SetWindowSubclass(edit, Subclass, kSubclassId, reinterpret_cast<DWORD_PTR>(box))) {
+        delete box;
+        return nullptr;
+    }
+    return box;
+}
+
+OutputBox::OutputBox(HWND edit, NameKind kind, Favourites &favourites)
+    : m_edit(edit)
+    , m_kind(kind)
+    , m_favourites(favourites)
+{
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(edit, GWLP_HINSTANCE));
+    m_tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetAncestor(edit, GA_ROOT), nullptr, instance,
+        nullptr);
+    if (!m_tip)
+        return;
+    // Wide enough for any reading; a line break in the text starts a line.
+    SendMessageW(m_tip, TTM_SETMAXTIPWIDTH, 0, 800);
+    TTTOOLINFOW hover = Tool(edit, kHoverTool);
+    hover.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    hover.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(m_tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&hover));
+    TTTOOLINFOW cursor = Tool(edit, kCursorTool);
+    cursor.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    cursor.lpszText = const_cast<wchar_t *>(L"");
+    SendMessageW(m_tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&cursor));
+}
+
+OutputBox::~OutputBox()
+{
+    if (m_tip)
+        DestroyWindow(m_tip);
+}
+
+LRESULT CALLBACK OutputBox::Subclass(
+    HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    auto *box = reinterpret_cast<OutputBox *>(data);
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(hwnd, Subclass, kSubclassId);
+        delete box;
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+    bool handled = false;
+    const LRESULT result = box->handle(message, wParam, lParam, &handled);
+    return handled ? result : DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT OutputBox::handle(UINT message, WPARAM wParam, LPARAM lParam, bool *handled)
+{
+    switch (message) {
+    case WM_MOUSEMOVE: {
+        // A new line under the mouse: the tip is asked for its text again.
+        const int line = lineAt({ GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) });
+        if (line != m_hoverLine) {
+            m_hoverLine = line;
+            if (m_tip)
+                SendMessageW(m_tip, TTM_POP, 0, 0);
+        }
+        break;
+    }
+    case WM_NOTIFY: {
+        const auto *header = reinterpret_cast<const NMHDR *>(lParam);
+        if (header->hwndFrom == m_tip && header->code == TTN_GETDISPINFOW) {
+            auto *info = reinterpret_cast<NMTTDISPINFOW *>(lParam);
+            const Text name = m_hoverLine >= 0 ? line(m_hoverLine) : Text();
+            m_tipText = name.empty() ? std::wstring() : Wide(NameReadingTip(name, m_kind, m_partLength));
+            info->lpszText = m_tipText.data();
+            *handled = true;
+            return 0;
+        }
+        break;
+    }
+    case WM_KEYDOWN: {
+        hideCursorTip();
+        const bool control = Down(VK_CONTROL);
+        const bool shift = Down(VK_SHIFT);
+        if (control && !shift && wParam == 'D') {
+            keep();
+            *handled = true;
+            return 0;
+        }
+        if (control && shift && wParam == 'P') {
+            const std::vector<Text> names = namesAtCursor();
+            if (!names.empty())
+                showTipAtCursor(NameReadingTip(names.front(), m_kind, m_partLength));
+            *handled = true;
+            return 0;
+        }
+        if (control && !shift && wParam == 'A') {
+            SendMessageW(m_edit, EM_SETSEL, 0, -1);
+            *handled = true;
+            return 0;
+        }
+        break;
+    }
+    case WM_CHAR:
+        // The characters of the shortcuts above: no beep.
+        if (wParam == 0x01 || wParam == 0x04 || wParam == 0x10) {
+            *handled = true;
+            return 0;
+        }
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_KILLFOCUS:
+        hideCursorTip();
+        break;
+    case WM_TIMER:
+        if (wParam == kHideCursorTipTimer) {
+            hideCursorTip();
+            *handled = true;
+            return 0;
+        }
+        break;
+    case WM_CONTEXTMENU:
+        contextMenu({ GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) });
+        *handled = true;
+        return 0;
+    case WM_COMMAND:
+        if (lParam == 0) {
+            command(LOWORD(wParam));
+            *handled = true;
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+Text OutputBox::line(int index) const
+{
+    const LRESULT start = SendMessageW(m_edit, EM_LINEINDEX, static_cast<WPARAM>(index), 0);
+    if (start < 0)
+        return {};
+    const LRESULT length = SendMessageW(m_edit, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
+    if (length <= 0)
+        return {};
+    // EM_GETLINE takes the size of the buffer in its first word.
+    std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(length, 1)), L'\0');
+    text[0] = static_cast<wchar_t>(std::min<LRESULT>(length, 0xFFFF));
+    const LRESULT copied = SendMessageW(m_edit, EM_GETLINE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
+    return FromWide(text);
+}
+
+int OutputBox::lineAt(POINT client) const
+{
+    RECT area {};
+    GetClientRect(m_edit, &area);
+    if (!PtInRect(&area, client))
+        return -1;
+    const LRESULT found = SendMessageW(m_edit, EM_CHARFROMPOS, 0, MAKELPARAM(client.x, client.y));
+    if (found == -1)
+        return -1;
+    const int lineIndex = HIWORD(found);
+    // Below the last line, the edit answers with the last line.
+    const LRESULT start = SendMessageW(m_edit, EM_LINEINDEX, static_cast<WPARAM>(lineIndex), 0);
+    const LRESULT position = SendMessageW(m_edit, EM_POSFROMCHAR, static_cast<WPARAM>(start), 0);
+    const TEXTMETRICW metrics = [this] {
+        TEXTMETRICW tm {};
+        HDC dc = GetDC(m_edit);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(m_edit, WM_GETFONT, 0, 0)));
+        GetTextMetricsW(dc, &tm);
+        SelectObject(dc, old);
+        ReleaseDC(m_edit, dc);
+        return tm;
+    }();
+    if (position != -1 && client.y >= GET_Y_LPARAM(position) + metrics.tmHeight)
+        return -1;
+    return lineIndex;
+}
+
+std::vector<Text> OutputBox::namesAtCursor() const
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(m_edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const int first = static_cast<int>(SendMessageW(m_edit, EM_LINEFROMCHAR, start, 0));
+    int last = static_cast<int>(SendMessageW(m_edit, EM_LINEFROMCHAR, end, 0));
+    // A selection that ends where a line begins does not touch that line.
+    if (end > start && last > first && SendMessageW(m_edit, EM_LINEINDEX, static_cast<WPARAM>(last), 0) == static_cast<LRESULT>(end))
+        --last;
+    std::vector<Text> names;
+    for (int index = first; index <= last; ++index) {
+        Text name = line(index);
+        if (!name.empty())
+            names.push_back(std::move(name));
+    }
+    return names;
+}
+
+void OutputBox::contextMenu(POINT screen)
+{
+    hideCursorTip();
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(m_edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (screen.x == -1 && screen.y == -1) {
+        // From the keyboard (Shift+F10, the menu key): at the text cursor.
+        const LRESULT position = SendMessageW(m_edit, EM_POSFROMCHAR, end, 0);
+        POINT at { 0, 0 };
+        if (position != -1)
+            at = { GET_X_LPARAM(position), GET_Y_LPARAM(position) };
+        ClientToScreen(m_edit, &at);
+        screen = at;
+    } else if (start == end) {
+        // Nothing selected: the menu is for the name clicked.
+        POINT client = screen;
+        ScreenToClient(m_edit, &client);
+        const int clicked = lineAt(client);
+        if (clicked >= 0) {
+            const LRESULT lineStart = SendMessageW(m_edit, EM_LINEINDEX, static_cast<WPARAM>(clicked), 0);
+            SendMessageW(m_edit, EM_SETSEL, static_cast<WPARAM>(lineStart), lineStart);
+        }
+    }
+    SetFocus(m_edit);
+    SendMessageW(m_edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const bool anyNames = !namesAtCursor().empty();
+
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING | (start != end ? 0 : MF_GRAYED), kCopyCommandId, L"复制(&C)\tCtrl+C");
+    AppendMenuW(menu, MF_STRING | (anyNames ? 0 : MF_GRAYED), kCopyReadingsCommandId,
+        EntryText(kCopyReadingsEntry.text, nullptr).c_str());
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kSelectAllCommandId, L"全选(&A)\tCtrl+A");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING | (anyNames ? 0 : MF_GRAYED), kKeepCommandId,
+        EntryText(kKeepEntry.text, L"Ctrl+D").c_str());
+    AppendMenuW(menu, MF_STRING, kOpenFavouritesCommandId, EntryText(kOpenFavouritesEntry.text, nullptr).c_str());
+    TrackPopupMenu(menu, TPM_RIGHTBUTTON, screen.x, screen.y, 0, m_edit, nullptr);
+    DestroyMenu(menu);
+}
+
+void OutputBox::command(int id)
+{
+    switch (id) {
+    case kCopyCommandId:
+        SendMessageW(m_edit, WM_COPY, 0, 0);
+        break;
+    case kCopyReadingsCommandId:
+        copyReadings();
+        break;
+    case kSelectAllCommandId:
+        SendMessageW(m_edit, EM_SETSEL, 0, -1);
+        break;
+    case kKeepCommandId:
+        keep();
+        break;
+    case kOpenFavouritesCommandId:
+        m_favourites.showWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+void OutputBox::keep()
+{
+    const std::vector<Text> names = namesAtCursor();
+    if (names.empty())
+        return;
+    // A word where the user looks, so that Ctrl+D is seen to have worked.
+    showTipAtCursor(m_favourites.keep(names, m_kind));
+}
+
+void OutputBox::copyReadings()
+{
+    const std::vector<Text> names = namesAtCursor();
+    if (names.empty())
+        return;
+    std::vector<std::u16string_view> views(names.begin(), names.end());
+    CopyToClipboard(m_edit, CopiedReadings(views, m_kind, m_partLength));
+}
+
+void OutputBox::showTipAtCursor(const Text &text)
+{
+    if (!m_tip)
+        return;
+    m_tipText = Wide(text);
+    TTTOOLINFOW tool = Tool(m_edit, kCursorTool);
+    tool.lpszText = m_tipText.data();
+    SendMessageW(m_tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    // Under the line of the text cursor.
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(m_edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const LRESULT lineStart = SendMessageW(m_edit, EM_LINEINDEX, static_cast<WPARAM>(-1), 0);
+    const LRESULT position = SendMessageW(m_edit, EM_POSFROMCHAR, static_cast<WPARAM>(lineStart), 0);
+    POINT at { 0, 0 };
+    if (position != -1)
+        at = { GET_X_LPARAM(position), GET_Y_LPARAM(position) };
+    TEXTMETRICW metrics {};
+    HDC dc = GetDC(m_edit);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(m_edit, WM_GETFONT, 0, 0)));
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(m_edit, dc);
+    at.y += metrics.tmHeight;
+    ClientToScreen(m_edit, &at);
+    SendMessageW(m_tip, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
+    SendMessageW(m_tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    SetTimer(m_edit, kHideCursorTipTimer, kCursorTipMs, nullptr);
+}
+
+void OutputBox::hideCursorTip()
+{
+    if (!m_tip)
+        return;
+    KillTimer(m_edit, kHideCursorTipTimer);
+    TTTOOLINFOW tool = Tool(m_edit, kCursorTool);
+    SendMessageW(m_tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+}
+
+} // namespace velmora::win32

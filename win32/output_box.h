@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/name_kind.h"
+#include "core/text.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace velmora::win32 {
+
+class Favourites;
+
+// The identifiers of the list's context-menu commands, kept for good: a
+// WM_COMMAND of one to the list does what choosing it does.
+enum OutputBoxCommand : int {
+    kCopyCommandId = 651,
+    kCopyReadingsCommandId = 652,
+    kKeepCommandId = 653,
+    kOpenFavouritesCommandId = 654,
+    kSelectAllCommandId = 655,
+};
+
+// What the list of names in a generator window offers beyond its edit
+// control: the reading of the name under the mouse in a tooltip, and of
+// the name at the text cursor with Ctrl+Shift+P; a context menu of 复制,
+// 复制拼音, 收藏 and 收藏夹…; Ctrl+D keeps the names at the cursor. A command
+// works on every line the selection touches, whole, or else on the line of
+// the text cursor; a right click with nothing selected first puts the
+// cursor on the line clicked.
+class OutputBox {
+public:
+    // Hooks the edit control; the object lives as long as the control.
+    static OutputBox *Attach(HWND edit, NameKind kind, Favourites &favourites);
+
+    // How many characters of every name in the list are its surname or its
+    // level; 0 when each name must show it. Set with each new list.
+    void setPartLength(int length) { m_partLength = length; }
+
+    // The names a command works on.
+    std::vector<Text> namesAtCursor() const;
+
+private:
+    OutputBox(HWND edit, NameKind kind, Favourites &favourites);
+    ~OutputBox();
+    OutputBox(const OutputBox &) = delete;
+    OutputBox &operator=(const OutputBox &) = delete;
+
+    static LRESULT CALLBACK Subclass(
+        HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam, bool *handled);
+
+    Text line(int index) const;
+    int lineAt(POINT client) const;
+    void contextMenu(POINT screen);
+    void command(int id);
+    void keep();
+    void copyReadings();
+    // Shows text in a tip at the text cursor's line, until the next key,
+    // click or a few seconds.
+    void showTipAtCursor(const Text &text);
+    void hideCursorTip();
+
+    HWND m_edit;
+    NameKind m_kind;
+    Favourites &m_favourites;
+    int m_partLength = 0;
+    HWND m_tip = nullptr;
+    int m_hoverLine = -1; // the line whose reading the hover tip shows
+    std::wstring m_tipText;
+};
+
+} // namespace velmora::win32
