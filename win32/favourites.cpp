@@ -108,13 +108,19 @@ LRESULT CALLBACK Favourites::Procedure(HWND hwnd, UINT message, WPARAM wParam, L
         return 0;
     }
     if (favourites && message == kTellProblems) {
-        // One at a time: a message box runs its own loop, in which more
-        // may come.
+        // What one change ran into, in one box; a message box runs its own
+        // loop, in which more may come.
         while (!favourites->m_problems.empty()) {
-            const Text problem = favourites->m_problems.front();
-            favourites->m_problems.erase(favourites->m_problems.begin());
-            MessageBoxW(MessageOwner(), Wide(problem).c_str(), Wide(kFavouritesMessageTitle).c_str(),
+            Text problems;
+            for (const Text &problem : std::exchange(favourites->m_problems, {})) {
+                if (!problems.empty())
+                    problems += u"\n\n";
+                problems += problem;
+            }
+            favourites->m_telling = true;
+            MessageBoxW(MessageOwner(), Wide(problems).c_str(), Wide(kFavouritesMessageTitle).c_str(),
                 MB_OK | MB_ICONWARNING);
+            favourites->m_telling = false;
         }
         return 0;
     }
@@ -124,7 +130,8 @@ LRESULT CALLBACK Favourites::Procedure(HWND hwnd, UINT message, WPARAM wParam, L
 void Favourites::tell(const Text &message)
 {
     m_problems.push_back(message);
-    if (m_problems.size() == 1 && m_messages)
+    // While a box is open, the loop that opened it tells these next.
+    if (m_problems.size() == 1 && !m_telling && m_messages)
         PostMessageW(m_messages, kTellProblems, 0, 0);
 }
 

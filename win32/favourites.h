@@ -72,7 +72,8 @@ private:
     FavouritesStore m_store;
     HWND m_messages = nullptr; // a message-only window: the retry timer, problems told later
     FavouritesWindow *m_window = nullptr;
-    std::vector<Text> m_problems;
+    std::vector<Text> m_problems; // to be told
+    bool m_telling = false;
     std::function<bool(HWND)> m_mayClose;
     std::function<void()> m_closed;
 };

@@ -1,0 +1,523 @@
+// The readings and the kept names in velmora.exe, driven from outside: the
+// list's context-menu commands (a WM_COMMAND of their identifier is what
+// choosing them does), its keys, the 收藏夹 window and its commands, the
+// question before the program ends with names not saved, and a kill while
+// names are kept. Each test has its own %APPDATA%, so its favourites.txt.
+#include "velmora_program.h"
+
+#include "favourites/favourites_file.h"
+#include "win32/favourites_window.h"
+#include "win32/output_box.h"
+
+#include <commctrl.h>
+#include <dlgs.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+constexpr ULONGLONG kPatienceMs = 60'000;
+
+template <typename Condition> bool Eventually(Condition condition)
+{
+    const ULONGLONG until = GetTickCount64() + kPatienceMs;
+    while (!condition()) {
+        if (GetTickCount64() > until)
+            return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+LRESULT Send(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_NORMAL, static_cast<UINT>(kPatienceMs), &result))
+        return 0;
+    return static_cast<LRESULT>(result);
+}
+
+std::string ReadBytes(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::wstring ClassOf(HWND hwnd)
+{
+    wchar_t name[64] {};
+    GetClassNameW(hwnd, name, 64);
+    return name;
+}
+
+// Memory in the program's process, for the list view's messages, which
+// carry pointers that Windows does not carry across processes.
+class RemoteBuffer {
+public:
+    RemoteBuffer(HWND window, std::size_t size)
+        : m_size(size)
+    {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        m_process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+        if (m_process)
+            m_at = static_cast<char *>(VirtualAllocEx(m_process, nullptr, size, MEM_COMMIT, PAGE_READWRITE));
+    }
+    ~RemoteBuffer()
+    {
+        if (m_at)
+            VirtualFreeEx(m_process, m_at, 0, MEM_RELEASE);
+        if (m_process)
+            CloseHandle(m_process);
+    }
+    RemoteBuffer(const RemoteBuffer &) = delete;
+    RemoteBuffer &operator=(const RemoteBuffer &) = delete;
+
+    char *at() const { return m_at; }
+    void write(std::size_t offset, const void *data, std::size_t size)
+    {
+        WriteProcessMemory(m_process, m_at + offset, data, size, nullptr);
+    }
+    void read(std::size_t offset, void *data, std::size_t size) const
+    {
+        ReadProcessMemory(m_process, m_at + offset, data, size, nullptr);
+    }
+
+private:
+    HANDLE m_process = nullptr;
+    char *m_at = nullptr;
+    std::size_t m_size;
+};
+
+std::wstring Cell(HWND list, int row, int column)
+{
+    RemoteBuffer remote(list, sizeof(LVITEMW) + 512 * sizeof(wchar_t));
+    LVITEMW item {};
+    item.iSubItem = column;
+    item.pszText = reinterpret_cast<wchar_t *>(remote.at() + sizeof(LVITEMW));
+    item.cchTextMax = 512;
+    remote.write(0, &item, sizeof item);
+    const auto length = static_cast<std::size_t>(
+        Send(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote.at())));
+    std::wstring text(length, L'\0');
+    remote.read(sizeof(LVITEMW), text.data(), length * sizeof(wchar_t));
+    return text;
+}
+
+void SelectRows(HWND list, std::initializer_list<int> rows)
+{
+    RemoteBuffer remote(list, sizeof(LVITEMW));
+    LVITEMW state {};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    remote.write(0, &state, sizeof state);
+    Send(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(remote.at()));
+    for (int row : rows) {
+        state.state = LVIS_SELECTED | LVIS_FOCUSED;
+        remote.write(0, &state, sizeof state);
+        Send(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote.at()));
+    }
+}
+
+int RowCount(HWND list)
+{
+    return static_cast<int>(Send(list, LVM_GETITEMCOUNT));
+}
+
+// Keys held down in the program's input state while a key is sent, as the
+// keyboard would have them: the program asks GetKeyState.
+class HeldKeys {
+public:
+    HeldKeys(HWND window, std::initializer_list<int> keys)
+    {
+        m_thread = GetWindowThreadProcessId(window, nullptr);
+        m_attached = AttachThreadInput(GetCurrentThreadId(), m_thread, TRUE) != FALSE;
+        BYTE state[256] {};
+        GetKeyboardState(state);
+        for (int key : keys)
+            state[key] = 0x80;
+        SetKeyboardState(state);
+    }
+    ~HeldKeys()
+    {
+        BYTE state[256] {};
+        SetKeyboardState(state);
+        if (m_attached)
+            AttachThreadInput(GetCurrentThreadId(), m_thread, FALSE);
+    }
+    HeldKeys(const HeldKeys &) = delete;
+    HeldKeys &operator=(const HeldKeys &) = delete;
+
+private:
+    DWORD m_thread = 0;
+    bool m_attached = false;
+};
+
+class FavouritesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        appData = std::filesystem::temp_directory_path()
+            / (std::string("velmora-win32-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(appData);
+        std::filesystem::create_directories(appData);
+        SetEnvironmentVariableW(L"APPDATA", appData.c_str());
+    }
+
+    void TearDown() override
+    {
+        program.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(appData, ignored);
+    }
+
+    void start()
+    {
+        program = std::make_unique<VelmoraProgram>();
+        ASSERT_TRUE(program->started());
+        menu = program->window(L"姓名地名生成器");
+        ASSERT_TRUE(menu);
+    }
+
+    // A generator window with a list of names in it.
+    HWND generated(std::string_view menuButton, std::wstring_view title)
+    {
+        Click(menu, menuButton);
+        HWND window = program->window(title);
+        if (window)
+            Click(window, "Command1");
+        return window;
+    }
+
+    std::filesystem::path file() const { return appData / "velmora" / "favourites.txt"; }
+
+    std::vector<Favourite> kept() const { return ParseFavourites(ReadBytes(file())).favourites; }
+
+    // Selects whole lines of the list, first to last.
+    static void SelectLines(HWND window, int first, int last)
+    {
+        HWND list = Control(window, "Text3");
+        const LRESULT start = Send(list, EM_LINEINDEX, static_cast<WPARAM>(first));
+        const LRESULT end = Send(list, EM_LINEINDEX, static_cast<WPARAM>(last + 1));
+        Send(list, EM_SETSEL, static_cast<WPARAM>(start), end);
+    }
+
+    static void ListCommand(HWND window, int id) { Send(Control(window, "Text3"), WM_COMMAND, id, 0); }
+
+    // The text of the program's tooltip on show.
+    std::wstring shownTip() const
+    {
+        for (HWND hwnd : program->windows()) {
+            if (ClassOf(hwnd) == TOOLTIPS_CLASSW)
+                return TextOf(hwnd);
+        }
+        return {};
+    }
+
+    HWND openFavourites(HWND window)
+    {
+        ListCommand(window, win32::kOpenFavouritesCommandId);
+        return program->waitForWindow(L"收藏夹");
+    }
+
+    std::filesystem::path appData;
+    std::unique_ptr<VelmoraProgram> program;
+    HWND menu = nullptr;
+};
+
+std::string Utf8(const std::wstring &text)
+{
+    std::string bytes(static_cast<std::size_t>(
+                          WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                              nullptr, nullptr)),
+        '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+        static_cast<int>(bytes.size()), nullptr, nullptr);
+    return bytes;
+}
+
+TEST_F(FavouritesTest, KeepsTheSelectedLinesAndSaysSo)
+{
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    const std::vector<std::wstring> names = ListedNames(male);
+    ASSERT_GE(names.size(), 3u);
+
+    // A selection from the second line to the third, whole.
+    SelectLines(male, 1, 2);
+    ListCommand(male, win32::kKeepCommandId);
+    EXPECT_EQ(shownTip(), L"已收藏 2 个名字");
+    std::vector<Favourite> saved = kept();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].name, Utf8(names[1]));
+    EXPECT_EQ(saved[1].name, Utf8(names[2]));
+    EXPECT_EQ(saved[0].kind, NameKind::Male);
+    EXPECT_TRUE(saved[0].added);
+
+    ListCommand(male, win32::kKeepCommandId);
+    EXPECT_EQ(shownTip(), L"已在收藏夹中");
+    EXPECT_EQ(kept().size(), 2u);
+
+    // Nothing selected: the name on the text cursor's line; a place name as
+    // a place.
+    HWND place = generated("Command3", L"中国地名生成");
+    ASSERT_TRUE(place);
+    const LRESULT third = Send(Control(place, "Text3"), EM_LINEINDEX, 2);
+    Send(Control(place, "Text3"), EM_SETSEL, static_cast<WPARAM>(third + 1), third + 1);
+    ListCommand(place, win32::kKeepCommandId);
+    saved = kept();
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[2].name, Utf8(ListedNames(place)[2]));
+    EXPECT_EQ(saved[2].kind, NameKind::Place);
+}
+
+TEST_F(FavouritesTest, KeysKeepAndShowTheReading)
+{
+    start();
+    HWND female = generated("Command2", L"女姓名生成");
+    ASSERT_TRUE(female);
+    // A name whose reading is known to the letter.
+    Click(female, "Option4");
+    Type(female, "Text1", L"欧阳");
+    Click(female, "Command1");
+    HWND list = Control(female, "Text3");
+    Send(list, EM_SETSEL, 0, 0);
+    {
+        HeldKeys keys(female, { VK_CONTROL, VK_SHIFT });
+        Send(list, WM_KEYDOWN, 'P', 0);
+    }
+    const std::wstring tip = shownTip();
+    EXPECT_EQ(tip.rfind(L"Ōuyáng ", 0), 0u) << Utf8(tip);
+    EXPECT_NE(tip.find(L"\nOuyang "), std::wstring::npos) << Utf8(tip);
+
+    {
+        HeldKeys keys(female, { VK_CONTROL });
+        Send(list, WM_KEYDOWN, 'D', 0);
+    }
+    EXPECT_EQ(shownTip(), L"已收藏 1 个名字");
+    const std::vector<Favourite> saved = kept();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].name, Utf8(ListedNames(female)[0]));
+    EXPECT_EQ(saved[0].kind, NameKind::Female);
+}
+
+TEST_F(FavouritesTest, CopiesReadingsOfTheSelectedNames)
+{
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    Click(male, "Option4");
+    Type(male, "Text1", L"单");
+    Click(male, "Command1");
+    SelectLines(male, 0, 1);
+    ListCommand(male, win32::kCopyReadingsCommandId);
+    std::wstring copied;
+    ASSERT_TRUE(Eventually([&] {
+        if (!OpenClipboard(nullptr))
+            return false;
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            copied = static_cast<const wchar_t *>(GlobalLock(data));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+        return !copied.empty();
+    }));
+    // 单 as a surname is Shàn; one line each, as Windows breaks lines.
+    EXPECT_EQ(copied.rfind(L"Shàn ", 0), 0u) << Utf8(copied);
+    EXPECT_NE(copied.find(L"\r\nShàn "), std::wstring::npos) << Utf8(copied);
+    EXPECT_EQ(std::count(copied.begin(), copied.end(), L'\n'), 1);
+}
+
+TEST_F(FavouritesTest, WindowListsFindsRemovesAndUndoes)
+{
+    std::filesystem::create_directories(appData / "velmora");
+    {
+        std::ofstream out(file(), std::ios::binary);
+        out << SerialiseFavourites({ { "欧阳修", NameKind::Male, 1'700'000'000'000 },
+            { "吕嘉安", NameKind::Female, 1'700'000'100'000 }, { "西安府", NameKind::Place, 1'700'000'200'000 } });
+    }
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    HWND window = openFavourites(male);
+    ASSERT_TRUE(window);
+    HWND list = GetDlgItem(window, win32::kFavouritesListId);
+    HWND status = GetDlgItem(window, win32::kStatusLineId);
+
+    // Newest first, with kind and reading.
+    ASSERT_EQ(RowCount(list), 3);
+    EXPECT_EQ(Cell(list, 0, 0), L"西安府");
+    EXPECT_EQ(Cell(list, 0, 1), L"地名");
+    EXPECT_EQ(Cell(list, 2, 0), L"欧阳修");
+    EXPECT_EQ(Cell(list, 2, 3), L"Ōuyáng Xiū");
+    EXPECT_EQ(Cell(list, 1, 2).size(), 16u) << "yyyy-MM-dd HH:mm";
+    EXPECT_EQ(TextOf(status), L"共 3 个名字");
+
+    // The find box, by reading and without tone marks.
+    Send(GetDlgItem(window, win32::kFindBoxId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"xi'an"));
+    ASSERT_EQ(RowCount(list), 1);
+    EXPECT_EQ(Cell(list, 0, 0), L"西安府");
+    EXPECT_EQ(TextOf(status), L"共 3 个名字，找到 1 个");
+    Send(GetDlgItem(window, win32::kFindBoxId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    ASSERT_EQ(RowCount(list), 3);
+
+    // Nothing selected, nothing to remove or copy.
+    SelectRows(list, {});
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, win32::kRemoveButtonId)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, win32::kCopyButtonId)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, win32::kUndoButtonId)));
+
+    SelectRows(list, { 0, 2 });
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(window, win32::kRemoveButtonId)));
+    Send(GetDlgItem(window, win32::kRemoveButtonId), BM_CLICK);
+    ASSERT_EQ(RowCount(list), 1);
+    EXPECT_EQ(Cell(list, 0, 0), L"吕嘉安");
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_EQ(kept()[0].name, "吕嘉安");
+
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(window, win32::kUndoButtonId)));
+    Send(GetDlgItem(window, win32::kUndoButtonId), BM_CLICK);
+    ASSERT_EQ(RowCount(list), 3);
+    EXPECT_EQ(Cell(list, 0, 0), L"西安府");
+    EXPECT_EQ(kept().size(), 3u);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, win32::kUndoButtonId)));
+
+    // One window: asked again, the same one comes to the front.
+    EXPECT_EQ(openFavourites(male), window);
+    // A name kept elsewhere shows at once.
+    SelectLines(male, 0, 0);
+    ListCommand(male, win32::kKeepCommandId);
+    EXPECT_EQ(RowCount(list), 4);
+    EXPECT_EQ(TextOf(status), L"共 4 个名字");
+
+    // The keys: Delete and Ctrl+Z in the list, Ctrl+F to the find box.
+    SelectRows(list, { 1 });
+    PostMessageW(list, WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_TRUE(Eventually([&] { return RowCount(list) == 3; }));
+    {
+        HeldKeys keys(window, { VK_CONTROL });
+        PostMessageW(list, WM_KEYDOWN, 'Z', 0);
+        EXPECT_TRUE(Eventually([&] { return RowCount(list) == 4; }));
+        PostMessageW(list, WM_KEYDOWN, 'F', 0);
+        EXPECT_TRUE(Eventually([&] {
+            GUITHREADINFO gui {};
+            gui.cbSize = sizeof gui;
+            return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &gui)
+                && gui.hwndFocus == GetDlgItem(window, win32::kFindBoxId);
+        }));
+    }
+    // Delete in the find box deletes text, not names: once a Delete posted
+    // to the list after it has removed one, that one removed none.
+    SelectRows(list, { 0 });
+    PostMessageW(GetDlgItem(window, win32::kFindBoxId), WM_KEYDOWN, VK_DELETE, 0);
+    PostMessageW(list, WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_TRUE(Eventually([&] { return RowCount(list) < 4; }));
+    EXPECT_EQ(RowCount(list), 3);
+}
+
+TEST_F(FavouritesTest, ExportsThroughTheSaveDialog)
+{
+    start();
+    HWND place = generated("Command3", L"中国地名生成");
+    ASSERT_TRUE(place);
+    SelectLines(place, 0, 1);
+    ListCommand(place, win32::kKeepCommandId);
+    HWND window = openFavourites(place);
+    ASSERT_TRUE(window);
+
+    // Posted: the dialog is modal, and holds the program until it closes.
+    PostMessageW(GetDlgItem(window, win32::kExportButtonId), BM_CLICK, 0, 0);
+    HWND dialog = program->waitForWindow(L"导出收藏夹");
+    ASSERT_TRUE(dialog);
+    const std::filesystem::path target = appData / "导出.csv";
+    // The file-name box: a combo box on newer dialogs, an edit on older.
+    if (!SetDlgItemTextW(dialog, cmb13, target.c_str())) {
+        ASSERT_TRUE(SetDlgItemTextW(dialog, edt1, target.c_str()));
+    }
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(target) && !program->window(L"导出收藏夹"); }));
+
+    const std::string csv = ReadBytes(target);
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF名字,类别,收藏时间,读音\r\n", 0), 0u) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3);
+    EXPECT_NE(csv.find(",地名,"), std::string::npos);
+    const std::wstring status = TextOf(GetDlgItem(window, win32::kStatusLineId));
+    EXPECT_NE(status.find(L"已导出 2 个名字到 "), std::wstring::npos);
+}
+
+// The file cannot be written (a folder stands in its place): the kept
+// names wait in the program, and closing its last window asks first. 重试
+// asks again while the file stays unwritable; 放弃 ends the program.
+TEST_F(FavouritesTest, LastWindowAsksBeforeUnsavedNamesAreLost)
+{
+    std::filesystem::create_directories(file());
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    SelectLines(male, 0, 0);
+    ListCommand(male, win32::kKeepCommandId);
+    // The program says what it could not do, in a box of its own.
+    HWND problem = program->waitForWindow(L"Velmora");
+    ASSERT_TRUE(problem);
+    PostMessageW(problem, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(Eventually([&] { return !program->window(L"Velmora"); }));
+
+    // Other windows still open: closing one asks nothing.
+    PostMessageW(menu, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(Eventually([&] { return !IsWindow(menu); }));
+    EXPECT_FALSE(program->window(L"Velmora"));
+
+    constexpr UINT kClickButton = WM_USER + 102; // TDM_CLICK_BUTTON
+    PostMessageW(male, WM_CLOSE, 0, 0);
+    HWND question = program->waitForWindow(L"Velmora");
+    ASSERT_TRUE(question);
+    PostMessageW(question, kClickButton, 100, 0); // 重试
+    ASSERT_TRUE(Eventually([&] {
+        HWND again = program->window(L"Velmora");
+        return again && again != question && !IsWindow(question);
+    }));
+    EXPECT_TRUE(program->running());
+    EXPECT_TRUE(IsWindow(male));
+
+    question = program->window(L"Velmora");
+    ASSERT_TRUE(question);
+    PostMessageW(question, kClickButton, 102, 0); // 放弃
+    EXPECT_EQ(program->waitForExit(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(file())) << "nothing is written over what could not be read";
+}
+
+// Killed at any moment while it keeps names, the program leaves a file that
+// reads whole: the names of the saves that ended, and no damaged line.
+TEST_F(FavouritesTest, KillWhileKeepingLeavesAFileThatReads)
+{
+    for (int round = 0; round < 3; ++round) {
+        start();
+        HWND place = generated("Command3", L"中国地名生成");
+        ASSERT_TRUE(place);
+        HWND list = Control(place, "Text3");
+        const int lines = static_cast<int>(Send(list, EM_GETLINECOUNT)) - 1;
+        for (int line = 0; line < lines; ++line) {
+            const LRESULT at = Send(list, EM_LINEINDEX, static_cast<WPARAM>(line));
+            PostMessageW(list, EM_SETSEL, static_cast<WPARAM>(at), at);
+            PostMessageW(list, WM_COMMAND, win32::kKeepCommandId, 0);
+        }
+        Sleep(static_cast<DWORD>(20 + 40 * round));
+        program.reset(); // TerminateProcess
+        const ParsedFavourites parsed = ParseFavourites(ReadBytes(file()));
+        EXPECT_EQ(parsed.badLines, 0u) << "round " << round;
+        for (const auto &entry : std::filesystem::directory_iterator(file().parent_path()))
+            EXPECT_EQ(entry.path().filename().wstring().find(L".damaged-"), std::wstring::npos);
+    }
+}
+
+} // namespace
