@@ -26,6 +26,9 @@ UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 echo "== Windows build of the core and the system-information lookup, under Wine"
 bash scripts/test-windows.sh
 
+echo "== Windows installer and portable zip: build, install under Wine, run, uninstall"
+bash scripts/check-windows-package.sh
+
 echo "== Fuzzing the name rules (bounded)"
 bash scripts/fuzz.sh
 

@@ -21,8 +21,15 @@ LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return static_cast<LRESULT>(result);
 }
 
+// The velmora.exe beside the test program, or the one VELMORA_EXE names (an
+// installed one, say).
 std::wstring ProgramPath()
 {
+    if (const DWORD size = GetEnvironmentVariableW(L"VELMORA_EXE", nullptr, 0); size > 1) {
+        std::wstring chosen(size, L'\0');
+        chosen.resize(GetEnvironmentVariableW(L"VELMORA_EXE", chosen.data(), size));
+        return chosen;
+    }
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -189,6 +196,12 @@ std::vector<std::wstring> ListedNames(HWND window)
     if (start < text.size())
         lines.push_back(text.substr(start));
     return lines;
+}
+
+POINT CharacterPosition(HWND window, std::string_view name, int index)
+{
+    const LRESULT position = Send(Control(window, name), EM_POSFROMCHAR, static_cast<WPARAM>(index), 0);
+    return { static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)) };
 }
 
 } // namespace velmora::testing

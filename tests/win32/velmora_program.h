@@ -15,9 +15,10 @@ namespace velmora::testing {
 
 class VelmoraProgram {
 public:
-    // Starts velmora.exe from the folder of the test program and waits for
-    // its main menu. Wine now and then fails to create a process; that is
-    // tried again a few times.
+    // Starts velmora.exe from the folder of the test program, or the one the
+    // environment variable VELMORA_EXE names, and waits for its main menu.
+    // Wine now and then fails to create a process; that is tried again a few
+    // times.
     VelmoraProgram();
     // Ends the program if it still runs.
     ~VelmoraProgram();
@@ -53,5 +54,8 @@ bool Enabled(HWND window, std::string_view name);
 RECT Placement(HWND window, std::string_view name);
 // The lines of the list of names.
 std::vector<std::wstring> ListedNames(HWND window);
+// Where an edit control of the window shows the character at that index:
+// its top left corner in the control's client area.
+POINT CharacterPosition(HWND window, std::string_view name, int index);
 
 } // namespace velmora::testing

@@ -1,0 +1,212 @@
+#!/usr/bin/env bash
+# Builds Velmora's Windows installer and portable zip (scripts/package-windows.sh)
+# and uses them as a Windows user would, under Wine, in a fresh prefix of its
+# own (build-windows-package/wine-prefix, set up by scripts/wine-prefix.sh):
+#
+#   - installs silently (setup.exe /S) and checks the installed files, the
+#     Start-menu shortcut 姓名地名生成器.lnk and the uninstall entry in
+#     HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora;
+#   - runs the window tests (tests/win32, from the build scripts/test-windows.sh
+#     makes, build-windows, built there when missing) against the installed
+#     velmora.exe, and the installed velmora-cli.exe once;
+#   - uninstalls silently and checks that the folder, the shortcut and the
+#     entry are gone and that the user's kept names in
+#     %APPDATA%\velmora\favourites.txt are still there, unchanged;
+#   - unpacks the zip and checks what it holds.
+#
+#   bash scripts/check-windows-package.sh
+#
+# Headless, with nothing read from standard input; runs as root or any user.
+# Exits non-zero on the first failure, with a message saying what failed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+started=$SECONDS
+stage() { printf '== %s (%ds)\n' "$1" $((SECONDS - started)); }
+fail() {
+    echo "check-windows-package: FAILED: $*" >&2
+    exit 1
+}
+ok() { echo "ok  $*"; }
+
+stage "Packages"
+bash scripts/deps.sh cmake ninja-build g++-mingw-w64-x86-64 googletest wine wine64 locales fonts-noto-cjk \
+    unzip </dev/null
+
+stage "Installer and portable zip"
+bash scripts/package-windows.sh </dev/null
+build=$PWD/build-windows-package
+installers=("$build"/velmora-*-setup.exe)
+zips=("$build"/velmora-*-windows-x64.zip)
+[ "${#installers[@]}" -eq 1 ] && [ -f "${installers[0]}" ] || fail "no single installer in $build"
+[ "${#zips[@]}" -eq 1 ] && [ -f "${zips[0]}" ] || fail "no single portable zip in $build"
+installer=${installers[0]}
+zip=${zips[0]}
+version=${installer##*/velmora-}
+version=${version%-setup.exe}
+[ "$zip" = "$build/velmora-$version-windows-x64.zip" ] || fail "the zip $zip is not of version $version"
+# What package-windows.sh put in both.
+programs=$build/bin-stripped
+
+stage "Window tests, cross build"
+tests_build=${VELMORA_WINDOWS_BUILD:-build-windows}
+mkdir -p "$tests_build"
+tests_build=$(cd "$tests_build" && pwd)
+toolchain=()
+if [ ! -f "$tests_build/CMakeCache.txt" ]; then
+    toolchain=(--toolchain cmake/toolchains/mingw-w64-x86_64.cmake)
+fi
+cmake -S . -B "$tests_build" -G Ninja "${toolchain[@]}" \
+    -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF -DVELMORA_TESTS=ON -DVELMORA_BENCHMARKS=OFF
+cmake --build "$tests_build" -j "$(nproc)" --target win32_tests
+# The test program alone in a folder: with no velmora.exe beside it, the
+# tests can only start the one VELMORA_EXE names.
+tests_dir=$build/win32-tests
+rm -rf "$tests_dir"
+mkdir -p "$tests_dir"
+cp "$tests_build/win32/win32_tests.exe" "$tests_dir/"
+
+stage "Fresh Wine prefix"
+prefix=$build/wine-prefix
+# A server a failed run left behind for this prefix goes first.
+WINEPREFIX=$prefix wineserver --kill 2>/dev/null || true
+rm -rf "$prefix"
+source scripts/wine-prefix.sh
+locales=$build/locales
+wine_prefix_create "$locales" "$prefix"
+# Whatever still runs in the prefix at the end (a program a failed test left
+# open) ends with the check.
+trap 'wineserver --kill 2>/dev/null || true' EXIT
+wine_prefix_settings "$locales"
+
+in_chinese() { LOCPATH=$locales LC_ALL=zh_CN.UTF-8 "$@" </dev/null; }
+# Every Wine process has ended, and the server has written the registry to
+# the prefix's files. Bounded: a process that hangs fails the check.
+wine_idle() { timeout 300 wineserver --wait || fail "Wine processes still ran 300 s after $1"; }
+
+# A folder the prefix's Windows names by an environment variable.
+windows_folder() {
+    local folder
+    folder=$(in_chinese wine cmd /c "echo %$1%" | tr -d '\r')
+    [[ $folder == [A-Z]:\\* ]] || fail "Wine gives no folder for %$1%: '$folder'"
+    echo "$folder"
+}
+unix_path() { in_chinese winepath -u "$1"; }
+
+local_app_data=$(windows_folder LOCALAPPDATA)
+app_data=$(windows_folder APPDATA)
+install_folder="$local_app_data\\Programs\\Velmora"
+installed=$(unix_path "$install_folder")
+shortcut=$(unix_path "$app_data\\Microsoft\\Windows\\Start Menu\\Programs")/姓名地名生成器.lnk
+favourites=$(unix_path "$app_data\\velmora")/favourites.txt
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora'
+# How the prefix's user.reg heads the key.
+uninstall_section='[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmora]'
+
+# Names the user kept before installing: the uninstaller must leave them.
+mkdir -p "$(dirname "$favourites")"
+printf 'velmora-favourites 1\n2026-01-31T08:00:00.000Z\t男\t欧阳明\n2026-02-01T09:30:00.250Z\t地名\t桃花镇\n' \
+    >"$favourites"
+cp "$favourites" "$build/favourites-before.txt"
+
+stage "Silent install"
+in_chinese timeout 300 wine "$installer" /S || fail "the installer ended with status $?"
+wine_idle "the installer"
+
+[ -d "$installed" ] || fail "nothing installed in $install_folder"
+listing=$(cd "$installed" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | paste -sd ' ')
+[ "$listing" = "LICENSE uninstall.exe velmora-cli.exe velmora.exe" ] ||
+    fail "$install_folder holds '$listing', not LICENSE, uninstall.exe, velmora-cli.exe and velmora.exe"
+cmp -s "$installed/velmora.exe" "$programs/velmora.exe" || fail "the installed velmora.exe is not the one built"
+cmp -s "$installed/velmora-cli.exe" "$programs/velmora-cli.exe" || fail "the installed velmora-cli.exe is not the one built"
+cmp -s "$installed/LICENSE" LICENSE || fail "the installed LICENSE is not the project's"
+ok "files in $install_folder: $listing"
+
+[ -s "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
+# The link keeps its target's full path as text too.
+grep -qaF "$install_folder\\velmora.exe" "$shortcut" ||
+    fail "the shortcut 姓名地名生成器.lnk does not point at $install_folder\\velmora.exe"
+ok "Start-menu shortcut 姓名地名生成器.lnk to $install_folder\\velmora.exe"
+
+# reg prints in the console's code page, 936 here.
+entry=$(in_chinese wine reg query "$uninstall_key" | iconv -f GB18030 -t UTF-8 | tr -d '\r') ||
+    fail "no uninstall entry $uninstall_key"
+value_of() { sed -n "s/^    $1    REG_[A-Z_]*    //p" <<<"$entry"; }
+expected=(
+    "DisplayName=Velmora 姓名地名生成器"
+    "DisplayVersion=$version"
+    "Publisher=Velmora"
+    "DisplayIcon=$install_folder\\velmora.exe,0"
+    "UninstallString=\"$install_folder\\uninstall.exe\""
+    "QuietUninstallString=\"$install_folder\\uninstall.exe\" /S"
+    "InstallLocation=$install_folder"
+    "NoModify=0x1"
+    "NoRepair=0x1"
+)
+for pair in "${expected[@]}"; do
+    name=${pair%%=*}
+    want=${pair#*=}
+    got=$(value_of "$name")
+    [ "$got" = "$want" ] || fail "the uninstall entry's $name is '$got', not '$want'"
+done
+# In KiB: the installed files' size, give or take rounding.
+size=$(value_of EstimatedSize)
+[[ $size =~ ^0x[0-9a-f]+$ ]] || fail "the uninstall entry's EstimatedSize is '$size', no DWORD"
+bytes=$(cat "$installed"/* | wc -c)
+((size * 1024 <= bytes + 4096 && size * 1024 >= bytes - 4096)) ||
+    fail "the uninstall entry's EstimatedSize is $((size)) KiB; the files take $bytes bytes"
+grep -qF "$uninstall_section" "$prefix/user.reg" || fail "user.reg has no $uninstall_key"
+ok "uninstall entry $uninstall_key: ${#expected[@]} values as expected, EstimatedSize $((size)) KiB"
+
+stage "Window tests against the installed velmora.exe"
+# Every test starts the installed program and drives its windows.
+export VELMORA_EXE="$install_folder\\velmora.exe"
+in_chinese timeout 900 cmake/toolchains/wine-run.sh wine "$tests_dir/win32_tests.exe" --gtest_brief=1 ||
+    fail "the window tests fail against the installed velmora.exe"
+unset VELMORA_EXE
+ok "window tests pass against $install_folder\\velmora.exe"
+
+stage "The installed velmora-cli.exe"
+names=$(in_chinese timeout 120 wine "$installed/velmora-cli.exe" male -n 3) ||
+    fail "the installed velmora-cli.exe ended with status $?"
+# Three male names, one a line: a surname of one or two characters and a
+# given name of one or two.
+lines=$(LC_ALL=C.UTF-8 grep -cP '^\p{Han}{2,4}$' <<<"$names" || true)
+[ "$(wc -l <<<"$names")" -eq 3 ] && [ "$lines" -eq 3 ] ||
+    fail "velmora-cli male -n 3 printed, instead of three names: $names"
+ok "velmora-cli male -n 3: $(paste -sd ' ' <<<"$names")"
+
+stage "Silent uninstall"
+# The uninstaller copies itself to the temporary folder, starts the copy and
+# ends at once; the copy does the work. Done once every Wine process is.
+in_chinese timeout 300 wine "$installed/uninstall.exe" /S || fail "the uninstaller ended with status $?"
+wine_idle "the uninstaller"
+[ ! -e "$installed" ] || fail "$install_folder is still there: $(ls -A "$installed" | paste -sd ' ')"
+[ ! -e "$shortcut" ] || fail "the shortcut 姓名地名生成器.lnk is still there"
+! grep -qF "$uninstall_section" "$prefix/user.reg" || fail "user.reg still has $uninstall_key"
+if in_chinese wine reg query "$uninstall_key" >/dev/null 2>&1; then fail "$uninstall_key is still there"; fi
+ok "program folder, shortcut and uninstall entry removed"
+cmp -s "$favourites" "$build/favourites-before.txt" ||
+    fail "the uninstaller removed or changed the user's %APPDATA%\\velmora\\favourites.txt"
+ok "the user's %APPDATA%\\velmora\\favourites.txt kept, unchanged"
+
+stage "Portable zip"
+top=velmora-$version
+listing=$(unzip -Z1 "$zip" | LC_ALL=C sort | paste -sd ' ')
+[ "$listing" = "$top/ $top/LICENSE $top/README.txt $top/velmora-cli.exe $top/velmora.exe" ] ||
+    fail "$zip holds '$listing', not $top/ with LICENSE, README.txt, velmora-cli.exe and velmora.exe"
+unpacked=$build/zip-check
+rm -rf "$unpacked"
+unzip -q "$zip" -d "$unpacked" || fail "unzip cannot unpack $zip"
+cmp -s "$unpacked/$top/velmora.exe" "$programs/velmora.exe" || fail "the zip's velmora.exe is not the one built"
+cmp -s "$unpacked/$top/velmora-cli.exe" "$programs/velmora-cli.exe" || fail "the zip's velmora-cli.exe is not the one built"
+cmp -s "$unpacked/$top/LICENSE" LICENSE || fail "the zip's LICENSE is not the project's"
+readme=$unpacked/$top/README.txt
+[ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "README.txt does not start with a UTF-8 byte-order mark"
+! grep -qv $'\r$' "$readme" || fail "README.txt has lines without a CR LF end"
+grep -qF "Velmora $version 姓名地名生成器" "$readme" || fail "README.txt does not name Velmora $version 姓名地名生成器"
+grep -qF "== 中文 ==" "$readme" && grep -qF "== English ==" "$readme" || fail "README.txt lacks its Chinese or its English half"
+ok "$(basename "$zip"): $listing"
+
+stage "Done"
+echo "check-windows-package: the installer installs, runs and uninstalls cleanly; the zip holds what it should"
