@@ -30,48 +30,17 @@ cmake -S . -B "$build" -G Ninja "${toolchain[@]}" \
     -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF -DVELMORA_BENCHMARKS=OFF -DVELMORA_TESTS=ON
 cmake --build "$build" -j "$(nproc)"
 
-# Wine takes its ANSI code page from the Unix locale, and file names with
-# Chinese characters need a UTF-8 one; zh_CN.UTF-8 gives both (code page 936,
-# as on a Chinese Windows) without changing the machine's locales.
+# The prefix: the Chinese locale, no display (scripts/wine-prefix.sh).
+source scripts/wine-prefix.sh
 locales=$build/locales
-if [ ! -d "$locales/zh_CN.UTF-8" ]; then
-    stage "Chinese locale for Wine"
-    mkdir -p "$locales"
-    localedef -i zh_CN -f UTF-8 "$locales/zh_CN.UTF-8"
-fi
-
-export WINEPREFIX=$build/wine-prefix WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko installers, no desktop menu entries, and no display.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-unset DISPLAY WAYLAND_DISPLAY
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    stage "Wine prefix"
-    wineboot --init </dev/null
-    wineserver --wait
-fi
+wine_prefix_create "$locales" "$build/wine-prefix"
 
 # One Wine server for all the test processes: started afresh for each, Wine
 # takes seconds per test instead of a fraction of one.
 wineserver --persistent
 trap 'wineserver --kill 2>/dev/null || true' EXIT
 
-# Windows with no display, for velmora.exe and its tests: Wine's null
-# graphics driver. The faces the windows ask for (SimSun for the lists,
-# Microsoft YaHei for the rest) are the Noto CJK fonts under their names.
-# Set once for each prefix; the marker names what was set.
-settings=$WINEPREFIX/velmora-settings-1
-if [ ! -f "$settings" ]; then
-    stage "Wine settings"
-    in_settings() { LOCPATH=$locales LC_ALL=zh_CN.UTF-8 wine reg add "$@" /f </dev/null >/dev/null; }
-    in_settings 'HKCU\Software\Wine\Drivers' /v Graphics /d null
-    for face in SimSun 宋体 NSimSun 新宋体; do
-        in_settings 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "Noto Serif CJK SC"
-    done
-    for face in "Microsoft YaHei" 微软雅黑 "Microsoft YaHei UI"; do
-        in_settings 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "Noto Sans CJK SC"
-    done
-    touch "$settings"
-fi
+wine_prefix_settings "$locales"
 
 # The tests that write HKEY_LOCAL_MACHINE run only when told the registry is
 # a scratch one, which this private prefix is.
@@ -96,15 +65,32 @@ report_retries() {
 }
 trap 'report_retries; wineserver --kill 2>/dev/null || true' EXIT
 
+# Wine takes the system DPI from the user's LogPixels as each process starts.
+# The tests run at 96 DPI, but for those labelled dpi144, which run on their
+# own at 144 DPI; each stage sets its DPI, whatever a run broken off left.
+system_dpi() {
+    in_chinese wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+}
+
 # A filter that matches nothing is an error, not a pass.
 stage "Tests under Wine, Chinese ANSI code page (936)"
 in_chinese wine cmd /c exit
-in_chinese ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)"
+system_dpi 96
+in_chinese ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" -LE dpi144
 
 # Where the ANSI code page lacks the characters of a path, the registry
 # cannot hand the path over; the lookup must end at its message.
 stage "System-information tests under Wine, Western ANSI code page (1252)"
 in_western wine cmd /c exit
 in_western ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" -R sysinfo
+
+stage "Window tests under Wine at 144 DPI"
+system_dpi 144
+status=0
+in_chinese ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)" -L dpi144 || status=$?
+system_dpi 96
+if ((status != 0)); then
+    exit "$status"
+fi
 
 stage "Done"

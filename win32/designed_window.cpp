@@ -15,7 +15,9 @@ namespace {
 DWORD WindowStyle(const WindowDesign &design)
 {
     // No minimize or maximize box on any of them, as designed.
-    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    // Not WS_CLIPCHILDREN: a group box never paints its inside, which the
+    // window's background must then fill.
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
     if (design.border == Border::Sizable)
         style |= WS_THICKFRAME;
     return style;
@@ -305,8 +307,12 @@ void DesignedWindow::layOut()
     HFONT listFont = MakeListFont(m_dpi);
     for (const Control &control : m_controls) {
         const RECT &r = control.designPixels;
-        SetWindowPos(control.hwnd, nullptr, Scale(r.left, m_dpi), Scale(r.top, m_dpi),
-            Scale(r.right - r.left, m_dpi), Scale(r.bottom - r.top, m_dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+        // The edges scaled, not the sizes: controls that share an edge at
+        // 96 DPI share it at every DPI.
+        const int left = Scale(r.left, m_dpi);
+        const int top = Scale(r.top, m_dpi);
+        SetWindowPos(control.hwnd, nullptr, left, top, Scale(r.right, m_dpi) - left, Scale(r.bottom, m_dpi) - top,
+            SWP_NOZORDER | SWP_NOACTIVATE);
         HFONT font = control.design->kind == ControlKind::OutputList ? listFont : uiFont;
         if (!font)
             font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));

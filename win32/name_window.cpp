@@ -121,12 +121,12 @@ void NameWindow::generate()
     if (list) {
         try {
             const std::wstring text = WithCrLf(list->text);
-            const int partLength = list->partLength;
+            std::vector<int> partLengths = std::move(list->partLengths);
             // Freed before the box makes its own copy.
             list.reset();
             SetWindowTextW(outputList(), text.c_str());
             if (m_outputBox)
-                m_outputBox->setPartLength(partLength);
+                m_outputBox->setPartLengths(std::move(partLengths));
             return;
         } catch (const std::bad_alloc &) {
             // Told outside the handler, once the memory of the list is free again.

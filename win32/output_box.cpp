@@ -119,7 +119,8 @@ LRESULT OutputBox::handle(UINT message, WPARAM wParam, LPARAM lParam, bool *hand
         if (header->hwndFrom == m_tip && header->code == TTN_GETDISPINFOW) {
             auto *info = reinterpret_cast<NMTTDISPINFOW *>(lParam);
             const Text name = m_hoverLine >= 0 ? line(m_hoverLine) : Text();
-            m_tipText = name.empty() ? std::wstring() : Wide(NameReadingTip(name, m_kind, m_partLength));
+            m_tipText = name.empty() ? std::wstring()
+                                     : Wide(NameReadingTip(name, m_kind, partLengthOf(m_hoverLine)));
             info->lpszText = m_tipText.data();
             *handled = true;
             return 0;
@@ -136,9 +137,9 @@ LRESULT OutputBox::handle(UINT message, WPARAM wParam, LPARAM lParam, bool *hand
             return 0;
         }
         if (control && shift && wParam == 'P') {
-            const std::vector<Text> names = namesAtCursor();
-            if (!names.empty())
-                showTipAtCursor(NameReadingTip(names.front(), m_kind, m_partLength));
+            const std::vector<int> lines = linesAtCursor();
+            if (!lines.empty())
+                showTipAtCursor(NameReadingTip(line(lines.front()), m_kind, partLengthOf(lines.front())));
             *handled = true;
             return 0;
         }
@@ -228,7 +229,22 @@ int OutputBox::lineAt(POINT client) const
     return lineIndex;
 }
 
+int OutputBox::partLengthOf(int line) const
+{
+    return line >= 0 && static_cast<std::size_t>(line) < m_partLengths.size()
+        ? m_partLengths[static_cast<std::size_t>(line)]
+        : 0;
+}
+
 std::vector<Text> OutputBox::namesAtCursor() const
+{
+    std::vector<Text> names;
+    for (const int index : linesAtCursor())
+        names.push_back(line(index));
+    return names;
+}
+
+std::vector<int> OutputBox::linesAtCursor() const
 {
     DWORD start = 0;
     DWORD end = 0;
@@ -238,13 +254,12 @@ std::vector<Text> OutputBox::namesAtCursor() const
     // A selection that ends where a line begins does not touch that line.
     if (end > start && last > first && SendMessageW(m_edit, EM_LINEINDEX, static_cast<WPARAM>(last), 0) == static_cast<LRESULT>(end))
         --last;
-    std::vector<Text> names;
+    std::vector<int> lines;
     for (int index = first; index <= last; ++index) {
-        Text name = line(index);
-        if (!name.empty())
-            names.push_back(std::move(name));
+        if (!line(index).empty())
+            lines.push_back(index);
     }
-    return names;
+    return lines;
 }
 
 void OutputBox::contextMenu(POINT screen)
@@ -273,7 +288,7 @@ void OutputBox::contextMenu(POINT screen)
     }
     SetFocus(m_edit);
     SendMessageW(m_edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const bool anyNames = !namesAtCursor().empty();
+    const bool anyNames = !linesAtCursor().empty();
 
     HMENU menu = CreatePopupMenu();
     AppendMenuW(menu, MF_STRING | (start != end ? 0 : MF_GRAYED), kCopyCommandId, L"复制(&C)\tCtrl+C");
@@ -323,11 +338,16 @@ void OutputBox::keep()
 
 void OutputBox::copyReadings()
 {
-    const std::vector<Text> names = namesAtCursor();
-    if (names.empty())
+    const std::vector<int> lines = linesAtCursor();
+    if (lines.empty())
         return;
-    std::vector<std::u16string_view> views(names.begin(), names.end());
-    CopyToClipboard(m_edit, CopiedReadings(views, m_kind, m_partLength));
+    std::vector<Text> names;
+    for (const int index : lines)
+        names.push_back(line(index));
+    std::vector<ListedName> listed;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        listed.push_back({ names[i], partLengthOf(lines[i]) });
+    CopyToClipboard(m_edit, CopiedReadings(listed, m_kind));
 }
 
 void OutputBox::showTipAtCursor(const Text &text)

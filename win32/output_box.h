@@ -33,12 +33,12 @@ public:
     // Hooks the edit control; the object lives as long as the control.
     static OutputBox *Attach(HWND edit, NameKind kind, Favourites &favourites);
 
-    // How many characters of every name in the list are its surname or its
-    // level; 0 when each name must show it. Set with each new list.
-    void setPartLength(int length) { m_partLength = length; }
+    // For each line of the list, how many characters of its name are the
+    // surname or the level, as NameList has them. Set with each new list.
+    void setPartLengths(std::vector<int> lengths) { m_partLengths = std::move(lengths); }
 
-    // The names a command works on.
-    std::vector<Text> namesAtCursor() const;
+    // The lines of the names a command works on.
+    std::vector<int> linesAtCursor() const;
 
 private:
     OutputBox(HWND edit, NameKind kind, Favourites &favourites);
@@ -51,6 +51,8 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam, bool *handled);
 
     Text line(int index) const;
+    int partLengthOf(int line) const;
+    std::vector<Text> namesAtCursor() const;
     int lineAt(POINT client) const;
     void contextMenu(POINT screen);
     void command(int id);
@@ -64,7 +66,7 @@ private:
     HWND m_edit;
     NameKind m_kind;
     Favourites &m_favourites;
-    int m_partLength = 0;
+    std::vector<int> m_partLengths;
     HWND m_tip = nullptr;
     int m_hoverLine = -1; // the line whose reading the hover tip shows
     std::wstring m_tipText;

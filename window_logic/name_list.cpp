@@ -30,8 +30,7 @@ bool ListFits(int passes, std::size_t typedLength)
     return typedLength <= kMaxListLength / static_cast<std::size_t>(passes) - kDrawnAndBreak;
 }
 
-std::optional<NameList> BuildNameList(int passes, std::size_t typedLength, SharedPart shared,
-                                      const NamePass &pass)
+std::optional<NameList> BuildNameList(int passes, std::size_t typedLength, const NamePass &pass)
 {
     if (!ListFits(passes, typedLength))
         return std::nullopt;
@@ -49,9 +48,9 @@ std::optional<NameList> BuildNameList(int passes, std::size_t typedLength, Share
                 // in every name, growing step by step would copy the whole
                 // list over and over.
                 list.text.reserve(static_cast<std::size_t>(passes) * (name->text.size() + 4));
-                if (shared == SharedPart::Yes)
-                    list.partLength = PartCharacters(*name);
+                list.partLengths.reserve(static_cast<std::size_t>(passes));
             }
+            list.partLengths.push_back(PartCharacters(*name));
             list.text += name->text;
             list.text += u'\n';
         }

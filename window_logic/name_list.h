@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -24,19 +25,20 @@ struct NameList {
     // One name a line, every line ending with a line break, the last one
     // included.
     Text text;
-    // How many characters of every name are its surname (person names, at
-    // the start) or its level (place names, at the end), when the choices
-    // make that the same in every name; 0 when it may differ from name to
-    // name, and a reading must find it in each.
-    int partLength = 0;
+    // For each line, how many characters of its name are the surname
+    // (person names, at the start) or the level (place names, at the end),
+    // as the generator drew the name: a reading knows where the parts are
+    // instead of guessing (欧 + 阳 is Ōu Yáng, not Ōuyáng).
+    std::vector<int> partLengths;
+
+    // The part length of a line; 0 (a reading finds the part itself) for a
+    // line the list does not have.
+    int partLengthOf(std::size_t line) const { return line < partLengths.size() ? partLengths[line] : 0; }
 };
 
 // Whether passes names, each of the typed text's length plus at most four
 // drawn characters and a line break, fit in one list.
 bool ListFits(int passes, std::size_t typedLength);
-
-// Whether the choices give every name of a click the same part length.
-enum class SharedPart { Yes, No };
 
 // One pass of a click: its name, or nothing.
 using NamePass = std::function<std::optional<GeneratedName>()>;
@@ -45,7 +47,6 @@ using NamePass = std::function<std::optional<GeneratedName>()>;
 // (typedLength: the typed characters in every name) is not even begun, and
 // running out of memory while building it gives nothing too: either way the
 // user is to be told kListTooLong, and the previous list stays.
-std::optional<NameList> BuildNameList(int passes, std::size_t typedLength, SharedPart shared,
-                                      const NamePass &pass);
+std::optional<NameList> BuildNameList(int passes, std::size_t typedLength, const NamePass &pass);
 
 }  // namespace velmora

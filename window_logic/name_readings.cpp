@@ -20,13 +20,13 @@ Text NameReadingTip(std::u16string_view name, NameKind kind, int partLength)
         + NameReading(name, kind, partLength, PinyinStyle::Ascii);
 }
 
-Text CopiedReadings(const std::vector<std::u16string_view> &names, NameKind kind, int partLength)
+Text CopiedReadings(const std::vector<ListedName> &names, NameKind kind)
 {
     Text readings;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0)
             readings += u'\n';
-        readings += NameReading(names[i], kind, partLength, PinyinStyle::Marks);
+        readings += NameReading(names[i].text, kind, names[i].partLength, PinyinStyle::Marks);
     }
     return readings;
 }

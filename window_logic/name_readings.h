@@ -30,7 +30,13 @@ struct MenuEntry {
 // are none.
 inline constexpr MenuEntry kCopyReadingsEntry{"copyPinyin", u"复制拼音", u"复制所选姓名的拼音，一行一个"};
 
+// A name of a list with its part length, as NameList has it.
+struct ListedName {
+    std::u16string_view text;
+    int partLength = 0;
+};
+
 // What "复制拼音" copies: the readings with tone marks, one a line.
-Text CopiedReadings(const std::vector<std::u16string_view> &names, NameKind kind, int partLength);
+Text CopiedReadings(const std::vector<ListedName> &names, NameKind kind);
 
 }  // namespace velmora

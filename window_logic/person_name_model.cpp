@@ -110,10 +110,7 @@ std::optional<NameList> PersonNameModel::generate()
         typedLength += c.typedSurname.size();
     if (c.given == GivenMode::Specified)
         typedLength += c.typedGivenName.size();
-    // A drawn surname of one or two characters changes from name to name.
-    const SharedPart shared = c.surname == SurnameMode::Random ? SharedPart::No : SharedPart::Yes;
-    return BuildNameList(passes(), typedLength, shared,
-                         [this, &c] { return PersonNamePass(m_generator, c); });
+    return BuildNameList(passes(), typedLength, [this, &c] { return PersonNamePass(m_generator, c); });
 }
 
 }  // namespace velmora

@@ -76,9 +76,7 @@ std::optional<NameList> PlaceNameModel::generate()
         typedLength += c.typedPlaceName.size();
     if (c.level == LevelMode::Specified)
         typedLength += c.typedLevel.size();
-    // The level is one drawn character in every name, or the typed one.
-    return BuildNameList(kPasses, typedLength, SharedPart::Yes,
-                         [this, &c] { return PlaceNamePass(m_generator, c); });
+    return BuildNameList(kPasses, typedLength, [this, &c] { return PlaceNamePass(m_generator, c); });
 }
 
 }  // namespace velmora

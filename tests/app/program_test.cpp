@@ -38,7 +38,7 @@ private slots:
         QVERIFY(box);
 
         QMenu menu;
-        emit box->contextMenuOpening(&menu, {QStringLiteral("欧阳修")});
+        emit box->contextMenuOpening(&menu, {QStringLiteral("欧阳修")}, {0});
         QStringList entries;
         for (QAction *action : menu.actions())
             entries.append(action->text());
@@ -58,7 +58,7 @@ private slots:
         QVERIFY(box);
 
         QMenu menu;
-        emit box->contextMenuOpening(&menu, {QStringLiteral("单明")});
+        emit box->contextMenuOpening(&menu, {QStringLiteral("单明")}, {0});
         const auto find = [&menu](const QString &text) -> QAction * {
             for (QAction *action : menu.actions())
                 if (action->text() == text)

@@ -96,7 +96,7 @@ std::unique_ptr<QMenu> ContextMenu(OutputBox *box, int line)
     const QTextBlock block = box->document()->findBlockByNumber(line);
     QTextCursor cursor(block);
     const QPoint at = box->cursorRect(cursor).center();
-    emit box->contextMenuOpening(menu.get(), box->namesAt(at));
+    emit box->contextMenuOpening(menu.get(), box->namesAt(at), box->linesAt(at));
     return menu;
 }
 
@@ -206,7 +206,7 @@ void FavouritesWindowTest::contextMenuKeepsTheNamesOnce()
     // Below the last name there is nothing to keep.
     m_box->setTextCursor(QTextCursor(m_box->document()));
     auto menu = std::make_unique<QMenu>();
-    emit m_box->contextMenuOpening(menu.get(), {});
+    emit m_box->contextMenuOpening(menu.get(), {}, {});
     QVERIFY(!Entry(menu.get(), QStringLiteral("收藏"))->isEnabled());
     QVERIFY(m_told.isEmpty());
 }

@@ -70,7 +70,7 @@ private slots:
         const QStringList before = generator.generate();
         QVERIFY(before.size() >= 100);
         auto *output = qobject_cast<OutputBox *>(Child<QWidget>(generator.window, "Text3"));
-        const int partLength = output->partLength();
+        const int partLength = output->partLengthAt(0);
 
         const QString typed(length, QChar(u'名'));
         auto *typedBox = Child<QLineEdit>(generator.window, qPrintable(box));
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
         QCOMPARE(seen[0].buttons, QStringList{QStringLiteral("确定")});
         QCOMPARE(after, before);
-        QCOMPARE(output->partLength(), partLength);
+        QCOMPARE(output->partLengthAt(0), partLength);
         QCOMPARE(typedBox->text(), typed);
         QCOMPARE(typedBox->cursorPosition(), 7);
         QVERIFY(Child<QRadioButton>(generator.window, OptionName(option))->isChecked());
@@ -119,7 +119,7 @@ private slots:
         Click(window, "Command1");
         const QStringList before = OutputLines(window);
         auto *box = qobject_cast<OutputBox *>(Child<QWidget>(window, "Text3"));
-        QCOMPARE(box->partLength(), 2);
+        QCOMPARE(box->partLengthAt(0), 2);
 
         // Single surnames next, and memory runs out in the 51st pass: eight
         // draws a pass.
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(seen[0].title, QStringLiteral("Velmora"));
         QCOMPARE(seen[0].text, kTooLong);
         QCOMPARE(OutputLines(window), before);
-        QCOMPARE(box->partLength(), 2);
+        QCOMPARE(box->partLengthAt(0), 2);
     }
 
     // The window is closed while its message is open: nothing is freed

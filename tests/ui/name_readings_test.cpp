@@ -15,19 +15,25 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include <vector>
+
 #include <memory>
 
 using namespace velmora;
 
 namespace {
 
-// A shown box holding lines, with the readings attached.
-std::unique_ptr<OutputBox> MakeBox(NameKind kind, const QString &lines, int partLength = 0)
+// A shown box holding lines, with the readings attached; each line's part
+// length from partLengths, else partLength.
+std::unique_ptr<OutputBox> MakeBox(NameKind kind, const QString &lines, int partLength = 0,
+                                   std::vector<int> partLengths = {})
 {
     auto box = std::make_unique<OutputBox>(kind);
     box->setReadOnly(true);
     box->setPlainText(lines);
-    box->setPartLength(partLength);
+    if (partLengths.empty())
+        partLengths.assign(static_cast<std::size_t>(lines.count(QLatin1Char('\n')) + 1), partLength);
+    box->setPartLengths(std::move(partLengths));
     box->resize(320, 240);
     AttachNameReadings(box.get());
     box->show();
@@ -198,6 +204,23 @@ private slots:
         QVERIFY(copy);
         copy->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Shàn Míngyuè\nYùchí Gōng"));
+    }
+
+    // Each line read with its own part length: a drawn single surname 欧
+    // before 阳 is not the compound 欧阳.
+    void eachLineItsOwnPartLength()
+    {
+        auto box = MakeBox(NameKind::Male, QStringLiteral("欧阳修\n欧阳修"), 0, {2, 1});
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        SelectLines(*box, 0, 1);
+        QAction *copy = CopyReadingEntry(*box, QContextMenuEvent::Mouse, PointOnLine(*box, 0));
+        QVERIFY(copy);
+        copy->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Ōuyáng Xiū\nŌu Yángxiū"));
+        box->setTextCursor(CursorAtLine(*box, 1));
+        Hover(*box, PointOnLine(*box, 1));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Ōu Yángxiū\nOu Yangxiu"));
     }
 
     void menuEntryFromTheKeyboardTakesTheCursorLine()

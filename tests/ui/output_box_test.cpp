@@ -24,6 +24,9 @@ OutputBox *Box(QWidget *window)
 
 }  // namespace
 
+// A part length drawn name by name: a surname of one character or two.
+constexpr int kDrawnSurname = -2;
+
 class OutputBoxTest : public QObject {
     Q_OBJECT
 
@@ -87,8 +90,9 @@ private slots:
         QVERIFY(box->verticalScrollBar()->maximum() > 0);
     }
 
-    // How many characters of every name of a click are its surname (person
-    // windows) or its level (place window), as the choices tell.
+    // How many characters of each name of a click are its surname (person
+    // windows) or its level (place window): as typed or chosen, or as drawn
+    // (kDrawnSurname: one character or two, name by name).
     void partLengthOfEveryClick_data()
     {
         QTest::addColumn<int>("form");
@@ -97,13 +101,13 @@ private slots:
         QTest::addColumn<int>("partLength");
         for (WindowId id : {WindowId::MaleNames, WindowId::FemaleNames}) {
             const char *w = id == WindowId::MaleNames ? "boy" : "girl";
-            QTest::addRow("%s_random", w) << int(id) << QList<int>{} << QString() << 0;
+            QTest::addRow("%s_random", w) << int(id) << QList<int>{} << QString() << kDrawnSurname;
             QTest::addRow("%s_single", w) << int(id) << QList<int>{2} << QString() << 1;
             QTest::addRow("%s_compound", w) << int(id) << QList<int>{3, 7} << QString() << 2;
             QTest::addRow("%s_typed", w) << int(id) << QList<int>{4} << QStringLiteral("欧阳") << 2;
             QTest::addRow("%s_typedOne", w) << int(id) << QList<int>{4} << QStringLiteral("林") << 1;
             QTest::addRow("%s_typedEmpty", w) << int(id) << QList<int>{4} << QString() << 0;
-            QTest::addRow("%s_randomAgain", w) << int(id) << QList<int>{3, 1} << QString() << 0;
+            QTest::addRow("%s_randomAgain", w) << int(id) << QList<int>{3, 1} << QString() << kDrawnSurname;
         }
         QTest::newRow("girl_typedOutsideBmp") << int(WindowId::FemaleNames) << QList<int>{4}
                                               << QStringLiteral("𠀀林司") << 3;
@@ -123,14 +127,22 @@ private slots:
         QFETCH(int, partLength);
         GeneratorWindow generator{WindowId(form)};
         OutputBox *box = Box(generator.window);
-        box->setPartLength(-1);
+        box->setPartLengths({-1});
         const char *typedBox = WindowId(form) == WindowId::PlaceNames ? "Text2" : "Text1";
         Child<QLineEdit>(generator.window, typedBox)->setText(typed);
         for (int option : options)
             Click(generator.window, OptionName(option));
-        QCOMPARE(box->partLength(), -1);  // set by the click, not by the choice
-        generator.generate();
-        QCOMPARE(box->partLength(), partLength);
+        QCOMPARE(box->partLengthAt(0), -1);  // set by the click, not by the choice
+        const QStringList names = generator.generate();
+        QVERIFY(names.size() >= 100);
+        for (int line = 0; line < names.size(); ++line) {
+            const int length = box->partLengthAt(line);
+            if (partLength == kDrawnSurname)
+                QVERIFY2(length == 1 || length == 2, qPrintable(names[line]));
+            else
+                QCOMPARE(length, partLength);
+        }
+        QCOMPARE(box->partLengthAt(int(names.size())), 0);  // past the last name
     }
 
     void extensionReachesEveryGeneratorWindow()

@@ -108,6 +108,22 @@ TEST_P(DesignTest, CaptionSizePlacesAndTabOrderAsDesigned)
         EXPECT_EQ(stops[i], Control(window, row.tabStops[i])) << row.tabStops[i];
 }
 
+// The list of names in 12-point type: a Chinese character is as wide as the
+// type is high, 12 / 72 inch, 16 pixels at 96 DPI (24 at 144: dpi_test.cpp).
+TEST_F(WindowsTest, ListCharactersAreTwelvePointsWide)
+{
+    for (const Opened &which : { kMale, kFemale, kPlace }) {
+        HWND window = open(which);
+        ASSERT_TRUE(window);
+        Click(window, "Command1");
+        ASSERT_FALSE(ListedNames(window).empty());
+        const POINT first = CharacterPosition(window, "Text3", 0);
+        const POINT second = CharacterPosition(window, "Text3", 1);
+        EXPECT_EQ(second.x - first.x, 16) << ListedNames(window).front();
+        EXPECT_EQ(second.y, first.y);
+    }
+}
+
 TEST_F(WindowsTest, MenuButtonsAndGeneratorCaptions)
 {
     EXPECT_EQ(TextOf(Control(menu, "Command1")), L"男姓名生成");

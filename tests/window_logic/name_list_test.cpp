@@ -50,31 +50,27 @@ TEST(BuildNameList, OneNameALineAndPassesWithoutANameLeftOut)
             return std::nullopt;
         return GeneratedName{passes == 1 ? u"万俟云安" : u"赵安", NameKind::Female, passes == 1 ? 2u : 1u};
     };
-    const std::optional<NameList> list = BuildNameList(4, 0, SharedPart::Yes, pass);
+    const std::optional<NameList> list = BuildNameList(4, 0, pass);
     ASSERT_TRUE(list);
     EXPECT_EQ(passes, 4);
     EXPECT_EQ(list->text, u"万俟云安\n赵安\n赵安\n");
-    EXPECT_EQ(list->partLength, 2);  // the first name's: the choices make them all alike
+    // Each line its own, as drawn: a compound surname, then single ones.
+    EXPECT_EQ(list->partLengths, (std::vector<int>{2, 1, 1}));
+    EXPECT_EQ(list->partLengthOf(0), 2);
+    EXPECT_EQ(list->partLengthOf(2), 1);
+    EXPECT_EQ(list->partLengthOf(3), 0) << "no such line";
 }
 
 TEST(BuildNameList, PartLengthInCharacters)
 {
     // A person's surname at the start, a place's level at the end.
     const auto once = [](GeneratedName name) {
-        return BuildNameList(1, 0, SharedPart::Yes, [&name] { return std::optional<GeneratedName>(name); });
+        return BuildNameList(1, 0, [&name] { return std::optional<GeneratedName>(name); })->partLengthOf(0);
     };
-    EXPECT_EQ(once({u"𠀀林司", NameKind::Male, 4})->partLength, 3);
-    EXPECT_EQ(once({u"𠀀林司", NameKind::Male, 2})->partLength, 1);
-    EXPECT_EQ(once({u"安伟𪚥县", NameKind::Place, 3})->partLength, 2);
-    EXPECT_EQ(once({u"安伟", NameKind::Place, 0})->partLength, 0);
-}
-
-TEST(BuildNameList, NoPartLengthWhereItVaries)
-{
-    const auto pass = [] { return std::optional<GeneratedName>({u"万俟伟", NameKind::Male, 2}); };
-    const std::optional<NameList> list = BuildNameList(2, 0, SharedPart::No, pass);
-    ASSERT_TRUE(list);
-    EXPECT_EQ(list->partLength, 0);
+    EXPECT_EQ(once({u"𠀀林司", NameKind::Male, 4}), 3);
+    EXPECT_EQ(once({u"𠀀林司", NameKind::Male, 2}), 1);
+    EXPECT_EQ(once({u"安伟𪚥县", NameKind::Place, 3}), 2);
+    EXPECT_EQ(once({u"安伟", NameKind::Place, 0}), 0);
 }
 
 TEST(BuildNameList, ATooLongListIsNotBegun)
@@ -84,7 +80,7 @@ TEST(BuildNameList, ATooLongListIsNotBegun)
         ++passes;
         return GeneratedName{u"楼", NameKind::Place, 1};
     };
-    EXPECT_FALSE(BuildNameList(101, 166'107, SharedPart::Yes, pass));
+    EXPECT_FALSE(BuildNameList(101, 166'107, pass));
     EXPECT_EQ(passes, 0);
 }
 
@@ -97,7 +93,7 @@ TEST(BuildNameList, RunningOutOfMemoryGivesNoList)
             throw std::bad_alloc();
         return GeneratedName{u"万俟云安", NameKind::Female, 2};
     };
-    EXPECT_FALSE(BuildNameList(100, 0, SharedPart::Yes, pass));
+    EXPECT_FALSE(BuildNameList(100, 0, pass));
     EXPECT_EQ(passes, 51);
 }
 

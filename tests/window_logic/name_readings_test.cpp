@@ -27,10 +27,12 @@ TEST(NameReadings, PartLengthOfTheList)
 
 TEST(NameReadings, CopyReadingsGivesOneALineWithToneMarks)
 {
-    const std::vector<std::u16string_view> names{u"欧阳修", u"单明月", u"尉迟恭"};
-    EXPECT_EQ(CopiedReadings(names, NameKind::Male, 0), u"Ōuyáng Xiū\nShàn Míngyuè\nYùchí Gōng");
-    EXPECT_EQ(CopiedReadings({u"盛又郡"}, NameKind::Place, 1), u"Shèngyòu Jùn");
-    EXPECT_EQ(CopiedReadings({}, NameKind::Male, 0), u"");
+    const std::vector<ListedName> names{{u"欧阳修", 0}, {u"单明月", 0}, {u"尉迟恭", 0}};
+    EXPECT_EQ(CopiedReadings(names, NameKind::Male), u"Ōuyáng Xiū\nShàn Míngyuè\nYùchí Gōng");
+    EXPECT_EQ(CopiedReadings({{u"盛又郡", 1}}, NameKind::Place), u"Shèngyòu Jùn");
+    EXPECT_EQ(CopiedReadings({}, NameKind::Male), u"");
+    // Each name with its own part length: a single surname 欧 before 阳.
+    EXPECT_EQ(CopiedReadings({{u"欧阳修", 2}, {u"欧阳修", 1}}, NameKind::Male), u"Ōuyáng Xiū\nŌu Yángxiū");
 }
 
 }  // namespace

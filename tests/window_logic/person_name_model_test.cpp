@@ -138,16 +138,17 @@ TEST_P(PersonList, EveryNameOfTheClick)
         model.select(option);
     const std::optional<NameList> list = model.generate();
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->text, Repeated(c.name, c.kind == NameKind::Male ? 101 : 100));
-    EXPECT_EQ(list->partLength, c.partLength);
+    const int count = c.kind == NameKind::Male ? 101 : 100;
+    EXPECT_EQ(list->text, Repeated(c.name, count));
+    EXPECT_EQ(list->partLengths, std::vector<int>(static_cast<std::size_t>(count), c.partLength));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, PersonList,
     ::testing::Values(
-        // A drawn surname may have one character or two: the reading finds it.
-        ListCase{"maleDefaults", NameKind::Male, {}, u"林", u"明", true, u"赵伟", 0},
-        ListCase{"femaleDefaults", NameKind::Female, {}, u"林", u"明", true, u"赵安", 0},
+        // A drawn surname of one character or two: the list says which was drawn.
+        ListCase{"maleDefaults", NameKind::Male, {}, u"林", u"明", true, u"赵伟", 1},
+        ListCase{"femaleDefaults", NameKind::Female, {}, u"林", u"明", true, u"赵安", 1},
         ListCase{"singleTwoChars", NameKind::Male, {"Option2", "Option7"}, u"", u"", false, u"赵壮伟", 1},
         ListCase{"compoundOneChar", NameKind::Female, {"Option3", "Option6"}, u"", u"", false, u"万俟安", 2},
         ListCase{"compoundTypedGiven", NameKind::Male, {"Option3", "Option8"}, u"", u"明", false, u"万俟明", 2},
@@ -174,7 +175,7 @@ TEST(PersonNameModel, BothTypedGiveAnEmptyListAndStillDraw)
     const std::optional<NameList> list = model.generate();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->text, u"");
-    EXPECT_EQ(list->partLength, 0);
+    EXPECT_TRUE(list->partLengths.empty());
     EXPECT_EQ(g.random.reseeds(), 100);
 }
 

@@ -90,7 +90,7 @@ TEST_P(PlaceList, EveryNameOfTheClick)
     const std::optional<NameList> list = model.generate();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->text, Repeated(c.name, 101));
-    EXPECT_EQ(list->partLength, c.partLength);
+    EXPECT_EQ(list->partLengths, std::vector<int>(101, c.partLength));
 }
 
 INSTANTIATE_TEST_SUITE_P(

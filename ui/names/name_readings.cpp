@@ -47,12 +47,12 @@ protected:
         // the box is being destroyed, when it may no longer be called.
         if (watched == m_viewport && event->type() == QEvent::ToolTip) {
             const auto *help = static_cast<QHelpEvent *>(event);
-            const QString name = m_box->nameAt(help->pos());
-            if (name.isEmpty()) {
+            const int line = m_box->lineAt(help->pos());
+            if (m_box->lineText(line).isEmpty()) {
                 QToolTip::hideText();
                 event->ignore();
             } else {
-                showTip(name, help->globalPos(), lineRect(m_box->cursorForPosition(help->pos())));
+                showTip(line, help->globalPos(), lineRect(m_box->cursorForPosition(help->pos())));
             }
             return true;
         }
@@ -68,9 +68,10 @@ protected:
     }
 
 private:
-    QString tipFor(const QString &name) const
+    QString tipFor(int line) const
     {
-        return ToQString(NameReadingTip(CoreText(name), m_box->kind(), m_box->partLength()));
+        return ToQString(
+            NameReadingTip(CoreText(m_box->lineText(line)), m_box->kind(), m_box->partLengthAt(line)));
     }
 
     // The whole width of the viewport at the line of cursor: the tip stays
@@ -81,9 +82,9 @@ private:
         return QRect(0, r.top(), m_box->viewport()->width(), r.height());
     }
 
-    void showTip(const QString &name, QPoint globalPos, QRect rect)
+    void showTip(int line, QPoint globalPos, QRect rect)
     {
-        m_tip = tipFor(name);
+        m_tip = tipFor(line);
         QToolTip::showText(globalPos, m_tip, m_box->viewport(), rect);
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             auto *label = qobject_cast<QLabel *>(widget);
@@ -100,27 +101,28 @@ private:
     void showTipAtCursor()
     {
         const QTextCursor cursor = m_box->textCursor();
-        const QString name = cursor.block().text();
-        if (name.isEmpty())
+        if (cursor.block().text().isEmpty())
             return;
         const QRect line = lineRect(cursor);
         const QRect at = m_box->cursorRect(cursor);
-        showTip(name, m_box->viewport()->mapToGlobal(at.bottomLeft()), line);
+        showTip(cursor.blockNumber(), m_box->viewport()->mapToGlobal(at.bottomLeft()), line);
     }
 
-    void addCopyAction(QMenu *menu, const QStringList &names)
+    void addCopyAction(QMenu *menu, const QStringList &names, const QList<int> &lines)
     {
         auto *copy = new QAction(ToQString(kCopyReadingsEntry.text), menu);
         copy->setObjectName(ObjectName(kCopyReadingsEntry.name));
         copy->setStatusTip(ToQString(kCopyReadingsEntry.statusTip));
         copy->setEnabled(!names.isEmpty());
         const NameKind kind = m_box->kind();
-        const int partLength = m_box->partLength();
-        connect(copy, &QAction::triggered, copy, [names, kind, partLength] {
-            std::vector<std::u16string_view> views;
-            for (const QString &name : names)
-                views.push_back(CoreText(name));
-            QApplication::clipboard()->setText(ToQString(CopiedReadings(views, kind, partLength)));
+        std::vector<int> partLengths;
+        for (const int line : lines)
+            partLengths.push_back(m_box->partLengthAt(line));
+        connect(copy, &QAction::triggered, copy, [names, kind, partLengths] {
+            std::vector<ListedName> listed;
+            for (qsizetype i = 0; i < names.size(); ++i)
+                listed.push_back({CoreText(names[i]), partLengths[static_cast<std::size_t>(i)]});
+            QApplication::clipboard()->setText(ToQString(CopiedReadings(listed, kind)));
         });
         // Right after the plain Copy, where a reader looks for copying.
         const QList<QAction *> actions = menu->actions();

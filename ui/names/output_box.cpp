@@ -20,48 +20,73 @@ OutputBox::OutputBox(NameKind kind, QWidget *parent)
     setFont(OutputFont());
 }
 
-QString OutputBox::nameAt(QPoint viewportPos) const
+int OutputBox::partLengthAt(int line) const
+{
+    return line >= 0 && static_cast<std::size_t>(line) < m_partLengths.size()
+               ? m_partLengths[static_cast<std::size_t>(line)]
+               : 0;
+}
+
+int OutputBox::lineAt(QPoint viewportPos) const
 {
     const QTextCursor cursor = cursorForPosition(viewportPos);
     // Below the last line the cursor lands on the last block; only a point
     // inside a line's own rectangle counts.
     if (!cursorRect(cursor).adjusted(-width(), 0, width(), 0).contains(viewportPos))
-        return {};
-    return cursor.block().text();
+        return -1;
+    return cursor.blockNumber();
 }
 
-QStringList OutputBox::namesAt(QPoint viewportPos) const
+QString OutputBox::nameAt(QPoint viewportPos) const
+{
+    return lineText(lineAt(viewportPos));
+}
+
+QString OutputBox::lineText(int line) const
+{
+    return line < 0 ? QString() : document()->findBlockByNumber(line).text();
+}
+
+QList<int> OutputBox::linesAt(QPoint viewportPos) const
 {
     if (textCursor().hasSelection())
-        return selectedNames();
-    const QString name = nameAt(viewportPos);
-    return name.isEmpty() ? QStringList() : QStringList{name};
+        return selectedLines();
+    const int line = lineAt(viewportPos);
+    return lineText(line).isEmpty() ? QList<int>() : QList<int>{line};
 }
 
-QStringList OutputBox::namesAtCursor() const
+QList<int> OutputBox::linesAtCursor() const
 {
     if (textCursor().hasSelection())
-        return selectedNames();
-    const QString name = textCursor().block().text();
-    return name.isEmpty() ? QStringList() : QStringList{name};
+        return selectedLines();
+    const QTextBlock block = textCursor().block();
+    return block.text().isEmpty() ? QList<int>() : QList<int>{block.blockNumber()};
 }
 
-QStringList OutputBox::selectedNames() const
+QList<int> OutputBox::selectedLines() const
 {
     const QTextCursor cursor = textCursor();
     QTextBlock block = document()->findBlock(cursor.selectionStart());
     const QTextBlock last = document()->findBlock(cursor.selectionEnd());
-    QStringList names;
+    QList<int> lines;
     for (;; block = block.next()) {
         // A selection that ends at the very start of a line does not take it.
         const bool untouched = block == last && block.position() == cursor.selectionEnd() &&
                                cursor.selectionStart() != cursor.selectionEnd() &&
                                block != document()->findBlock(cursor.selectionStart());
         if (!untouched && !block.text().isEmpty())
-            names.append(block.text());
+            lines.append(block.blockNumber());
         if (block == last || !block.isValid())
             break;
     }
+    return lines;
+}
+
+QStringList OutputBox::names(const QList<int> &lines) const
+{
+    QStringList names;
+    for (const int line : lines)
+        names.append(lineText(line));
     return names;
 }
 
@@ -71,9 +96,9 @@ void OutputBox::contextMenuEvent(QContextMenuEvent *event)
     // the window while the menu is open frees nothing twice.
     QMenu *menu = createStandardContextMenu(event->pos());
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QStringList names =
-        event->reason() == QContextMenuEvent::Keyboard ? namesAtCursor() : namesAt(event->pos());
-    emit contextMenuOpening(menu, names);
+    const QList<int> lines =
+        event->reason() == QContextMenuEvent::Keyboard ? linesAtCursor() : linesAt(event->pos());
+    emit contextMenuOpening(menu, names(lines), lines);
     menu->popup(event->globalPos());
 }
 

@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include <vector>
+
 class QMenu;
 
 namespace velmora {
@@ -22,38 +24,46 @@ public:
 
     NameKind kind() const { return m_kind; }
 
-    // How many characters of every name in the current list are its surname
-    // (person names, at the start) or its level (place names, at the end);
-    // 0 when the window cannot tell and the name itself must show it. The
-    // window sets it with each new list: one click's names share it.
-    void setPartLength(int length) { m_partLength = length; }
-    int partLength() const { return m_partLength; }
+    // For each line of the current list, how many characters of its name
+    // are the surname (person names, at the start) or the level (place
+    // names, at the end), as NameList has them. The window sets them with
+    // each new list.
+    void setPartLengths(std::vector<int> lengths) { m_partLengths = std::move(lengths); }
+    // The part length of a line; 0, for the reading to find it, when the
+    // list does not say.
+    int partLengthAt(int line) const;
 
-    // The name on the line at pos (viewport coordinates), or an empty string.
+    // The line at pos (viewport coordinates), or -1 where there is none.
+    int lineAt(QPoint viewportPos) const;
+    // The name on the line at pos, or an empty string.
     QString nameAt(QPoint viewportPos) const;
 
-    // The names a command works on: every line the selection touches, whole,
-    // or else the name at pos. Empty lines are left out.
-    QStringList namesAt(QPoint viewportPos) const;
+    // The lines of the names a command works on: every line the selection
+    // touches, whole, or else the line at pos. Empty lines are left out.
+    QList<int> linesAt(QPoint viewportPos) const;
+    // The same for the keyboard: the selected lines, or the text cursor's.
+    QList<int> linesAtCursor() const;
+    QString lineText(int line) const;
 
-    // The same for the keyboard: the selected names, or the name on the
-    // text cursor's line.
-    QStringList namesAtCursor() const;
+    // The names on linesAt() and linesAtCursor().
+    QStringList namesAt(QPoint viewportPos) const { return names(linesAt(viewportPos)); }
+    QStringList namesAtCursor() const { return names(linesAtCursor()); }
 
 signals:
     // The context menu is being built, with the standard entries already in
     // it; a receiver may add its own. names: namesAt the place it was asked
-    // for.
-    void contextMenuOpening(QMenu *menu, const QStringList &names);
+    // for; lines: their lines.
+    void contextMenuOpening(QMenu *menu, const QStringList &names, const QList<int> &lines);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    QStringList selectedNames() const;
+    QList<int> selectedLines() const;
+    QStringList names(const QList<int> &lines) const;
 
     NameKind m_kind;
-    int m_partLength = 0;
+    std::vector<int> m_partLengths;
 };
 
 }  // namespace velmora

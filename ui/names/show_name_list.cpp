@@ -16,7 +16,7 @@ void ShowNameList(OutputBox *box, std::optional<NameList> list)
             // Freed before the box lays out its own copy.
             list->text = Text();
             box->setPlainText(text);
-            box->setPartLength(list->partLength);
+            box->setPartLengths(std::move(list->partLengths));
             return;
         } catch (const std::bad_alloc &) {
             // Told outside the handler, once the memory of the list is free again.

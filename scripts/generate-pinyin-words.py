@@ -1,0 +1,289 @@
+#!/usr/bin/env python3
+"""Writes core/pinyin_words.inc: the readings that given names and place
+names take where reading their characters one by one, each with its common
+reading, would be wrong.
+
+It holds two tables:
+- kNameReadings: characters that names read otherwise than their common
+  reading (兴 xīng, not xìng), from NAME_READINGS below, each with its source;
+- kWord*: two- and three-character words whose reading differs from the one
+  their characters give (each character's name reading where it has one, else
+  its common reading): 厦门 xià mén, 重庆 chóng qìng, 长子 zhǎng zǐ. They come
+  from the phrase dictionary of the npm package pinyin 4.0.0 (MIT licence),
+  corrected and completed by PLACE_WORDS below. Words with a neutral tone
+  (colloquial words, never names) and the two words the dictionary gives two
+  readings are left out; the tone changes of 一 and 不 before another syllable
+  (bú shì) are not written: GB/T 16159-2012 marks the tone of the character,
+  not the changed one.
+
+The common readings are those of core/pinyin_table.inc, computed from Unihan
+as scripts/generate-pinyin-table.py does.
+
+    generate-pinyin-words.py [--package FILE] [--unihan FILE] [--output FILE | --check FILE]
+
+--package is the package's tarball (pinyin-4.0.0.tgz); without it the script
+fetches it with `npm pack` into a temporary folder and checks it against the
+integrity recorded below. When npm is missing or the registry cannot be
+reached the script exits with status 77 (ctest counts that as skipped).
+--check regenerates the table in memory and exits with status 1 when FILE
+differs from it. Python 3 standard library only.
+"""
+
+import argparse
+import base64
+import hashlib
+import importlib.util
+import json
+import re
+import shutil
+import subprocess
+import sys
+import tarfile
+import tempfile
+import unicodedata
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+PACKAGE = "pinyin@4.0.0"
+PACKAGE_INTEGRITY = ("sha512-vHpV5K+vpp6XUUpZNGRDuHoN+1xcmieM3EWlH4QjSX2kkpG/gVOwpqwV9EOJ9x9c9UERFKeLml5X"
+                     "VSukE/PLgQ==")
+PACKAGE_FILE = "package/lib/cjs/pinyin.js"
+EXIT_SKIPPED = 77
+
+# Characters that given names and the proper part of place names read
+# otherwise than their common (first Unihan) reading. Checked against every
+# polyphonic character of the given-name pools; those not here read in names
+# as they commonly do (乐 lè as in 乐乐, 行 xíng as in 行健, 和 hé, 重 and 朝
+# left to the words, since names take both of their readings: 重阳 Chóngyáng
+# but 重义 zhòngyì, 朝阳 Cháoyáng the district but 朝霞 zhāoxiá).
+NAME_READINGS = {
+    # 《现代汉语词典》 xīng: 兴盛, 兴旺 — the wish names carry; the place names
+    # of 《中华人民共和国行政区划简册》 read it so (兴国 Xingguo, 兴安 Xing'an,
+    # 兴化 Xinghua, 绍兴 Shaoxing). xìng (兴趣, 高兴) is a mood, not a name; the
+    # words that have it stay in the word table.
+    "兴": "xīng",
+    # 《现代汉语词典》 cháng: 长久, 长寿, 长青 — the sense of names; place names
+    # read it so (长沙 Changsha, 长春 Changchun, 长安 Chang'an, 长治 Changzhi).
+    # zhǎng words (长子 the county Zhangzi) stay in the word table.
+    "长": "cháng",
+}
+
+# Place names the dictionary lacks or reads as a common word, each as
+# 《现代汉语词典》 (第7版) or 《通用规范汉字字典》 (2013) gives it under the
+# character's place-name reading; a reading that equals the characters'
+# readings removes the dictionary's word.
+PLACE_WORDS = {
+    "六安": "lù ān",     # 《现代汉语词典》: 六 Lù, 六安, 地名, 在安徽
+    "蚌埠": "bèng bù",   # 《现代汉语词典》: 蚌 bèng, 蚌埠, 地名, 在安徽
+    "台州": "tāi zhōu",  # 《现代汉语词典》: 台 Tāi, 台州, 天台, 地名, 都在浙江
+    "会稽": "kuài jī",   # 《现代汉语词典》: 会 kuài, 会稽, 古地名
+    "洪洞": "hóng tóng", # 《通用规范汉字字典》: 洞 tóng, 洪洞, 地名, 在山西
+    "繁峙": "fán shì",   # 《现代汉语词典》: 峙 shì, 繁峙, 地名, 在山西
+    "珲春": "hún chūn",  # 《现代汉语词典》: 珲 hún, 珲春, 地名, 在吉林
+    "筠连": "jūn lián",  # 《现代汉语词典》: 筠 jūn, 筠连, 地名, 在四川
+    "尉犁": "yù lí",     # 《现代汉语词典》: 尉 yù, 尉犁, 地名, 在新疆
+    "牟平": "mù píng",   # 《现代汉语词典》: 牟 mù, 牟平, 地名, 在山东
+    "中牟": "zhōng mù",  # 《现代汉语词典》: 牟 mù, 中牟, 地名, 在河南
+    "大埔": "dà bù",     # 《现代汉语词典》: 埔 bù, 大埔, 地名, 在广东
+    "济宁": "jǐ níng",   # 《现代汉语词典》: 济 jǐ, 济南, 济宁, 地名, 都在山东
+    "黄陂": "huáng pí",  # 《现代汉语词典》: 陂 pí, 黄陂, 地名, 在湖北
+    "乐清": "yuè qīng",  # 《中华人民共和国行政区划简册》: 乐清市 Yueqing
+    "民乐": "mín lè",    # 《中华人民共和国行政区划简册》: 民乐县 Minle (the
+                         # dictionary has the word 民乐 mínyuè, folk music)
+    "时行": "shí xíng",  # 《现代汉语词典》: 时行 shíxíng, 流行 (the dictionary has háng)
+    "成行": "chéng xíng",  # 《现代汉语词典》: 成行 chéngxíng, 旅行得以实现
+}
+
+LETTERS = set("abcdefghijklmnopqrstuvwxyzü"
+              "āáǎàēéěèêīíǐìōóǒòūúǔùǖǘǚǜḿńňǹ")
+
+
+def load_table_script():
+    spec = importlib.util.spec_from_file_location(
+        "generate_pinyin_table", ROOT / "scripts" / "generate-pinyin-table.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def fetch_package(folder):
+    npm = shutil.which("npm")
+    if npm is None:
+        print("npm not found; the word table cannot be checked.", file=sys.stderr)
+        sys.exit(EXIT_SKIPPED)
+    try:
+        result = subprocess.run([npm, "pack", PACKAGE, "--prefer-offline", "--json",
+                                 "--pack-destination", str(folder)],
+                                capture_output=True, text=True, timeout=180, check=False)
+    except subprocess.TimeoutExpired:
+        result = None
+    if result is None or result.returncode != 0:
+        detail = result.stderr.strip() if result else "timed out"
+        print(f"npm pack {PACKAGE} failed ({detail}); the word table cannot be checked.",
+              file=sys.stderr)
+        sys.exit(EXIT_SKIPPED)
+    return folder / json.loads(result.stdout)[0]["filename"]
+
+
+def read_package(tarball):
+    data = tarball.read_bytes()
+    integrity = "sha512-" + base64.b64encode(hashlib.sha512(data).digest()).decode()
+    if integrity != PACKAGE_INTEGRITY:
+        sys.exit(f"{tarball} is not {PACKAGE} as recorded ({integrity}).")
+    with tarfile.open(tarball) as archive:
+        manifest = json.load(archive.extractfile("package/package.json"))
+        if manifest.get("license") != "MIT":
+            sys.exit(f"{PACKAGE} is no longer MIT-licensed: {manifest.get('license')}")
+        return archive.extractfile(PACKAGE_FILE).read().decode("utf-8")
+
+
+def phrases(source):
+    """The phrase dictionary: word -> list (one per character) of readings."""
+    start = source.index("const phrases_dict = {")
+    end = source.index("\n};", start)
+    entry = re.compile(r'\s*"([^"]+)": (\[.*\]),\s*$')
+    result = {}
+    for line in source[start:end].splitlines()[1:]:
+        match = entry.match(line)
+        if not match:
+            sys.exit(f"unexpected line in the phrase dictionary: {line!r}")
+        result[match.group(1)] = json.loads(match.group(2))
+    return result
+
+
+def is_toned(syllable, toned):
+    return bool(toned.search(syllable))
+
+
+def words(dictionary, common, toned):
+    def base(c):
+        return NAME_READINGS.get(c, common.get(c))
+
+    chosen = {}
+    for word, readings in dictionary.items():
+        if not 2 <= len(word) <= 3 or any(c not in common for c in word):
+            continue
+        if any(len(r) != 1 for r in readings) or len(readings) != len(word):
+            continue  # more than one reading: the dictionary cannot tell which
+        syllables = [unicodedata.normalize("NFC", r[0]) for r in readings]
+        if not all(is_toned(s, toned) for s in syllables):
+            continue  # a neutral tone: a colloquial word
+        syllables = [common[c] if c in "一不" and s[0] == common[c][0] else s
+                     for c, s in zip(word, syllables)]
+        chosen[word] = syllables
+    for word, reading in PLACE_WORDS.items():
+        chosen[word] = reading.split()
+    result = {}
+    for word, syllables in chosen.items():
+        assert all(set(s) <= LETTERS for s in syllables), (word, syllables)
+        if syllables != [base(c) for c in word]:
+            result[word] = syllables
+    return result
+
+
+def cpp_u16_literal(text):
+    assert all(ord(c) < 0x10000 and c not in '"\\' for c in text)
+    return 'u"' + text + '"'
+
+
+def wrapped(values, per_line=16):
+    return ["    " + ", ".join(str(v) for v in values[i:i + per_line]) + ","
+            for i in range(0, len(values), per_line)]
+
+
+def render(word_readings):
+    ordered = sorted(word_readings)  # all in the BMP: code point order is UTF-16 order
+    syllables = sorted({s for w in ordered for s in word_readings[w]})
+    number = {s: i for i, s in enumerate(syllables)}
+    syllable_starts, pos = [], 0
+    for s in syllables:
+        syllable_starts.append(pos)
+        pos += len(s)
+    syllable_starts.append(pos)
+    word_starts, pos = [], 0
+    for w in ordered:
+        word_starts.append(pos)
+        pos += len(w)
+    word_starts.append(pos)
+    assert pos <= 0xFFFF and syllable_starts[-1] <= 0xFFFF
+
+    out = []
+    out.append("// Generated by scripts/generate-pinyin-words.py from the phrase dictionary of")
+    out.append(f"// the npm package {PACKAGE} (MIT licence) and the Unihan database.")
+    out.append("// Do not edit: change the script and run it again.")
+    out.append("")
+    out.append("// Characters that given names and the proper part of place names read")
+    out.append("// otherwise than their common reading; the script gives the source of each.")
+    out.append("constexpr NameReading kNameReadings[] = {")
+    for c, s in sorted(NAME_READINGS.items()):
+        out.append(f"    {{u'{c}', {cpp_u16_literal(s)}}},")
+    out.append("};")
+    out.append("")
+    out.append(f"constexpr std::size_t kWordCount = {len(ordered)};")
+    out.append("")
+    out.append("// Every word, back to back, in the order of their UTF-16 code units; word i")
+    out.append("// is [kWordStart[i], kWordStart[i + 1]).")
+    out.append("constexpr char16_t kWordText[] =")
+    for i in range(0, len(ordered), 40):
+        out.append("    " + cpp_u16_literal("".join(ordered[i:i + 40])))
+    out.append("    ;")
+    out.append("")
+    out.append(f"constexpr std::uint16_t kWordStart[{len(word_starts)}] = {{")
+    out.extend(wrapped(word_starts))
+    out.append("};")
+    out.append("")
+    out.append("// The syllables of the words; syllable n is")
+    out.append("// [kWordSyllableStart[n], kWordSyllableStart[n + 1]).")
+    out.append("constexpr char16_t kWordSyllableText[] =")
+    line, width = [], 0
+    for s in syllables:
+        line.append(s)
+        width += len(s)
+        if width >= 90:
+            out.append("    " + cpp_u16_literal("".join(line)))
+            line, width = [], 0
+    if line:
+        out.append("    " + cpp_u16_literal("".join(line)))
+    out.append("    ;")
+    out.append("")
+    out.append(f"constexpr std::uint16_t kWordSyllableStart[{len(syllable_starts)}] = {{")
+    out.extend(wrapped(syllable_starts))
+    out.append("};")
+    out.append("")
+    out.append("// The syllable of each character of kWordText.")
+    out.append(f"constexpr std::uint16_t kWordSyllableOf[{word_starts[-1]}] = {{")
+    out.extend(wrapped([number[s] for w in ordered for s in word_readings[w]]))
+    out.append("};")
+    return "\n".join(out) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--package", type=Path, help=f"the tarball of {PACKAGE}")
+    parser.add_argument("--unihan", type=Path, help="Unihan_Readings.txt(.bz2) or Unihan.zip")
+    group = parser.add_mutually_exclusive_group()
+    group.add_argument("--output", type=Path, default=ROOT / "core" / "pinyin_words.inc")
+    group.add_argument("--check", type=Path)
+    args = parser.parse_args()
+
+    table = load_table_script()
+    unihan = args.unihan or next((p for p in table.DEFAULT_SOURCES if p.exists()), None)
+    if unihan is None:
+        sys.exit("No Unihan readings found; install the unicode-data package.")
+    common = {chr(cp): r for cp, r in table.readings(table.read_lines(unihan)).items()}
+
+    with tempfile.TemporaryDirectory() as folder:
+        tarball = args.package or fetch_package(Path(folder))
+        source = read_package(tarball)
+    text = render(words(phrases(source), common, table.TONED))
+
+    if args.check:
+        if args.check.read_text(encoding="utf-8") != text:
+            sys.exit(f"{args.check} differs from the words generated from {PACKAGE}; "
+                     "run scripts/generate-pinyin-words.py and commit the result.")
+        return
+    args.output.write_text(text, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
