@@ -51,8 +51,12 @@ stage "Clicks"
 in_chinese wine "$build/win32/click_bench.exe" "$clicks"
 
 stage "Sizes"
+# As shipped: stripped, as scripts/package-windows.sh strips them.
+stripped=$build/stripped
+mkdir -p "$stripped"
 for program in win32/velmora.exe cli/velmora-cli.exe; do
-    size=$(stat -c %s "$build/$program")
-    awk -v name="${program##*/}" -v size="$size" 'BEGIN { printf "%-20s %9d bytes  %7.1f KiB\n", name, size, size / 1024 }'
+    x86_64-w64-mingw32-strip -o "$stripped/${program##*/}" "$build/$program"
+    size=$(stat -c %s "$stripped/${program##*/}")
+    awk -v name="${program##*/}" -v size="$size" 'BEGIN { printf "%-20s %9d bytes  %7.1f KiB  (stripped)\n", name, size, size / 1024 }'
 done
 echo "(goal: velmora.exe under 1 MB)"
