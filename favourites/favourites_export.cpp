@@ -135,16 +135,31 @@ std::string ExportFavourites(const std::vector<Favourite> &favourites, ExportFor
     return out;
 }
 
+namespace {
+
+// The kind as the windows show it.
+std::string_view ShownKind(NameKind kind)
+{
+    switch (kind) {
+    case NameKind::Male: return "男名";
+    case NameKind::Female: return "女名";
+    case NameKind::Place: return "地名";
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string SpreadsheetCsv(const std::vector<Favourite> &favourites,
                            const std::function<std::string(const Favourite &)> &shownTime,
                            const FavouriteReading &reading)
 {
     std::string out = "\xEF\xBB\xBF";
-    out += reading ? "名字,类别,收藏时间,读音\r\n" : "名字,类别,收藏时间\r\n";
+    out += reading ? "名称,类别,收藏时间,拼音\r\n" : "名称,类别,收藏时间\r\n";
     for (const Favourite &favourite : favourites) {
         AppendCsvCell(out, favourite.name);
         out += ',';
-        AppendCsvCell(out, KindToken(favourite.kind));
+        AppendCsvCell(out, ShownKind(favourite.kind));
         out += ',';
         AppendCsvCell(out, favourite.added ? shownTime(favourite) : std::string());
         if (reading) {

@@ -31,7 +31,7 @@ std::string ExportFavourites(const std::vector<Favourite> &favourites, ExportFor
 
 // The window's CSV export, for spreadsheets: a UTF-8 byte-order mark (Excel
 // on Windows reads the file as UTF-8 only with one), the headings
-// 名字,类别,收藏时间[,读音], the kind as shown (男, 女, 地名), the time as
+// 名称,类别,收藏时间[,拼音], the kind as shown (男名, 女名, 地名), the time as
 // shownTime gives it, cells made inert, CR LF line ends. shownTime is asked
 // only about favourites with a time; the cell of one without stays empty.
 std::string SpreadsheetCsv(const std::vector<Favourite> &favourites,

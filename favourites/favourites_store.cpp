@@ -286,7 +286,7 @@ bool FavouritesStore::write()
             // Not worth a message: the lock is held for a moment, and the
             // save is tried again.
             m_waitingForLock = true;
-            m_unsavedReason = "另一个 Velmora 程序正在保存收藏夹，稍后再试";
+            m_unsavedReason = "收藏夹文件正被另一个 Velmora 占用，稍后再试";
             return false;
         }
         failSave("无法锁定收藏夹文件夹 " + Shown(m_folder) + "（" + DescribeFailure(error) + "）");
@@ -376,7 +376,7 @@ void FavouritesStore::failSave(std::string reason)
     const bool isNew = reason != m_unsavedReason;
     m_unsavedReason = std::move(reason);
     if (isNew && hasUnsavedChanges())
-        tell("收藏夹没有保存：" + m_unsavedReason +
+        tell("收藏夹保存失败：" + m_unsavedReason +
              "。\n名字仍在收藏夹里，可以从收藏夹窗口导出到别处；稍后会再试着保存。");
 }
 

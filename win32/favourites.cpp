@@ -157,7 +157,7 @@ Text Favourites::keep(const std::vector<Text> &names, NameKind kind)
         refused += result.refused;
         afterChange();
     }
-    return KeptNote(added, refused, m_store.hasUnsavedChanges());
+    return KeptNote(added, refused, m_store.hasUnsavedChanges(), kind);
 }
 
 void Favourites::restore(const std::vector<Favourite> &favourites)
@@ -227,10 +227,14 @@ HWND Favourites::window() const
     return m_window ? m_window->hwnd() : nullptr;
 }
 
-bool Favourites::exportTo(const std::filesystem::path &path, HWND owner)
+std::vector<Favourite> Favourites::newestFirst()
 {
-    const std::optional<Text> failure
-        = ExportFavouritesFile(NewestFirst(m_store.items()), KeptNameReading, path);
+    return NewestFirst(m_store.items());
+}
+
+bool Favourites::exportTo(const std::vector<Favourite> &favourites, const std::filesystem::path &path, HWND owner)
+{
+    const std::optional<Text> failure = ExportFavouritesFile(favourites, KeptNameReading, path);
     if (failure) {
         MessageBoxW(owner, Wide(*failure).c_str(), Wide(kFavouritesMessageTitle).c_str(), MB_OK | MB_ICONWARNING);
         return false;
@@ -265,11 +269,18 @@ std::filesystem::path ChooseExportPath(HWND owner)
     defaultName.copy(file.data(), defaultName.size());
     std::wstring folder;
     PWSTR documents = nullptr;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents)))
+    // The user's documents, or the profile: never the folder the program
+    // happened to start in.
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents))
+        && GetFileAttributesW(documents) != INVALID_FILE_ATTRIBUTES)
         folder = documents;
     CoTaskMemFree(documents);
+    if (folder.empty()) {
+        if (const wchar_t *profile = _wgetenv(L"USERPROFILE"))
+            folder = profile;
+    }
     // Pairs of a description and a pattern, ended by an empty pair.
-    static const wchar_t filters[] = L"文本文件，每行一个名字 (*.txt)\0*.txt\0CSV 表格 (*.csv)\0*.csv\0";
+    static const wchar_t filters[] = L"文本文件，每行一条 (*.txt)\0*.txt\0CSV 表格 (*.csv)\0*.csv\0";
     OPENFILENAMEW dialog {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;

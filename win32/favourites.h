@@ -56,9 +56,14 @@ public:
     // until the changes are saved, exported or given up.
     bool mayEnd(HWND owner);
 
-    // Exports the list, newest first, with readings for CSV; on failure,
-    // tells the user over owner. Whether it was written.
-    bool exportTo(const std::filesystem::path &path, HWND owner);
+    // Exports favourites (the whole list, newest first, when none are
+    // given), with readings for CSV; on failure, tells the user over owner.
+    // Whether it was written.
+    bool exportTo(const std::vector<Favourite> &favourites, const std::filesystem::path &path, HWND owner);
+    bool exportTo(const std::filesystem::path &path, HWND owner)
+    {
+        return exportTo(newestFirst(), path, owner);
+    }
 
     // Tells the user of a problem in a message box over the active window,
     // once the change that ran into it has ended.
@@ -67,6 +72,7 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void afterChange();
+    std::vector<Favourite> newestFirst();
 
     HINSTANCE m_instance;
     FavouritesStore m_store;

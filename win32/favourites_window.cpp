@@ -94,6 +94,8 @@ FavouritesWindow::~FavouritesWindow()
 {
     if (m_font)
         DeleteObject(m_font);
+    if (m_listFont)
+        DeleteObject(m_listFont);
 }
 
 LRESULT CALLBACK FavouritesWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -158,6 +160,12 @@ LRESULT FavouritesWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             SendMessageW(m_hwnd, WM_CLOSE, 0, 0);
             return 0;
         }
+        if (LOWORD(wParam) == IDOK) {
+            // Enter in the find box goes on to the names found.
+            if (GetFocus() == item(kFindBoxId) && !m_found.empty())
+                SetFocus(item(kFavouritesListId));
+            return 0;
+        }
         command(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_NOTIFY:
@@ -170,7 +178,7 @@ LRESULT FavouritesWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             AppendMenuW(menu, MF_STRING | (canRemove ? 0 : MF_GRAYED), kRemoveButtonId, L"删除\tDelete");
             AppendMenuW(menu, MF_STRING | (m_list.canUndo() ? 0 : MF_GRAYED), kUndoButtonId, L"撤销删除\tCtrl+Z");
             AppendMenuW(menu, MF_STRING | (any ? 0 : MF_GRAYED), kCopyButtonId, L"复制\tCtrl+C");
-            AppendMenuW(menu, MF_STRING, kExportButtonId, L"导出…\tCtrl+S");
+            AppendMenuW(menu, MF_STRING, kExportButtonId, L"导出...\tCtrl+S");
             POINT at { GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) };
             if (at.x == -1 && at.y == -1) {
                 // From the keyboard: at the focused row.
@@ -237,9 +245,16 @@ void FavouritesWindow::setFonts()
 {
     HFONT font = MakeUiFont(m_dpi);
     HFONT shown = font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    for (int id : { int(kFindBoxId), int(kFavouritesListId), int(kRemoveButtonId), int(kUndoButtonId),
-             int(kCopyButtonId), int(kExportButtonId), int(kCloseButtonId), int(kStatusLineId) })
+    for (int id : { int(kFindBoxId), int(kRemoveButtonId), int(kUndoButtonId), int(kCopyButtonId),
+             int(kExportButtonId), int(kCloseButtonId), int(kStatusLineId) })
         SendMessageW(item(id), WM_SETFONT, reinterpret_cast<WPARAM>(shown), TRUE);
+    // The names in the face of the lists they came from.
+    HFONT listFont = MakeListFont(m_dpi);
+    SendMessageW(item(kFavouritesListId), WM_SETFONT,
+        reinterpret_cast<WPARAM>(listFont ? listFont : shown), TRUE);
+    if (m_listFont)
+        DeleteObject(m_listFont);
+    m_listFont = listFont;
     for (int column = 0; column < kFavouritesColumnCount; ++column)
         SendMessageW(item(kFavouritesListId), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
             Scale(kColumnWidths[column], m_dpi));
@@ -525,9 +540,13 @@ void FavouritesWindow::copySelected()
 void FavouritesWindow::exportList()
 {
     const std::filesystem::path path = ChooseExportPath(m_hwnd);
-    if (path.empty() || !m_favourites.exportTo(path, m_hwnd))
+    // While a find narrows the list, what is found is what is exported.
+    std::vector<Favourite> rows;
+    for (const std::size_t row : m_found)
+        rows.push_back(m_list.rows()[row]);
+    if (path.empty() || !m_favourites.exportTo(rows, path, m_hwnd))
         return;
-    m_note = ExportedNote(m_list.size(), files::PathToUtf16(path));
+    m_note = ExportedNote(rows.size(), m_list.finding(), files::PathToUtf16(path));
     showState();
 }
 

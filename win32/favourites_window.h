@@ -26,7 +26,7 @@ enum FavouritesControlId : int {
 
 // 收藏夹 on Win32: the kept names, newest first, in a report list with
 // their kind, the time they were kept and their reading; a find box over
-// it; 删除 (Delete) with 撤销删除 (Ctrl+Z), 复制 (Ctrl+C), 导出… (Ctrl+S) and
+// it; 删除 (Delete) with 撤销删除 (Ctrl+Z), 复制 (Ctrl+C), 导出... (Ctrl+S) and
 // 关闭 (Esc); Ctrl+F goes to the find box. A window of its own, resizable,
 // laid out for its DPI; FavouritesList decides what it shows.
 class FavouritesWindow {
@@ -80,6 +80,7 @@ private:
     HWND m_hwnd = nullptr;
     UINT m_dpi = 96;
     HFONT m_font = nullptr;
+    HFONT m_listFont = nullptr;
     Text m_note; // what the last command did, for the status line
     std::wstring m_cell; // the text of the cell the list asked for last
 };

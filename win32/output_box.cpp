@@ -291,7 +291,8 @@ void OutputBox::contextMenu(POINT screen)
     const bool anyNames = !linesAtCursor().empty();
 
     HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING | (start != end ? 0 : MF_GRAYED), kCopyCommandId, L"复制(&C)\tCtrl+C");
+    // 复制 works on the names the entries beside it work on.
+    AppendMenuW(menu, MF_STRING | (anyNames || start != end ? 0 : MF_GRAYED), kCopyCommandId, L"复制(&C)\tCtrl+C");
     AppendMenuW(menu, MF_STRING | (anyNames ? 0 : MF_GRAYED), kCopyReadingsCommandId,
         EntryText(kCopyReadingsEntry.text, nullptr).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
@@ -299,7 +300,8 @@ void OutputBox::contextMenu(POINT screen)
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING | (anyNames ? 0 : MF_GRAYED), kKeepCommandId,
         EntryText(kKeepEntry.text, L"Ctrl+D").c_str());
-    AppendMenuW(menu, MF_STRING, kOpenFavouritesCommandId, EntryText(kOpenFavouritesEntry.text, nullptr).c_str());
+    AppendMenuW(menu, MF_STRING, kOpenFavouritesCommandId,
+        EntryText(kOpenFavouritesEntry.text, Wide(kOpenFavouritesKeys).c_str()).c_str());
     TrackPopupMenu(menu, TPM_RIGHTBUTTON, screen.x, screen.y, 0, m_edit, nullptr);
     DestroyMenu(menu);
 }
@@ -308,7 +310,7 @@ void OutputBox::command(int id)
 {
     switch (id) {
     case kCopyCommandId:
-        SendMessageW(m_edit, WM_COPY, 0, 0);
+        copy();
         break;
     case kCopyReadingsCommandId:
         copyReadings();
@@ -334,6 +336,25 @@ void OutputBox::keep()
         return;
     // A word where the user looks, so that Ctrl+D is seen to have worked.
     showTipAtCursor(m_favourites.keep(names, m_kind));
+}
+
+void OutputBox::copy()
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(m_edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (start != end) {
+        SendMessageW(m_edit, WM_COPY, 0, 0);
+        return;
+    }
+    Text names;
+    for (const Text &name : namesAtCursor()) {
+        if (!names.empty())
+            names += u'\n';
+        names += name;
+    }
+    if (!names.empty())
+        CopyToClipboard(m_edit, names);
 }
 
 void OutputBox::copyReadings()

@@ -24,7 +24,7 @@ enum OutputBoxCommand : int {
 // What the list of names in a generator window offers beyond its edit
 // control: the reading of the name under the mouse in a tooltip, and of
 // the name at the text cursor with Ctrl+Shift+P; a context menu of 复制,
-// 复制拼音, 收藏 and 收藏夹…; Ctrl+D keeps the names at the cursor. A command
+// 复制拼音, 收藏 and 收藏夹...; Ctrl+D keeps the names at the cursor. A command
 // works on every line the selection touches, whole, or else on the line of
 // the text cursor; a right click with nothing selected first puts the
 // cursor on the line clicked.
@@ -57,6 +57,8 @@ private:
     void contextMenu(POINT screen);
     void command(int id);
     void keep();
+    // The selection as it is, or else the name at the text cursor.
+    void copy();
     void copyReadings();
     // Shows text in a tip at the text cursor's line, until the next key,
     // click or a few seconds.

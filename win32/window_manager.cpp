@@ -131,6 +131,12 @@ void WindowManager::endWhenNoWindowIsLeft()
 bool WindowManager::handleKey(const MSG &message)
 {
     HWND window = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    // Ctrl+Shift+O: 收藏夹, from every window of the program.
+    if (message.message == WM_KEYDOWN && message.wParam == 'O' && GetKeyState(VK_CONTROL) < 0
+        && GetKeyState(VK_SHIFT) < 0 && isOpen(window)) {
+        m_favourites.showWindow();
+        return true;
+    }
     HWND favourites = m_favourites.window();
     if (!favourites || window != favourites)
         return false;

@@ -32,8 +32,8 @@ bool IsSpace(char16_t c)
 std::u16string_view KindLabel(NameKind kind)
 {
     switch (kind) {
-    case NameKind::Male: return u"男";
-    case NameKind::Female: return u"女";
+    case NameKind::Male: return u"男名";
+    case NameKind::Female: return u"女名";
     case NameKind::Place: return u"地名";
     }
     return {};
@@ -74,6 +74,10 @@ Text FoldedForFind(std::u16string_view text)
     Text folded;
     folded.reserve(text.size());
     for (const char16_t c : text) {
+        // How a reading is spaced or split does not matter: "ouyangxingnan"
+        // finds Ōuyáng Xīngnán, "xian" finds Xī'ān.
+        if (IsSpace(c) || c == u'\'' || c == u'-' || c == u'\u2019')
+            continue;
         if (c >= u'A' && c <= u'Z')
             folded += static_cast<char16_t>(c - u'A' + u'a');
         else if (const std::size_t at = kMarked.find(c); at != std::u16string_view::npos)
@@ -92,17 +96,20 @@ Text KeptNameReading(std::u16string_view name, NameKind kind)
 std::u16string_view ColumnHeading(FavouritesColumn column)
 {
     switch (column) {
-    case FavouritesColumn::Name: return u"名字";
+    case FavouritesColumn::Name: return u"名称";
     case FavouritesColumn::Kind: return u"类别";
     case FavouritesColumn::Added: return u"收藏时间";
-    case FavouritesColumn::Reading: return u"读音";
+    case FavouritesColumn::Reading: return u"拼音";
     }
     return {};
 }
 
-Text ExportedNote(std::size_t count, std::u16string_view path)
+Text ExportedNote(std::size_t count, bool found, std::u16string_view path)
 {
-    return u"已导出 " + Number(count) + u" 个名字到 " + Text(path);
+    Text note = u"已导出 " + Number(count);
+    note += found ? u" 条找到的名称到 " : u" 条到 ";
+    note += path;
+    return note;
 }
 
 FavouritesList::FavouritesList(Reading reading)
@@ -174,9 +181,10 @@ std::vector<std::size_t> FavouritesList::foundRows() const
 Text FavouritesList::status(std::size_t found, FavouritesStore::State state, std::u16string_view unsavedNote,
                             std::u16string_view note) const
 {
-    Text status = u"共 " + Number(m_rows.size()) + u" 个名字";
+    // Names and places alike: counted in 条.
+    Text status = u"共 " + Number(m_rows.size()) + u" 条";
     if (finding())
-        status += u"，找到 " + Number(found) + u" 个";
+        status += u"，找到 " + Number(found) + u" 条";
     if (state == FavouritesStore::State::Newer)
         status += u"；收藏夹文件由较新版本的 Velmora 写成，只能查看和导出";
     else if (state == FavouritesStore::State::Unreadable)

@@ -18,7 +18,7 @@
 // last removal was, for the Qt and the Win32 window alike.
 namespace velmora {
 
-// How a kind of name is shown: 男, 女, 地名.
+// How a kind of name is shown: 男名, 女名, 地名.
 std::u16string_view KindLabel(NameKind kind);
 
 // The order the window lists kept names in: newest first; of names kept at
@@ -30,8 +30,9 @@ std::vector<Favourite> NewestFirst(const std::vector<Favourite> &favourites);
 // time.
 std::string ShownTime(const Favourite &favourite, bool withSeconds = false);
 
-// Text as the find box compares it: the tone marks of pinyin and the case
-// of Latin letters aside, so that "ouyang" finds Ōuyáng and "lu" finds Lǚ.
+// Text as the find box compares it: the tone marks of pinyin, the case of
+// Latin letters, spaces, apostrophes and hyphens aside, so that "ouyang"
+// finds Ōuyáng, "lu" finds Lǚ and "ouyangxiu" finds Ōuyáng Xiū.
 Text FoldedForFind(std::u16string_view text);
 
 // The reading of a kept name, with tone marks. A kept name has no list
@@ -51,15 +52,16 @@ struct FavouritesCommand {
     std::u16string_view accessibleName;
 };
 inline constexpr std::u16string_view kFavouritesTitle = u"收藏夹";
-inline constexpr std::u16string_view kFindPlaceholder = u"查找名字或读音（Ctrl+F）";
+inline constexpr std::u16string_view kFindPlaceholder = u"查找名称或拼音（Ctrl+F）";
 inline constexpr FavouritesCommand kRemoveCommand{"removeButton", u"删除(&D)", u"删除"};
 inline constexpr FavouritesCommand kUndoCommand{"undoButton", u"撤销删除(&U)", u"撤销删除"};
 inline constexpr FavouritesCommand kCopyCommand{"copyButton", u"复制(&C)", u"复制"};
-inline constexpr FavouritesCommand kExportCommand{"exportButton", u"导出(&E)…", u"导出"};
+inline constexpr FavouritesCommand kExportCommand{"exportButton", u"导出(&E)...", u"导出"};
 inline constexpr FavouritesCommand kCloseCommand{"closeButton", u"关闭", u"关闭"};
 
-// What an export tells in the status line when it is done.
-Text ExportedNote(std::size_t count, std::u16string_view path);
+// What an export tells in the status line when it is done; found: only the
+// names a find let through were exported.
+Text ExportedNote(std::size_t count, bool found, std::u16string_view path);
 
 class FavouritesList {
 public:

@@ -34,18 +34,27 @@ bool IsCsv(const std::filesystem::path &path)
 
 }  // namespace
 
-Text KeptNote(int added, int refused, bool unsaved)
+Text KeptNote(int added, int refused, bool unsaved, NameKind kind)
 {
+    const std::u16string_view unit = kind == NameKind::Place ? u" 个地名" : u" 个名字";
     Text note;
-    if (added > 0 || refused == 0)
-        note = added == 0 ? Text(u"已在收藏夹中") : u"已收藏 " + Number(added) + u" 个名字";
+    if (added > 0 || refused == 0) {
+        if (added == 0) {
+            note = u"已在收藏夹中";
+        } else {
+            note = u"已收藏 " + Number(added);
+            note += unit;
+        }
+    }
     if (refused > 0) {
         if (!note.empty())
             note += u"；";
-        note += Number(refused) + u" 个名字含有无法保存的字符，没有收藏";
+        note += Number(refused);
+        note += unit;
+        note += u"含有无法保存的字符，无法收藏";
     }
     if (unsaved)
-        note += u"（没有保存）";
+        note += u"（保存失败）";
     return note;
 }
 
@@ -54,8 +63,8 @@ Text UnsavedNote(const FavouritesStore &store)
     if (!store.hasUnsavedChanges())
         return {};
     if (store.waitingForLock())
-        return u"另一个 Velmora 程序正在保存收藏夹，稍后再保存";
-    return u"有更改没有保存";
+        return u"收藏夹文件正被另一个 Velmora 占用，稍后再保存";
+    return u"更改保存失败";
 }
 
 std::optional<std::chrono::milliseconds> RetryDelay(const FavouritesStore &store)
@@ -67,7 +76,7 @@ std::optional<std::chrono::milliseconds> RetryDelay(const FavouritesStore &store
 
 Text UnsavedQuestion(std::u16string_view reason)
 {
-    return u"收藏夹有更改没有保存：" + Text(reason) + u"。\n现在关闭，这些更改就会丢失。";
+    return u"收藏夹的更改保存失败：" + Text(reason) + u"。\n现在关闭，这些更改就会丢失。";
 }
 
 std::optional<Text> ExportFavouritesFile(const std::vector<Favourite> &favourites,
@@ -90,7 +99,7 @@ std::optional<Text> ExportFavouritesFile(const std::vector<Favourite> &favourite
         bytes = NamesAsText(favourites);
     }
     if (const files::Error failure = files::ReplaceFile(path, bytes, {}, files::NewFile::Shared))
-        return u"收藏夹没有导出到 " + files::PathToUtf16(path) + u"：" + FromUtf8(DescribeFailure(failure)) + u"。";
+        return u"无法导出收藏夹到 " + files::PathToUtf16(path) + u"：" + FromUtf8(DescribeFailure(failure)) + u"。";
     return std::nullopt;
 }
 

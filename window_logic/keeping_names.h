@@ -20,13 +20,14 @@ namespace velmora {
 
 // "收藏": the names the menu was opened for, or at the text cursor for
 // Ctrl+D; off when there are none.
-inline constexpr MenuEntry kKeepEntry{"keepFavourite", u"收藏", u"把所选姓名放进收藏夹"};
-// "收藏夹…": opens the 收藏夹 window.
-inline constexpr MenuEntry kOpenFavouritesEntry{"openFavourites", u"收藏夹…", u"打开收藏夹"};
+inline constexpr MenuEntry kKeepEntry{"keepFavourite", u"收藏(&F)", u"把所选名称放进收藏夹"};
+// "收藏夹...": opens the 收藏夹 window, from every window with kOpenFavouritesKeys.
+inline constexpr MenuEntry kOpenFavouritesEntry{"openFavourites", u"收藏夹(&O)...", u"打开收藏夹"};
+inline constexpr std::u16string_view kOpenFavouritesKeys = u"Ctrl+Shift+O";
 
-// What the user sees after keeping names, where they look: how many were
-// new, how many could not be kept, and whether it is not saved yet.
-Text KeptNote(int added, int refused, bool unsaved);
+// What the user sees after keeping names of a kind, where they look: how
+// many were new, how many could not be kept, and whether saving failed.
+Text KeptNote(int added, int refused, bool unsaved, NameKind kind);
 
 // A short note for a status line on what is not saved, and why; empty when
 // all is saved.
@@ -42,7 +43,7 @@ std::optional<std::chrono::milliseconds> RetryDelay(const FavouritesStore &store
 enum class UnsavedChoice { Retry, Export, Discard };
 Text UnsavedQuestion(std::u16string_view reason);
 inline constexpr std::u16string_view kRetryCaption = u"重试";
-inline constexpr std::u16string_view kExportCaption = u"导出…";
+inline constexpr std::u16string_view kExportCaption = u"导出...";
 inline constexpr std::u16string_view kDiscardCaption = u"放弃";
 
 // What the title bar of a message about the kept names says.

@@ -28,7 +28,7 @@ struct MenuEntry {
 
 // "复制拼音": offered on the names the menu was opened for, and off when there
 // are none.
-inline constexpr MenuEntry kCopyReadingsEntry{"copyPinyin", u"复制拼音", u"复制所选姓名的拼音，一行一个"};
+inline constexpr MenuEntry kCopyReadingsEntry{"copyPinyin", u"复制拼音(&P)", u"复制所选名称的拼音，一行一个"};
 
 // A name of a list with its part length, as NameList has it.
 struct ListedName {

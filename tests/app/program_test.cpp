@@ -42,9 +42,9 @@ private slots:
         QStringList entries;
         for (QAction *action : menu.actions())
             entries.append(action->text());
-        QVERIFY2(entries.contains(QStringLiteral("复制拼音")), qPrintable(entries.join(u'|')));
-        QVERIFY2(entries.contains(QStringLiteral("收藏")), qPrintable(entries.join(u'|')));
-        QVERIFY2(entries.contains(QStringLiteral("收藏夹…")), qPrintable(entries.join(u'|')));
+        QVERIFY2(entries.contains(QStringLiteral("复制拼音(&P)")), qPrintable(entries.join(u'|')));
+        QVERIFY2(entries.contains(QStringLiteral("收藏(&F)")), qPrintable(entries.join(u'|')));
+        QVERIFY2(entries.contains(QStringLiteral("收藏夹(&O)...")), qPrintable(entries.join(u'|')));
     }
 
     void keptNamesShowTheirReading()
@@ -65,9 +65,9 @@ private slots:
                     return action;
             return nullptr;
         };
-        QVERIFY(find(QStringLiteral("收藏")));
-        find(QStringLiteral("收藏"))->trigger();
-        find(QStringLiteral("收藏夹…"))->trigger();
+        QVERIFY(find(QStringLiteral("收藏(&F)")));
+        find(QStringLiteral("收藏(&F)"))->trigger();
+        find(QStringLiteral("收藏夹(&O)..."))->trigger();
 
         QWidget *favourites = nullptr;
         QTRY_VERIFY((favourites = [] {

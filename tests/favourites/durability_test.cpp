@@ -441,7 +441,7 @@ TEST(FavouritesDurability, ReadOnlyFolderKeepsChangesUnsaved)
         std::string told;
         store.setProblemHandler([&told](const std::string &message) { told += message; });
         store.add({Fav("王五")});
-        const bool right = store.hasUnsavedChanges() && told.find("没有保存") != std::string::npos &&
+        const bool right = store.hasUnsavedChanges() && told.find("保存失败") != std::string::npos &&
                            Names(store.items()) == std::vector<std::string>{"男:欧阳明", "男:王五"};
         return right ? kUnsaved : kWrong;
     });

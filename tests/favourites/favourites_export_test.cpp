@@ -163,21 +163,21 @@ TEST(SpreadsheetCsv, StartsWithAByteOrderMarkAndShowsTheWindowsWords)
         bool withReading;
         std::string expected;
     } cases[] = {
-        {"empty", {}, false, "\xEF\xBB\xBF名字,类别,收藏时间\r\n"},
+        {"empty", {}, false, "\xEF\xBB\xBF名称,类别,收藏时间\r\n"},
         {"kinds and times",
          {kOuyang, kDaiyu, kVillage},
          false,
-         "\xEF\xBB\xBF名字,类别,收藏时间\r\n"
-         "欧阳明,男,at 1769846400\r\n"
-         "林黛玉,女,\r\n"
+         "\xEF\xBB\xBF名称,类别,收藏时间\r\n"
+         "欧阳明,男名,at 1769846400\r\n"
+         "林黛玉,女名,\r\n"
          "桃花村,地名,at 1769990399\r\n"},
         {"readings, inert and quoted",
          {kOuyang, Male("-1"), Male("a,\"b\"")},
          true,
-         "\xEF\xBB\xBF名字,类别,收藏时间,读音\r\n"
-         "欧阳明,男,at 1769846400,Ōuyáng Míng\r\n"
-         "'-1,男,,'-1\r\n"
-         "\"a,\"\"b\"\"\",男,,\"a,\"\"b\"\"\"\r\n"},
+         "\xEF\xBB\xBF名称,类别,收藏时间,拼音\r\n"
+         "欧阳明,男名,at 1769846400,Ōuyáng Míng\r\n"
+         "'-1,男名,,'-1\r\n"
+         "\"a,\"\"b\"\"\",男名,,\"a,\"\"b\"\"\"\r\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

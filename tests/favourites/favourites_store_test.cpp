@@ -124,7 +124,7 @@ TEST(FavouritesStore, UnreadableFileIsLeftAsItIs)
     EXPECT_TRUE(Holds(watched.store.unsavedReason(), "无法读取")) << watched.store.unsavedReason();
     EXPECT_EQ(Names(watched.store.items()), std::vector<std::string>{"男:李白"});
     ASSERT_EQ(watched.told.size(), 2u);
-    EXPECT_TRUE(Holds(watched.told[1], "没有保存")) << watched.told[1];
+    EXPECT_TRUE(Holds(watched.told[1], "保存失败")) << watched.told[1];
     EXPECT_TRUE(std::filesystem::is_directory(FileIn(dir)));
     EXPECT_EQ(ReadFile(FileIn(dir) / "inside"), "x");
 
@@ -256,7 +256,7 @@ TEST(FavouritesStore, FolderThatCannotBeMadeKeepsChangesUnsaved)
     EXPECT_EQ(watched.store.add({Fav("赵六")}).added, 1);
     EXPECT_TRUE(watched.store.hasUnsavedChanges());
     ASSERT_EQ(watched.told.size(), 1u) << watched.told.back();  // once, not at every change
-    EXPECT_TRUE(Holds(watched.told[0], "没有保存")) << watched.told[0];
+    EXPECT_TRUE(Holds(watched.told[0], "保存失败")) << watched.told[0];
     EXPECT_EQ(ReadFile(folder), "a file");
 
     std::filesystem::remove(folder);

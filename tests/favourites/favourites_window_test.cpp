@@ -140,6 +140,8 @@ private slots:
     void closingTheLastWindowAsksAboutUnsavedNames();
     void theQuestionLosesNothingOnEnterOrEsc();
     void keyboardReachesEveryCommand();
+    void everyWindowOpensFavouritesWithItsKeys();
+    void findSelectsAndExportsWhatItFinds();
 
 private:
     FavouritesWindow *openWindow();
@@ -186,9 +188,9 @@ void FavouritesWindowTest::contextMenuKeepsTheNamesOnce()
 {
     {
         auto menu = ContextMenu(m_box.get(), 1);
-        QAction *keep = Entry(menu.get(), QStringLiteral("收藏"));
+        QAction *keep = Entry(menu.get(), QStringLiteral("收藏(&F)"));
         QVERIFY(keep);
-        QVERIFY(Entry(menu.get(), QStringLiteral("收藏夹…")));
+        QVERIFY(Entry(menu.get(), QStringLiteral("收藏夹(&O)...")));
         keep->trigger();
     }
     QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
@@ -199,7 +201,7 @@ void FavouritesWindowTest::contextMenuKeepsTheNamesOnce()
     cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     m_box->setTextCursor(cursor);
-    Entry(ContextMenu(m_box.get(), 0).get(), QStringLiteral("收藏"))->trigger();
+    Entry(ContextMenu(m_box.get(), 0).get(), QStringLiteral("收藏(&F)"))->trigger();
     QCOMPARE(KeptOnDisk(m_dir->path()),
              (QStringList{QStringLiteral("女:李娜"), QStringLiteral("女:张秀英"), QStringLiteral("女:王芳")}));
 
@@ -207,7 +209,7 @@ void FavouritesWindowTest::contextMenuKeepsTheNamesOnce()
     m_box->setTextCursor(QTextCursor(m_box->document()));
     auto menu = std::make_unique<QMenu>();
     emit m_box->contextMenuOpening(menu.get(), {}, {});
-    QVERIFY(!Entry(menu.get(), QStringLiteral("收藏"))->isEnabled());
+    QVERIFY(!Entry(menu.get(), QStringLiteral("收藏(&F)"))->isEnabled());
     QVERIFY(m_told.isEmpty());
 }
 
@@ -275,7 +277,7 @@ void FavouritesWindowTest::oneWindowHoweverOftenAsked()
 {
     FavouritesWindow *window = openWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("收藏夹"));
-    Entry(ContextMenu(m_box.get(), 0).get(), QStringLiteral("收藏夹…"))->trigger();
+    Entry(ContextMenu(m_box.get(), 0).get(), QStringLiteral("收藏夹(&O)..."))->trigger();
     QCOMPARE(m_feature->showWindow(), window);
     int windows = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -299,10 +301,10 @@ void FavouritesWindowTest::listsNewestFirstWithKindAndTime()
     QStringList headers;
     for (int column = 0; column < 3; ++column)
         headers.append(list->model()->headerData(column, Qt::Horizontal).toString());
-    QCOMPARE(headers, (QStringList{QStringLiteral("名字"), QStringLiteral("类别"), QStringLiteral("收藏时间")}));
+    QCOMPARE(headers, (QStringList{QStringLiteral("名称"), QStringLiteral("类别"), QStringLiteral("收藏时间")}));
     QVERIFY(list->isColumnHidden(3));
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
-    QCOMPARE(Column(list, 1), (QStringList{QStringLiteral("地名"), QStringLiteral("男")}));
+    QCOMPARE(Column(list, 1), (QStringList{QStringLiteral("地名"), QStringLiteral("男名")}));
     // Shown in local time; the test runs in UTC.
     QCOMPARE(Column(list, 2), (QStringList{QStringLiteral("2026-02-01 09:30"), QStringLiteral("2026-01-31 08:00")}));
 
@@ -313,9 +315,9 @@ void FavouritesWindowTest::listsNewestFirstWithKindAndTime()
     m_feature->add({QStringLiteral("洛阳")}, NameKind::Place);
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("洛阳"), QStringLiteral("李娜"), QStringLiteral("孙权"),
                                            QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
-    QCOMPARE(Column(list, 1), (QStringList{QStringLiteral("地名"), QStringLiteral("女"), QStringLiteral("男"),
-                                           QStringLiteral("地名"), QStringLiteral("男")}));
-    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(), QStringLiteral("共 5 个名字"));
+    QCOMPARE(Column(list, 1), (QStringList{QStringLiteral("地名"), QStringLiteral("女名"), QStringLiteral("男名"),
+                                           QStringLiteral("地名"), QStringLiteral("男名")}));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(), QStringLiteral("共 5 条"));
 }
 
 void FavouritesWindowTest::readingColumnShowsWhenGiven()
@@ -326,7 +328,7 @@ void FavouritesWindowTest::readingColumnShowsWhenGiven()
     Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
     auto *list = openWindow()->findChild<QTableView *>(QStringLiteral("favouritesList"));
     QVERIFY(!list->isColumnHidden(3));
-    QCOMPARE(list->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("读音"));
+    QCOMPARE(list->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("拼音"));
     QCOMPARE(Column(list, 3), (QStringList{QStringLiteral("王,\"五\"/place"), QStringLiteral("欧阳明/person")}));
 }
 
@@ -351,6 +353,9 @@ void FavouritesWindowTest::deleteRemovesAndUndoPutsBack()
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
     QCOMPARE(Column(list, 2).at(1), QStringLiteral("2026-02-01 09:30"));
     QCOMPARE(KeptOnDisk(m_dir->path()).size(), 3);
+    // Back where it was, and selected.
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(list->selectionModel()->selectedRows().first().row(), 1);
     QVERIFY(!undo->isEnabled());
     // One undo: a second does nothing.
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
@@ -377,7 +382,7 @@ void FavouritesWindowTest::findNarrowsTheListByNameOrReading()
     QVERIFY(find->hasFocus());
     QTest::keyClicks(find, QStringLiteral("OUYANG"));
     QCOMPARE(Column(list, 0), QStringList{QStringLiteral("欧阳明")});
-    QCOMPARE(status->text(), QStringLiteral("共 3 个名字，找到 1 个"));
+    QCOMPARE(status->text(), QStringLiteral("共 3 条，找到 1 条"));
     find->setText(QStringLiteral("李"));
     QCOMPARE(Column(list, 0), QStringList{QStringLiteral("李娜")});
 
@@ -389,7 +394,7 @@ void FavouritesWindowTest::findNarrowsTheListByNameOrReading()
 
     find->clear();
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
-    QCOMPARE(status->text(), QStringLiteral("共 2 个名字"));
+    QCOMPARE(status->text(), QStringLiteral("共 2 条"));
 }
 
 void FavouritesWindowTest::buttonsRemoveAndUndoToo()
@@ -431,17 +436,17 @@ void FavouritesWindowTest::exportWritesTheList_data()
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("text") << QStringLiteral("names.txt") << false << QByteArray("王,\"五\"\n欧阳明\n");
     QTest::newRow("csv") << QStringLiteral("names.csv") << false
-                         << QByteArray("\xEF\xBB\xBF名字,类别,收藏时间\r\n"
+                         << QByteArray("\xEF\xBB\xBF名称,类别,收藏时间\r\n"
                                        "\"王,\"\"五\"\"\",地名,2026-02-01 09:30:00\r\n"
-                                       "欧阳明,男,2026-01-31 08:00:00\r\n");
+                                       "欧阳明,男名,2026-01-31 08:00:00\r\n");
     QTest::newRow("csv-upper-case") << QStringLiteral("NAMES.CSV") << false
-                                    << QByteArray("\xEF\xBB\xBF名字,类别,收藏时间\r\n"
+                                    << QByteArray("\xEF\xBB\xBF名称,类别,收藏时间\r\n"
                                                   "\"王,\"\"五\"\"\",地名,2026-02-01 09:30:00\r\n"
-                                                  "欧阳明,男,2026-01-31 08:00:00\r\n");
+                                                  "欧阳明,男名,2026-01-31 08:00:00\r\n");
     QTest::newRow("csv-reading") << QStringLiteral("names.csv") << true
-                                 << QByteArray("\xEF\xBB\xBF名字,类别,收藏时间,读音\r\n"
+                                 << QByteArray("\xEF\xBB\xBF名称,类别,收藏时间,拼音\r\n"
                                                "\"王,\"\"五\"\"\",地名,2026-02-01 09:30:00,wáng wǔ\r\n"
-                                               "欧阳明,男,2026-01-31 08:00:00,\"ōu,yáng\"\r\n");
+                                               "欧阳明,男名,2026-01-31 08:00:00,\"ōu,yáng\"\r\n");
 }
 
 void FavouritesWindowTest::exportWritesTheList()
@@ -462,7 +467,7 @@ void FavouritesWindowTest::exportWritesTheList()
     QVERIFY(m_told.isEmpty());
     // Said where the user looks, once it is done.
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(),
-             QStringLiteral("共 2 个名字；已导出 2 个名字到 %1").arg(QDir::toNativeSeparators(m_exportPath)));
+             QStringLiteral("共 2 条；已导出 2 条到 %1").arg(QDir::toNativeSeparators(m_exportPath)));
 
     // Declined in the dialog: nothing written.
     QVERIFY(QFile::remove(m_exportPath));
@@ -479,7 +484,7 @@ void FavouritesWindowTest::exportThatFailsIsTold()
     m_exportPath = QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt/names.txt"));
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("exportButton")), Qt::LeftButton);
     QCOMPARE(m_told.size(), 1);
-    QVERIFY2(m_told.first().contains(QStringLiteral("没有导出")), qPrintable(m_told.first()));
+    QVERIFY2(m_told.first().contains(QStringLiteral("无法导出")), qPrintable(m_told.first()));
     QCOMPARE(ReadAll(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt"))), kTwoFavourites);
 }
 
@@ -493,14 +498,14 @@ void FavouritesWindowTest::unsavedNamesStayAndAreSaidToBeUnsaved()
     m_feature->setExportPathChooser([this](QWidget *) { return m_exportPath; });
     m_feature->attach(m_box.get());
 
-    Entry(ContextMenu(m_box.get(), 0).get(), QStringLiteral("收藏"))->trigger();
+    Entry(ContextMenu(m_box.get(), 0).get(), QStringLiteral("收藏(&F)"))->trigger();
     QTRY_COMPARE(m_told.size(), 1);
-    QVERIFY2(m_told.first().contains(QStringLiteral("没有保存")), qPrintable(m_told.first()));
+    QVERIFY2(m_told.first().contains(QStringLiteral("保存失败")), qPrintable(m_told.first()));
     FavouritesWindow *window = openWindow();
     QCOMPARE(Column(window->findChild<QTableView *>(QStringLiteral("favouritesList")), 0),
              QStringList{QStringLiteral("张秀英")});
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(),
-             QStringLiteral("共 1 个名字；有更改没有保存"));
+             QStringLiteral("共 1 条；更改保存失败"));
 
     // They can still be taken elsewhere.
     m_exportPath = QDir(m_dir->path()).filePath(QStringLiteral("elsewhere.txt"));
@@ -528,13 +533,13 @@ void FavouritesWindowTest::lockedFileIsSavedByTheRetry()
     QVERIFY(!files::FileLock::Take(m_feature->keeper()->store().lockPath(), std::chrono::milliseconds(0), other));
     m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
     QVERIFY(m_feature->keeper()->hasUnsavedChanges());
-    QCOMPARE(status->text(), QStringLiteral("共 3 个名字；另一个 Velmora 程序正在保存收藏夹，稍后再保存"));
+    QCOMPARE(status->text(), QStringLiteral("共 3 条；收藏夹文件正被另一个 Velmora 占用，稍后再保存"));
     QCOMPARE(KeptOnDisk(m_dir->path()).size(), 2);
 
     // Free again, the change is saved without the user doing anything.
     other = files::FileLock();
     QTRY_VERIFY(!m_feature->keeper()->hasUnsavedChanges());
-    QCOMPARE(status->text(), QStringLiteral("共 3 个名字"));
+    QCOMPARE(status->text(), QStringLiteral("共 3 条"));
     QCOMPARE(KeptOnDisk(m_dir->path()).size(), 3);
     QVERIFY(m_told.isEmpty());
 }
@@ -547,7 +552,7 @@ void FavouritesWindowTest::newerFileIsListedReadOnly()
     auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(),
-             QStringLiteral("共 2 个名字；收藏夹文件由较新版本的 Velmora 写成，只能查看和导出"));
+             QStringLiteral("共 2 条；收藏夹文件由较新版本的 Velmora 写成，只能查看和导出"));
     QTRY_COMPARE(m_told.size(), 1);
     QVERIFY2(m_told.first().contains(QStringLiteral("较新版本")), qPrintable(m_told.first()));
 
@@ -572,7 +577,7 @@ void FavouritesWindowTest::nameThatCannotBeSavedIsRefusedWithAWord()
     QTest::keyClick(m_box.get(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("已收藏 1 个名字；1 个名字含有无法保存的字符，没有收藏"));
+    QCOMPARE(QToolTip::text(), QStringLiteral("已收藏 1 个名字；1 个名字含有无法保存的字符，无法收藏"));
 }
 
 void FavouritesWindowTest::closingTheLastWindowAsksAboutUnsavedNames_data()
@@ -601,7 +606,7 @@ void FavouritesWindowTest::closingTheLastWindowAsksAboutUnsavedNames()
         return answers.isEmpty() ? Choice::Discard : answers.takeFirst();
     });
     m_exportPath = exportable ? QDir(m_dir->path()).filePath(QStringLiteral("rescued.txt")) : QString();
-    Entry(ContextMenu(m_box.get(), 1).get(), QStringLiteral("收藏"))->trigger();
+    Entry(ContextMenu(m_box.get(), 1).get(), QStringLiteral("收藏(&F)"))->trigger();
     QVERIFY(m_feature->keeper()->hasUnsavedChanges());
 
     // Another window still open: the names stay in the program, unasked.
@@ -665,7 +670,7 @@ void FavouritesWindowTest::theQuestionLosesNothingOnEnterOrEsc()
     QTimer::singleShot(10, answer);
     QVERIFY(m_box->close());
     QCOMPARE(asked, 3);
-    QCOMPARE(seen.first(), QStringLiteral("导出…|放弃|重试/重试/重试"));
+    QCOMPARE(seen.first(), QStringLiteral("导出...|放弃|重试/重试/重试"));
 }
 
 void FavouritesWindowTest::keyboardReachesEveryCommand()
@@ -696,7 +701,7 @@ void FavouritesWindowTest::keyboardReachesEveryCommand()
                                  QStringLiteral("复制"), QStringLiteral("导出"), QStringLiteral("关闭"),
                                  QStringLiteral("查找")}));
     QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("removeButton"))->text(), QStringLiteral("删除(&D)"));
-    QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("exportButton"))->text(), QStringLiteral("导出(&E)…"));
+    QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("exportButton"))->text(), QStringLiteral("导出(&E)..."));
 
     // The first name is current: Delete works at once, and Tab moves on.
     QCOMPARE(list->currentIndex().row(), 0);
@@ -711,6 +716,52 @@ void FavouritesWindowTest::keyboardReachesEveryCommand()
     // Escape closes the window.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!m_feature->window());
+}
+
+
+// Ctrl+Shift+O opens 收藏夹 from any window of the program, and the list's
+// menu says so.
+void FavouritesWindowTest::everyWindowOpensFavouritesWithItsKeys()
+{
+    QWidget window;
+    window.setAttribute(Qt::WA_QuitOnClose);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!m_feature->window());
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(m_feature->window());
+    QVERIFY(m_feature->window()->isVisible());
+
+    auto menu = ContextMenu(m_box.get(), 0);
+    QAction *open = Entry(menu.get(), QStringLiteral("收藏夹(&O)..."));
+    QVERIFY(open);
+    QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+}
+
+// A find selects the first name found, spaces in a reading do not matter,
+// and an export while a find narrows the list writes what is found.
+void FavouritesWindowTest::findSelectsAndExportsWhatItFinds()
+{
+    m_feature->setReading([](const QString &name, NameKind) {
+        return name == QStringLiteral("欧阳明") ? QStringLiteral("Ōuyáng Míng") : QStringLiteral("Wáng Wǔ");
+    });
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
+    FavouritesWindow *window = openWindow();
+    auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));
+    auto *find = window->findChild<QLineEdit *>(QStringLiteral("findBox"));
+    find->setFocus();
+    QTest::keyClicks(find, QStringLiteral("ouyangming"));
+    QCOMPARE(Column(list, 0), QStringList{QStringLiteral("欧阳明")});
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    // Enter goes on to the names found, where Delete removes.
+    QTest::keyClick(find, Qt::Key_Return);
+    QVERIFY(list->hasFocus());
+
+    m_exportPath = QDir(m_dir->path()).filePath(QStringLiteral("found.txt"));
+    QTest::keyClick(list, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(ReadAll(m_exportPath), QByteArray("欧阳明\n"));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(),
+             QStringLiteral("共 2 条，找到 1 条；已导出 1 条找到的名称到 %1").arg(QDir::toNativeSeparators(m_exportPath)));
 }
 
 int main(int argc, char **argv)

@@ -247,7 +247,7 @@ private slots:
         QStringList names;
         for (int i = 0; i < accessibleMenu->childCount(); ++i)
             names.append(accessibleMenu->child(i)->text(QAccessible::Name));
-        QVERIFY2(names.contains(QStringLiteral("复制拼音")), qPrintable(names.join(QLatin1Char('|'))));
+        QVERIFY2(names.contains(QStringLiteral("复制拼音(P)")), qPrintable(names.join(QLatin1Char('|'))));
         // Next to the plain Copy.
         const QList<QAction *> actions = menu->actions();
         const qsizetype at = actions.indexOf(copy);

@@ -311,6 +311,43 @@ TEST_F(FavouritesTest, KeysKeepAndShowTheReading)
     EXPECT_EQ(saved[0].kind, NameKind::Female);
 }
 
+std::wstring Clipboard()
+{
+    std::wstring copied;
+    Eventually([&] {
+        if (!OpenClipboard(nullptr))
+            return false;
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            copied = static_cast<const wchar_t *>(GlobalLock(data));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+        return true;
+    });
+    return copied;
+}
+
+// 复制 works on the names 复制拼音 and 收藏 work on: with nothing selected,
+// the name at the text cursor; and Ctrl+Shift+O opens 收藏夹 from any window.
+TEST_F(FavouritesTest, CopyWithoutSelectionAndFavouritesFromAnyWindow)
+{
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    HWND list = Control(male, "Text3");
+    const LRESULT third = Send(list, EM_LINEINDEX, 2);
+    Send(list, EM_SETSEL, static_cast<WPARAM>(third), third);
+    ListCommand(male, win32::kCopyCommandId);
+    EXPECT_EQ(Clipboard(), ListedNames(male)[2]);
+
+    ASSERT_FALSE(program->window(L"收藏夹"));
+    {
+        HeldKeys keys(menu, { VK_CONTROL, VK_SHIFT });
+        PostMessageW(menu, WM_KEYDOWN, 'O', 0);
+        EXPECT_TRUE(program->waitForWindow(L"收藏夹"));
+    }
+}
+
 TEST_F(FavouritesTest, CopiesReadingsOfTheSelectedNames)
 {
     start();
@@ -358,16 +395,17 @@ TEST_F(FavouritesTest, WindowListsFindsRemovesAndUndoes)
     ASSERT_EQ(RowCount(list), 3);
     EXPECT_EQ(Cell(list, 0, 0), L"西安府");
     EXPECT_EQ(Cell(list, 0, 1), L"地名");
+    EXPECT_EQ(Cell(list, 1, 1), L"女名");
     EXPECT_EQ(Cell(list, 2, 0), L"欧阳修");
     EXPECT_EQ(Cell(list, 2, 3), L"Ōuyáng Xiū");
     EXPECT_EQ(Cell(list, 1, 2).size(), 16u) << "yyyy-MM-dd HH:mm";
-    EXPECT_EQ(TextOf(status), L"共 3 个名字");
+    EXPECT_EQ(TextOf(status), L"共 3 条");
 
     // The find box, by reading and without tone marks.
-    Send(GetDlgItem(window, win32::kFindBoxId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"xi'an"));
+    Send(GetDlgItem(window, win32::kFindBoxId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"xian"));
     ASSERT_EQ(RowCount(list), 1);
     EXPECT_EQ(Cell(list, 0, 0), L"西安府");
-    EXPECT_EQ(TextOf(status), L"共 3 个名字，找到 1 个");
+    EXPECT_EQ(TextOf(status), L"共 3 条，找到 1 条");
     Send(GetDlgItem(window, win32::kFindBoxId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
     ASSERT_EQ(RowCount(list), 3);
 
@@ -398,7 +436,7 @@ TEST_F(FavouritesTest, WindowListsFindsRemovesAndUndoes)
     SelectLines(male, 0, 0);
     ListCommand(male, win32::kKeepCommandId);
     EXPECT_EQ(RowCount(list), 4);
-    EXPECT_EQ(TextOf(status), L"共 4 个名字");
+    EXPECT_EQ(TextOf(status), L"共 4 条");
 
     // The keys: Delete and Ctrl+Z in the list, Ctrl+F to the find box.
     SelectRows(list, { 1 });
@@ -448,11 +486,12 @@ TEST_F(FavouritesTest, ExportsThroughTheSaveDialog)
     ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(target) && !program->window(L"导出收藏夹"); }));
 
     const std::string csv = ReadBytes(target);
-    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF名字,类别,收藏时间,读音\r\n", 0), 0u) << csv;
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF名称,类别,收藏时间,拼音\r\n", 0), 0u) << csv;
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3);
     EXPECT_NE(csv.find(",地名,"), std::string::npos);
+    EXPECT_EQ(csv.find(",男,"), std::string::npos) << "kinds as shown: 男名, 女名, 地名";
     const std::wstring status = TextOf(GetDlgItem(window, win32::kStatusLineId));
-    EXPECT_NE(status.find(L"已导出 2 个名字到 "), std::wstring::npos);
+    EXPECT_NE(status.find(L"已导出 2 条到 "), std::wstring::npos);
 }
 
 // The file cannot be written (a folder stands in its place): the kept

@@ -37,6 +37,8 @@ TEST(FavouritesList, ListsNewestFirst)
                  Kept("丙", NameKind::Place, 3000), Kept("丁", NameKind::Male, 2000)});
     EXPECT_EQ(Names(list, list.foundRows()), (std::vector<Text>{u"丙", u"丁", u"甲", u"乙"}));
     EXPECT_EQ(list.cell(0, FavouritesColumn::Kind), u"地名");
+    EXPECT_EQ(list.cell(1, FavouritesColumn::Kind), u"男名");
+    EXPECT_EQ(list.cell(3, FavouritesColumn::Kind), u"女名");
     EXPECT_EQ(list.cell(3, FavouritesColumn::Added), u"");
     EXPECT_EQ(list.cell(3, FavouritesColumn::Reading), u"") << "no reading column was asked for";
 }
@@ -63,6 +65,11 @@ TEST(FavouritesList, FindsByNameOrReading)
         {u"yang", {u"欧阳修"}},
         {u"安", {u"吕嘉安", u"西安府"}},
         {u"xiu", {u"欧阳修"}},
+        // Spaced and split as the writer likes.
+        {u"ouyangxiu", {u"欧阳修"}},
+        {u"ouyang xiu", {u"欧阳修"}},
+        {u"xian", {u"西安府"}},
+        {u"jia an", {u"吕嘉安"}},
         {u"zhang", {}},
     };
     for (const FindCase &c : cases) {
@@ -81,13 +88,14 @@ TEST(FavouritesList, StatusLine)
     using State = FavouritesStore::State;
     FavouritesList list;
     list.reload({Kept("甲", NameKind::Male, 1), Kept("乙", NameKind::Male, 2)});
-    EXPECT_EQ(list.status(2, State::Ready, u"", u""), u"共 2 个名字");
+    EXPECT_EQ(list.status(2, State::Ready, u"", u""), u"共 2 条");
     list.find(u"甲");
-    EXPECT_EQ(list.status(1, State::Ready, u"有更改没有保存", u""), u"共 2 个名字，找到 1 个；有更改没有保存");
+    EXPECT_EQ(list.status(1, State::Ready, u"更改保存失败", u""), u"共 2 条，找到 1 条；更改保存失败");
     list.find(u"");
-    EXPECT_EQ(list.status(2, State::Newer, u"", u"已导出 2 个名字到 a.txt"),
-              u"共 2 个名字；收藏夹文件由较新版本的 Velmora 写成，只能查看和导出；已导出 2 个名字到 a.txt");
-    EXPECT_EQ(list.status(2, State::Unreadable, u"", u""), u"共 2 个名字；收藏夹文件无法读取");
+    EXPECT_EQ(list.status(2, State::Newer, u"", ExportedNote(2, false, u"a.txt")),
+              u"共 2 条；收藏夹文件由较新版本的 Velmora 写成，只能查看和导出；已导出 2 条到 a.txt");
+    EXPECT_EQ(list.status(2, State::Unreadable, u"", u""), u"共 2 条；收藏夹文件无法读取");
+    EXPECT_EQ(ExportedNote(1, true, u"b.csv"), u"已导出 1 条找到的名称到 b.csv");
 
     EXPECT_TRUE(FavouritesList::canRemove(true, State::Ready));
     EXPECT_FALSE(FavouritesList::canRemove(false, State::Ready));
@@ -110,17 +118,21 @@ TEST(KeepingNames, KeptNote)
     struct Case {
         int added, refused;
         bool unsaved;
+        NameKind kind;
         const char16_t *note;
     };
     const Case cases[] = {
-        {2, 0, false, u"已收藏 2 个名字"},
-        {0, 0, false, u"已在收藏夹中"},
-        {1, 1, false, u"已收藏 1 个名字；1 个名字含有无法保存的字符，没有收藏"},
-        {0, 2, false, u"2 个名字含有无法保存的字符，没有收藏"},
-        {3, 0, true, u"已收藏 3 个名字（没有保存）"},
+        {2, 0, false, NameKind::Male, u"已收藏 2 个名字"},
+        {0, 0, false, NameKind::Female, u"已在收藏夹中"},
+        {1, 1, false, NameKind::Female, u"已收藏 1 个名字；1 个名字含有无法保存的字符，无法收藏"},
+        {0, 2, false, NameKind::Male, u"2 个名字含有无法保存的字符，无法收藏"},
+        {3, 0, true, NameKind::Male, u"已收藏 3 个名字（保存失败）"},
+        // Places are not names.
+        {2, 0, false, NameKind::Place, u"已收藏 2 个地名"},
+        {0, 1, true, NameKind::Place, u"1 个地名含有无法保存的字符，无法收藏（保存失败）"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(KeptNote(c.added, c.refused, c.unsaved), c.note) << c.added << ' ' << c.refused;
+        EXPECT_EQ(KeptNote(c.added, c.refused, c.unsaved, c.kind), c.note) << c.added << ' ' << c.refused;
 }
 
 class ExportFile : public ::testing::Test {
@@ -170,7 +182,7 @@ TEST_F(ExportFile, FailureSaysWhereAndLeavesNothing)
     const std::filesystem::path target = folder / "missing" / "a.txt";
     const std::optional<Text> failure = ExportFavouritesFile(kept, {}, target);
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->rfind(u"收藏夹没有导出到 " + files::PathToUtf16(target) + u"：", 0), 0u);
+    EXPECT_EQ(failure->rfind(u"无法导出收藏夹到 " + files::PathToUtf16(target) + u"：", 0), 0u);
     EXPECT_EQ(failure->back(), u'。');
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }

@@ -14,10 +14,14 @@ namespace velmora {
 
 QString ChooseExportPath(QWidget *parent)
 {
-    const QString text = QStringLiteral("文本文件，每行一个名字 (*.txt)");
+    const QString text = QStringLiteral("文本文件，每行一条 (*.txt)");
     const QString csv = QStringLiteral("CSV 表格 (*.csv)");
     QString chosenFilter;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The user's documents, or home where there is no such folder: never
+    // the folder the program happened to start in.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("导出收藏夹"),
                                                 QDir(folder).filePath(QStringLiteral("收藏夹.txt")),
                                                 text + QStringLiteral(";;") + csv, &chosenFilter);

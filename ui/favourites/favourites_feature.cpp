@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolTip>
 
 namespace velmora {
@@ -96,6 +97,7 @@ void FavouritesFeature::attach(OutputBox *box)
         connect(keep, &QAction::triggered, this, [this, box, names] { keepFromBox(box, names); });
         QAction *open = menu->addAction(ToQString(kOpenFavouritesEntry.text));
         open->setObjectName(ObjectName(kOpenFavouritesEntry.name));
+        open->setShortcut(OpenFavouritesKeys());
         open->setStatusTip(ToQString(kOpenFavouritesEntry.statusTip));
         connect(open, &QAction::triggered, this, &FavouritesFeature::showWindow);
     });
@@ -117,7 +119,7 @@ void FavouritesFeature::keepFromBox(OutputBox *box, const QStringList &names)
         return;
     const FavouritesKeeper::Kept kept = m_keeper.add(names, box->kind());
     // A word where the user looks, so that Ctrl+D is seen to have worked.
-    const QString note = ToQString(KeptNote(kept.added, kept.refused, m_keeper.hasUnsavedChanges()));
+    const QString note = ToQString(KeptNote(kept.added, kept.refused, m_keeper.hasUnsavedChanges(), box->kind()));
     const QPoint at = box->viewport()->mapToGlobal(box->cursorRect().bottomLeft());
     QToolTip::showText(at, note, box);
 }
@@ -143,8 +145,24 @@ void FavouritesFeature::tell(const QString &message)
     m_notify(parent, message);
 }
 
+QKeySequence OpenFavouritesKeys()
+{
+    return QKeySequence(ToQString(kOpenFavouritesKeys), QKeySequence::PortableText);
+}
+
 bool FavouritesFeature::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        // 收藏夹 from every window of the program, not only from a list.
+        auto *shown = static_cast<QWidget *>(watched);
+        if (IsProgramWindow(shown) && !shown->findChild<QShortcut *>(QStringLiteral("openFavouritesShortcut"),
+                                                                      Qt::FindDirectChildrenOnly)) {
+            auto *shortcut = new QShortcut(OpenFavouritesKeys(), shown);
+            shortcut->setObjectName(QStringLiteral("openFavouritesShortcut"));
+            connect(shortcut, &QShortcut::activated, this, &FavouritesFeature::showWindow);
+        }
+        return false;
+    }
     if (event->type() != QEvent::Close || !watched->isWidgetType())
         return false;
     auto *closing = static_cast<QWidget *>(watched);

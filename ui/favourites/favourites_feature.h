@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QKeySequence>
 #include <QStringList>
 
 #include <functional>
@@ -15,12 +16,15 @@ namespace velmora {
 
 class OutputBox;
 
+// The keys that open 收藏夹 from any window: Ctrl+Shift+O.
+QKeySequence OpenFavouritesKeys();
+
 // The favourites for a whole program: keeps the names chosen in any output
 // box attached to it, and opens the one 收藏夹 window. An attached box's
-// context menu gains 收藏 (the names it was asked for) and 收藏夹…, and
+// context menu gains 收藏 (the names it was asked for) and 收藏夹..., and
 // Ctrl+D keeps the names at its text cursor. Nothing is read from disk until
 // a name is kept or the window opens. Closing the program's last window
-// while kept names are not saved asks first: 重试, 导出… or 放弃.
+// while kept names are not saved asks first: 重试, 导出... or 放弃.
 class FavouritesFeature : public QObject {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "ui/favourites/favourites_export_file.h"
 #include "ui/favourites/favourites_keeper.h"
+#include "ui/kit/fonts.h"
 #include "ui/kit/text.h"
 #include "window_logic/keeping_names.h"
 
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,8 +159,14 @@ FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction rea
     connect(m_find, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_list.find(CoreText(text));
         m_shown->refilter();
-        if (m_table->currentIndex().row() < 0 && m_shown->rowCount() > 0)
-            m_table->setCurrentIndex(m_shown->index(0, 0));
+        // The first name found is selected: Delete, Ctrl+C and Enter work
+        // on it once the list has the focus.
+        m_table->clearSelection();
+        if (m_shown->rowCount() > 0) {
+            const QModelIndex first = m_shown->index(0, 0);
+            m_table->setCurrentIndex(first);
+            m_table->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
         showState();
     });
     m_table->setModel(m_shown);
@@ -167,6 +175,10 @@ FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction rea
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
+    // The face the lists of names use, so that a name looks as it did there.
+    m_table->setFont(OutputFont());
+    // From the find box, Down or Enter goes on to the names found.
+    m_find->installEventFilter(this);
     m_table->setWordWrap(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
     // Widths from the font, not from the rows: measuring a long list is slow.
@@ -208,7 +220,7 @@ FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction rea
     QAction *removeAction = command(QStringLiteral("删除"), QKeySequence::Delete, &FavouritesWindow::removeSelected);
     QAction *undoAction = command(QStringLiteral("撤销删除"), QKeySequence::Undo, &FavouritesWindow::undoRemoval);
     QAction *copyAction = command(QStringLiteral("复制"), QKeySequence::Copy, &FavouritesWindow::copySelected);
-    command(QStringLiteral("导出…"), QKeySequence::Save, &FavouritesWindow::exportList);
+    command(ToQString(kExportCaption), QKeySequence::Save, &FavouritesWindow::exportList);
     auto *findAction = new QAction(this);
     findAction->setShortcut(QKeySequence::Find);
     connect(findAction, &QAction::triggered, m_find, [this] {
@@ -248,6 +260,18 @@ FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction rea
 }
 
 FavouritesWindow::~FavouritesWindow() = default;
+
+bool FavouritesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_find && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) && m_shown->rowCount() > 0) {
+            m_table->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void FavouritesWindow::showEvent(QShowEvent *event)
 {
@@ -316,7 +340,9 @@ void FavouritesWindow::undoRemoval()
                     break;  // not among the names found
                 m_table->selectionModel()->select(shown,
                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
-                m_table->setCurrentIndex(shown);
+                // Not the view's setCurrentIndex: with Ctrl held for Ctrl+Z
+                // it would take the row out of the selection again.
+                m_table->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::NoUpdate);
                 break;
             }
         }
@@ -341,12 +367,16 @@ void FavouritesWindow::exportList()
 
 bool FavouritesWindow::exportTo(const QString &path)
 {
+    // While a find narrows the list, what is found is what is exported.
+    std::vector<Favourite> rows;
+    for (const std::size_t row : m_list.foundRows())
+        rows.push_back(m_list.rows()[row]);
     QString error;
-    if (!ExportFavouritesFile(m_list.rows(), m_reading, path, &error)) {
+    if (!ExportFavouritesFile(rows, m_reading, path, &error)) {
         emit problem(error);
         return false;
     }
-    m_note = ToQString(ExportedNote(m_list.size(), CoreText(QDir::toNativeSeparators(path))));
+    m_note = ToQString(ExportedNote(rows.size(), m_list.finding(), CoreText(QDir::toNativeSeparators(path))));
     showState();
     return true;
 }

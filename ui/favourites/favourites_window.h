@@ -40,7 +40,8 @@ public:
     void setExportPathChooser(ExportPathChooser chooser) { m_chooseExportPath = std::move(chooser); }
 
     // The export in one of the two forms, by the file's suffix: .csv for
-    // spreadsheets, anything else as names one a line. Written whole through
+    // spreadsheets, anything else as names one a line; of the names found
+    // while a find narrows the list. Written whole through
     // a temporary file, or not at all: false when it could not be, and
     // problem() says why; the status line says when it is done.
     bool exportTo(const QString &path);
@@ -55,6 +56,7 @@ signals:
     void problem(const QString &message);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -2,7 +2,9 @@
 
 #include "ui/kit/fonts.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTextBlock>
 
@@ -98,6 +100,18 @@ void OutputBox::contextMenuEvent(QContextMenuEvent *event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QList<int> lines =
         event->reason() == QContextMenuEvent::Keyboard ? linesAtCursor() : linesAt(event->pos());
+    // 复制 works on the names the entries beside it work on: with nothing
+    // selected, the name the menu is for.
+    if (!textCursor().hasSelection() && !lines.isEmpty()) {
+        for (QAction *action : menu->actions()) {
+            if (action->objectName() != QLatin1String("edit-copy"))
+                continue;
+            action->disconnect();
+            action->setEnabled(true);
+            const QString text = names(lines).join(QLatin1Char('\n'));
+            connect(action, &QAction::triggered, action, [text] { QGuiApplication::clipboard()->setText(text); });
+        }
+    }
     emit contextMenuOpening(menu, names(lines), lines);
     menu->popup(event->globalPos());
 }
