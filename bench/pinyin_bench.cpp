@@ -1,6 +1,7 @@
 // Reading the names of one click: a window lists 101 names at most.
-// items_per_second is names read per second on one core; the reading table's
-// size in the program is printed in the context header.
+// items_per_second is names read per second on one core; the sizes of the
+// character reading table and of the word and name reading tables in the
+// program are printed in the context header.
 #include "core/name_rules.h"
 #include "core/pinyin.h"
 
@@ -69,6 +70,8 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::AddCustomContext("pinyin_table_bytes", std::to_string(velmora::PinyinTableBytes()));
+    benchmark::AddCustomContext("pinyin_word_table_bytes",
+                                std::to_string(velmora::PinyinWordTableBytes()));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

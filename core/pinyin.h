@@ -30,16 +30,25 @@ std::size_t FindSurnameLength(std::u16string_view name);
 // The reading of a person's name: the surname (its first surnameLength
 // characters, or FindSurnameLength when 0) read as a surname, then the given
 // name, as two words each capitalised. A surname part that holds two or more
-// surnames ("刘王") is written with hyphens between them. Characters without
-// a reading stand unchanged; a name without any reading comes back as it is.
+// surnames ("刘王") is written with hyphens between them; a compound surname
+// ("呼延") is one surname. The given name reads as the words it holds (长青
+// Chángqīng), else a character at a time, with the reading names give a
+// character (兴 xīng). Characters without a reading stand unchanged; a name
+// without any reading comes back as it is.
 Text PersonNameReading(std::u16string_view name, std::size_t surnameLength, PinyinStyle style);
 
 // The reading of a place name: the proper name, then the generic part (its
 // last levelLength characters, or the last one when 0), as two words each
-// capitalised: 盛又郡 reads "Shèngyòu Jùn".
+// capitalised: 盛又郡 reads "Shèngyòu Jùn". Each part reads as the words it
+// holds (厦门 Xiàmén), else a character at a time: the proper name with the
+// reading names give a character (兴国 Xīngguó), the generic part with its
+// generic reading (观 Guàn, a Taoist temple).
 Text PlaceNameReading(std::u16string_view name, std::size_t levelLength, PinyinStyle style);
 
 // Bytes of the character reading table in the program.
 std::size_t PinyinTableBytes();
+
+// Bytes of the word and name reading tables in the program.
+std::size_t PinyinWordTableBytes();
 
 }  // namespace velmora

@@ -3,7 +3,8 @@
 #include <span>
 #include <string_view>
 
-// Surnames that are read otherwise than their characters' common readings.
+// Surnames as they are read: those read otherwise than their characters'
+// common readings, and the compound surnames.
 namespace velmora {
 
 // A surname of one or two characters and the syllable of each, lower case
@@ -14,11 +15,14 @@ struct SurnameSyllables {
     std::u16string_view second;
 };
 
-// Every pool surname whose surname reading differs from the common reading
-// of its characters.
+// Every one-character surname whose surname reading differs from the common
+// reading of its character, the compound surnames of the pool read otherwise
+// than their characters, and the compound surnames outside the pool that a
+// writer is likely to type, each with its syllables.
 std::span<const SurnameSyllables> SurnameReadings();
 
-// The entry for surname, or nullptr when it reads as its characters do.
+// The entry for surname, or nullptr when it is neither a compound surname of
+// the table nor a surname read otherwise than its character.
 const SurnameSyllables *FindSurnameReading(std::u16string_view surname);
 
 }  // namespace velmora

@@ -3,18 +3,19 @@
 names take where reading their characters one by one, each with its common
 reading, would be wrong.
 
-It holds two tables:
+It holds:
 - kNameReadings: characters that names read otherwise than their common
   reading (兴 xīng, not xìng), from NAME_READINGS below, each with its source;
-- kWord*: two- and three-character words whose reading differs from the one
-  their characters give (each character's name reading where it has one, else
-  its common reading): 厦门 xià mén, 重庆 chóng qìng, 长子 zhǎng zǐ. They come
-  from the phrase dictionary of the npm package pinyin 4.0.0 (MIT licence),
-  corrected and completed by PLACE_WORDS below. Words with a neutral tone
-  (colloquial words, never names) and the two words the dictionary gives two
-  readings are left out; the tone changes of 一 and 不 before another syllable
-  (bú shì) are not written: GB/T 16159-2012 marks the tone of the character,
-  not the changed one.
+- k*CharacterWords: two- and three-character words whose reading differs from
+  the one their characters give (each character's name reading where it has
+  one, else its common reading): 厦门 xià mén, 重庆 chóng qìng, 长子 zhǎng zǐ,
+  each marked whether a given name may read so (NAME_READINGS says which
+  readings names give a character). They come from the phrase dictionary of
+  the npm package pinyin 4.0.0 (MIT licence), corrected and completed by
+  PLACE_WORDS below. Words with a neutral tone (colloquial words, never names)
+  and the two words the dictionary gives two readings are left out; the tone
+  changes of 一 and 不 before another syllable (bú shì) are not written:
+  GB/T 16159-2012 marks the tone of the character, not the changed one.
 
 The common readings are those of core/pinyin_table.inc, computed from Unihan
 as scripts/generate-pinyin-table.py does.
@@ -50,22 +51,34 @@ PACKAGE_INTEGRITY = ("sha512-vHpV5K+vpp6XUUpZNGRDuHoN+1xcmieM3EWlH4QjSX2kkpG/gVO
 PACKAGE_FILE = "package/lib/cjs/pinyin.js"
 EXIT_SKIPPED = 77
 
-# Characters that given names and the proper part of place names read
-# otherwise than their common (first Unihan) reading. Checked against every
-# polyphonic character of the given-name pools; those not here read in names
-# as they commonly do (乐 lè as in 乐乐, 行 xíng as in 行健, 和 hé, 重 and 朝
-# left to the words, since names take both of their readings: 重阳 Chóngyáng
-# but 重义 zhòngyì, 朝阳 Cháoyáng the district but 朝霞 zhāoxiá).
+# The readings names give the polyphonic characters of the given-name pools
+# (and 长, often typed), the first for the character alone. Each is the
+# reading of the sense a name takes, as 《现代汉语词典》 (第7版) gives it; a
+# word in a given name may give such a character only a reading listed here,
+# so 生发 stays Shēngfā (not the hair's fà) and 行家 Xíngjiā. Place names are
+# not held to these: 乐清 is Yuèqīng, 丽水 Líshuǐ.
 NAME_READINGS = {
-    # 《现代汉语词典》 xīng: 兴盛, 兴旺 — the wish names carry; the place names
-    # of 《中华人民共和国行政区划简册》 read it so (兴国 Xingguo, 兴安 Xing'an,
-    # 兴化 Xinghua, 绍兴 Shaoxing). xìng (兴趣, 高兴) is a mood, not a name; the
-    # words that have it stay in the word table.
-    "兴": "xīng",
-    # 《现代汉语词典》 cháng: 长久, 长寿, 长青 — the sense of names; place names
-    # read it so (长沙 Changsha, 长春 Changchun, 长安 Chang'an, 长治 Changzhi).
-    # zhǎng words (长子 the county Zhangzi) stay in the word table.
-    "长": "cháng",
+    # Names read these otherwise than their common (first Unihan) reading:
+    "兴": ("xīng",),  # xīng 兴盛, 兴旺, the wish names carry; the place names of
+                      # 《中华人民共和国行政区划简册》 too (兴国 Xingguo, 兴安 Xing'an,
+                      # 绍兴 Shaoxing). xìng (兴趣, 高兴) is a mood, not a name.
+    "长": ("cháng",),  # cháng 长久, 长寿, 长青; place names too (长沙 Changsha,
+                       # 长春 Changchun); zhǎng (长子, the county) is left to words.
+    # Names take both readings:
+    "冠": ("guān", "guàn"),  # guān 冠冕 (乔冠华 Qiáo Guānhuá), guàn 冠军 as a name
+    "媛": ("yuàn", "yuán"),  # yuàn 美女 (名媛), yuán 婵媛
+    # Names read these as they commonly are; the other readings are senses no
+    # name is built on (强 qiǎng 勉强, 发 fà 头发, 行 háng 行列, 乐 yuè 音乐, ...):
+    "强": ("qiáng",), "广": ("guǎng",), "宁": ("níng",), "胜": ("shèng",), "发": ("fā",),
+    "中": ("zhōng",), "有": ("yǒu",), "和": ("hé",), "会": ("huì",), "思": ("sī",),
+    "乐": ("lè",), "奇": ("qí",), "伯": ("bó",), "若": ("ruò",), "家": ("jiā",),
+    "行": ("xíng",), "盛": ("shèng",), "采": ("cǎi",), "从": ("cóng",), "谷": ("gǔ",),
+    "绿": ("lǜ",), "南": ("nán",), "寻": ("xún",), "雅": ("yǎ",), "雨": ("yǔ",),
+    "语": ("yǔ",), "荷": ("hé",), "蓝": ("lán",), "露": ("lù",), "烟": ("yān",),
+    "筠": ("yún",), "旋": ("xuán",), "柏": ("bǎi",), "华": ("huá",), "娜": ("nà",),
+    "红": ("hóng",), "燕": ("yàn",), "叶": ("yè",), "茜": ("qiàn",), "莎": ("shā",),
+    "育": ("yù",), "菲": ("fēi",), "可": ("kě",), "丽": ("lì",), "纪": ("jì",),
+    "唯": ("wéi",),
 }
 
 # Place names the dictionary lacks or reads as a common word, each as
@@ -155,9 +168,17 @@ def is_toned(syllable, toned):
     return bool(toned.search(syllable))
 
 
+def name_reading(c, common):
+    return NAME_READINGS[c][0] if c in NAME_READINGS else common[c]
+
+
+def in_given_names(word, syllables):
+    return all(s in NAME_READINGS.get(c, (s,)) for c, s in zip(word, syllables))
+
+
 def words(dictionary, common, toned):
     def base(c):
-        return NAME_READINGS.get(c, common.get(c))
+        return name_reading(c, common)
 
     chosen = {}
     for word, readings in dictionary.items():
@@ -191,21 +212,15 @@ def wrapped(values, per_line=16):
             for i in range(0, len(values), per_line)]
 
 
-def render(word_readings):
-    ordered = sorted(word_readings)  # all in the BMP: code point order is UTF-16 order
-    syllables = sorted({s for w in ordered for s in word_readings[w]})
+def render(word_readings, common):
+    syllables = sorted({s for w in word_readings for s in word_readings[w]})
     number = {s: i for i, s in enumerate(syllables)}
     syllable_starts, pos = [], 0
     for s in syllables:
         syllable_starts.append(pos)
         pos += len(s)
     syllable_starts.append(pos)
-    word_starts, pos = [], 0
-    for w in ordered:
-        word_starts.append(pos)
-        pos += len(w)
-    word_starts.append(pos)
-    assert pos <= 0xFFFF and syllable_starts[-1] <= 0xFFFF
+    assert pos <= 0xFFFF
 
     out = []
     out.append("// Generated by scripts/generate-pinyin-words.py from the phrase dictionary of")
@@ -215,21 +230,9 @@ def render(word_readings):
     out.append("// Characters that given names and the proper part of place names read")
     out.append("// otherwise than their common reading; the script gives the source of each.")
     out.append("constexpr NameReading kNameReadings[] = {")
-    for c, s in sorted(NAME_READINGS.items()):
-        out.append(f"    {{u'{c}', {cpp_u16_literal(s)}}},")
-    out.append("};")
-    out.append("")
-    out.append(f"constexpr std::size_t kWordCount = {len(ordered)};")
-    out.append("")
-    out.append("// Every word, back to back, in the order of their UTF-16 code units; word i")
-    out.append("// is [kWordStart[i], kWordStart[i + 1]).")
-    out.append("constexpr char16_t kWordText[] =")
-    for i in range(0, len(ordered), 40):
-        out.append("    " + cpp_u16_literal("".join(ordered[i:i + 40])))
-    out.append("    ;")
-    out.append("")
-    out.append(f"constexpr std::uint16_t kWordStart[{len(word_starts)}] = {{")
-    out.extend(wrapped(word_starts))
+    for c in sorted(NAME_READINGS):
+        if name_reading(c, common) != common[c]:
+            out.append(f"    {{u'{c}', {cpp_u16_literal(name_reading(c, common))}}},")
     out.append("};")
     out.append("")
     out.append("// The syllables of the words; syllable n is")
@@ -249,11 +252,48 @@ def render(word_readings):
     out.append(f"constexpr std::uint16_t kWordSyllableStart[{len(syllable_starts)}] = {{")
     out.extend(wrapped(syllable_starts))
     out.append("};")
-    out.append("")
-    out.append("// The syllable of each character of kWordText.")
-    out.append(f"constexpr std::uint16_t kWordSyllableOf[{word_starts[-1]}] = {{")
-    out.extend(wrapped([number[s] for w in ordered for s in word_readings[w]]))
-    out.append("};")
+    first, last = 0x4E00, 0x9FFF
+    for position, name, what in ((0, "kWordFirsts", "begins with"),
+                                 (1, "kWordSeconds", "has as its second character")):
+        bits = [0] * ((last - first + 64) // 64)
+        for w in word_readings:
+            i = ord(w[position]) - first
+            assert 0 <= i <= last - first
+            bits[i // 64] |= 1 << (i % 64)
+        out.append("")
+        out.append(f"// Bit i of {name}[i / 64] (i from U+4E00) is set when a word {what}")
+        out.append("// that character: most pairs of characters fail one of the two, and need no search.")
+        out.append(f"constexpr std::uint64_t {name}[{len(bits)}] = {{")
+        out.extend(wrapped([f"0x{v:016X}" for v in bits], per_line=4))
+        out.append("};")
+    for length, name, key_type, digits in ((2, "Two", "std::uint32_t", 8),
+                                            (3, "Three", "std::uint64_t", 12)):
+        ordered = sorted(w for w in word_readings if len(w) == length)
+        out.append("")
+        out.append(f"// The {name.lower()}-character words, each as its UTF-16 code units one after")
+        out.append("// the other in one number, ascending; the comment names the words of a line.")
+        out.append(f"constexpr {key_type} k{name}CharacterWords[{len(ordered)}] = {{")
+        per_line = 6 if length == 2 else 4
+        for i in range(0, len(ordered), per_line):
+            chunk = ordered[i:i + per_line]
+            keys = ", ".join("0x" + "".join(f"{ord(c):04X}" for c in w) for w in chunk)
+            assert len(keys.split(", ")[0]) == digits + 2
+            out.append(f"    {keys},  // {' '.join(chunk)}")
+        out.append("};")
+        out.append("")
+        out.append(f"// The syllables of k{name}CharacterWords[i] are")
+        out.append(f"// k{name}CharacterSyllables[{length} * i] .. [{length} * i + {length - 1}].")
+        out.append(f"constexpr std::uint16_t k{name}CharacterSyllables[{length * len(ordered)}] = {{")
+        out.extend(wrapped([number[s] for w in ordered for s in word_readings[w]],
+                           per_line=length * 6))
+        out.append("};")
+        out.append("")
+        out.append(f"// Whether k{name}CharacterWords[i] reads so in a given name too: 0 where it")
+        out.append("// gives a character a reading that names do not.")
+        out.append(f"constexpr bool k{name}CharacterWordInGivenNames[{len(ordered)}] = {{")
+        out.extend(wrapped([int(in_given_names(w, word_readings[w])) for w in ordered],
+                           per_line=24))
+        out.append("};")
     return "\n".join(out) + "\n"
 
 
@@ -275,7 +315,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         tarball = args.package or fetch_package(Path(folder))
         source = read_package(tarball)
-    text = render(words(phrases(source), common, table.TONED))
+    text = render(words(phrases(source), common, table.TONED), common)
 
     if args.check:
         if args.check.read_text(encoding="utf-8") != text:

@@ -88,17 +88,79 @@ TEST(CharacterReading, TableIsCompact)
 struct SurnameCase {
     std::u16string_view surname;
     std::u16string_view marks;
+    const char *source;
 };
 
-// Every pool surname read otherwise as a surname than as its characters.
-const std::vector<SurnameCase> kDifferentSurnames = {
-    {u"华", u"Huà"},  {u"任", u"Rén"},   {u"罗", u"Luó"},   {u"乐", u"Yuè"},   {u"卜", u"Bǔ"},
-    {u"纪", u"Jǐ"},   {u"缪", u"Miào"},  {u"干", u"Gān"},   {u"解", u"Xiè"},   {u"单", u"Shàn"},
-    {u"隗", u"Wěi"},  {u"宓", u"Fú"},    {u"宁", u"Nìng"},  {u"仇", u"Qiú"},   {u"卓", u"Zhuó"},
-    {u"翟", u"Zhái"}, {u"燕", u"Yān"},   {u"都", u"Dū"},    {u"蔚", u"Yù"},    {u"阚", u"Kàn"},
-    {u"那", u"Nā"},   {u"曾", u"Zēng"},  {u"乜", u"Niè"},   {u"葛", u"Gě"},    {u"查", u"Zhā"},
-    {u"万俟", u"Mòqí"}, {u"诸葛", u"Zhūgě"}, {u"尉迟", u"Yùchí"}, {u"澹台", u"Tántái"},
-    {u"单于", u"Chányú"}, {u"令狐", u"Línghú"}, {u"乐正", u"Yuèzhèng"},
+std::ostream &operator<<(std::ostream &os, const SurnameCase &c)
+{
+    return os << Utf8(c.surname);
+}
+
+// Surnames as the references read them. 现汉: 《现代汉语词典》 (第7版); 规范:
+// 《通用规范汉字字典》 (2013); 百家姓: the compound surnames of its text.
+const std::vector<SurnameCase> kSurnameCases = {
+    // The pool's single surnames that read otherwise than their characters.
+    {u"华", u"Huà", "现汉 Huà 姓"},
+    {u"任", u"Rén", "现汉 Rén 姓"},
+    {u"罗", u"Luó", "现汉 luó 姓"},
+    {u"乐", u"Yuè", "现汉 Yuè 姓"},
+    {u"卜", u"Bǔ", "现汉 bǔ 姓"},
+    {u"纪", u"Jǐ", "现汉 Jǐ 姓"},
+    {u"缪", u"Miào", "现汉 Miào 姓"},
+    {u"干", u"Gān", "现汉 gān 姓"},
+    {u"解", u"Xiè", "现汉 Xiè 姓"},
+    {u"单", u"Shàn", "现汉 Shàn 姓"},
+    {u"隗", u"Wěi", "规范 wěi 姓"},
+    {u"宓", u"Fú", "规范 fú 姓"},
+    {u"宁", u"Nìng", "现汉 nìng 姓"},
+    {u"仇", u"Qiú", "现汉 Qiú 姓"},
+    {u"卓", u"Zhuó", "现汉 zhuó 姓"},
+    {u"翟", u"Zhái", "现汉 Zhái 姓"},
+    {u"燕", u"Yān", "现汉 Yān 姓"},
+    {u"都", u"Dū", "现汉 dū 姓"},
+    {u"蔚", u"Yù", "现汉 Yù 姓"},
+    {u"阚", u"Kàn", "现汉 Kàn 姓"},
+    {u"那", u"Nā", "现汉 Nā 姓"},
+    {u"曾", u"Zēng", "现汉 Zēng 姓"},
+    {u"乜", u"Niè", "现汉 Niè 姓"},
+    {u"葛", u"Gě", "现汉 Gě 姓"},
+    {u"查", u"Zhā", "现汉 Zhā 姓"},
+    {u"相", u"Xiàng", "现汉 xiàng 姓"},
+    {u"盖", u"Gě", "现汉 Gě 姓; 百家姓 盖益桓公"},
+    {u"逯", u"Lù", "现汉 Lù 姓; 百家姓 游竺权逯"},
+    // Typed single surnames outside the pool.
+    {u"朴", u"Piáo", "现汉 Piáo 姓"},
+    {u"区", u"Ōu", "现汉 Ōu 姓"},
+    {u"覃", u"Qín", "现汉 Qín 姓"},
+    {u"召", u"Shào", "现汉 Shào 姓"},
+    {u"繁", u"Pó", "现汉 Pó 姓"},
+    {u"员", u"Yùn", "现汉 Yùn 姓"},
+    {u"句", u"Gōu", "现汉 Gōu 姓"},
+    {u"过", u"Guō", "现汉 Guō 姓"},
+    {u"折", u"Shé", "现汉 Shé 姓"},
+    {u"种", u"Chóng", "现汉 Chóng 姓"},
+    {u"长", u"Cháng", "现汉 cháng 姓"},
+    {u"肖", u"Xiāo", "现汉 Xiāo 姓"},
+    // Compound surnames of the pool that read otherwise than their characters.
+    {u"万俟", u"Mòqí", "现汉 Mòqí 复姓"},
+    {u"诸葛", u"Zhūgě", "现汉 Zhūgě 复姓"},
+    {u"尉迟", u"Yùchí", "现汉 Yùchí 复姓"},
+    {u"澹台", u"Tántái", "现汉 Tántái 复姓"},
+    {u"单于", u"Chányú", "现汉 Chányú 复姓"},
+    {u"令狐", u"Línghú", "现汉 Línghú 复姓"},
+    {u"乐正", u"Yuèzhèng", "现汉 乐 Yuè 姓"},
+    // Typed compound surnames outside the pool: one word (GB/T 28039-2011 5.1).
+    {u"呼延", u"Hūyán", "百家姓 呼延归海"},
+    {u"西门", u"Xīmén", "百家姓 东门西门"},
+    {u"南宫", u"Nángōng", "百家姓 伯赏南宫"},
+    {u"钟离", u"Zhōnglí", "百家姓 钟离宇文"},
+    {u"独孤", u"Dúgū", "独孤信, 周书"},
+    {u"东郭", u"Dōngguō", "百家姓 东郭南门"},
+    {u"百里", u"Bǎilǐ", "百家姓 段干百里"},
+    {u"左丘", u"Zuǒqiū", "百家姓 梁丘左丘"},
+    {u"闾丘", u"Lǘqiū", "百家姓 闾丘司徒"},
+    {u"拓跋", u"Tuòbá", "现汉 拓 tuò 拓跋 复姓"},
+    {u"第五", u"Dìwǔ", "百家姓 第五言福"},
 };
 
 class SurnameReadingCases : public ::testing::TestWithParam<SurnameCase> {};
@@ -106,44 +168,57 @@ class SurnameReadingCases : public ::testing::TestWithParam<SurnameCase> {};
 TEST_P(SurnameReadingCases, SurnameAloneReadsAsSurname)
 {
     const SurnameCase &c = GetParam();
-    EXPECT_EQ(Utf8(PersonNameReading(c.surname, 0, PinyinStyle::Marks)), Utf8(c.marks));
+    EXPECT_EQ(Utf8(PersonNameReading(c.surname, 0, PinyinStyle::Marks)), Utf8(c.marks))
+        << c.source;
     EXPECT_EQ(Utf8(PersonNameReading(c.surname, c.surname.size(), PinyinStyle::Marks)),
-              Utf8(c.marks));
+              Utf8(c.marks))
+        << c.source;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pools, SurnameReadingCases, ::testing::ValuesIn(kDifferentSurnames));
+INSTANTIATE_TEST_SUITE_P(References, SurnameReadingCases, ::testing::ValuesIn(kSurnameCases));
 
-std::u16string CommonReading(std::u16string_view text)
+// The pool surnames that the dictionaries read otherwise than their
+// characters' common readings (the cases above); every other pool surname
+// reads as its characters do.
+constexpr std::u16string_view kPoolSinglesReadOtherwise =
+    u"华任罗乐卜纪缪干解单隗宓宁仇卓翟燕都蔚阚那曾乜葛查相盖";
+constexpr std::u16string_view kPoolCompoundsReadOtherwise = u"万俟诸葛尉迟澹台单于令狐乐正";
+
+TEST(SurnameReadings, PoolSurnamesReadOtherwiseExactlyWhereTheDictionariesSay)
 {
-    std::u16string out;
-    for (const char16_t c : text)
-        out += CharacterReading(c);
-    return out;
-}
-
-TEST(SurnameReadings, HoldExactlyThePoolSurnamesThatReadOtherwise)
-{
-    std::set<std::u16string> expected;
-    for (const SurnameCase &c : kDifferentSurnames)
-        expected.insert(std::u16string(c.surname));
-
-    std::set<std::u16string> pool;
-    for (const char16_t c : pools::kSingleSurnames)
-        pool.insert(std::u16string(1, c));
-    for (std::size_t i = 0; i + 1 < pools::kCompoundSurnames.size(); i += 2)
-        pool.insert(std::u16string(pools::kCompoundSurnames.substr(i, 2)));
-
-    std::set<std::u16string> table;
-    for (const SurnameSyllables &entry : SurnameReadings()) {
-        const std::u16string surname(entry.surname);
-        table.insert(surname);
-        EXPECT_TRUE(pool.count(surname)) << Utf8(surname) << " is no pool surname";
-        EXPECT_NE(Utf8(std::u16string(entry.first) + std::u16string(entry.second)),
-                  Utf8(CommonReading(surname)))
-            << Utf8(surname) << " reads as its characters do";
-        EXPECT_EQ(entry.second.empty(), surname.size() == 1) << Utf8(surname);
+    for (const char16_t c : pools::kSingleSurnames) {
+        const std::u16string surname(1, c);
+        EXPECT_EQ(FindSurnameReading(surname) != nullptr,
+                  kPoolSinglesReadOtherwise.find(c) != std::u16string_view::npos)
+            << Utf8(surname);
     }
-    EXPECT_EQ(table, expected);
+    for (std::size_t i = 0; i + 1 < pools::kCompoundSurnames.size(); i += 2) {
+        const std::u16string_view surname = pools::kCompoundSurnames.substr(i, 2);
+        bool listed = false;
+        for (std::size_t j = 0; j + 1 < kPoolCompoundsReadOtherwise.size(); j += 2)
+            listed = listed || kPoolCompoundsReadOtherwise.substr(j, 2) == surname;
+        EXPECT_EQ(FindSurnameReading(surname) != nullptr, listed) << Utf8(surname);
+    }
+}
+
+TEST(SurnameReadings, EachEntryIsOneSurnameWithASyllableForEachCharacter)
+{
+    std::set<std::u16string_view> seen;
+    for (const SurnameSyllables &entry : SurnameReadings()) {
+        const std::string surname = Utf8(entry.surname);
+        EXPECT_TRUE(seen.insert(entry.surname).second) << surname << " stands twice";
+        ASSERT_TRUE(entry.surname.size() == 1 || entry.surname.size() == 2) << surname;
+        EXPECT_FALSE(entry.first.empty()) << surname;
+        EXPECT_EQ(entry.second.empty(), entry.surname.size() == 1) << surname;
+        EXPECT_EQ(FindSurnameReading(entry.surname), &entry) << surname;
+        // A single surname is listed only for a reading of its own.
+        if (entry.surname.size() == 1) {
+            EXPECT_NE(Utf8(entry.first), Utf8(CharacterReading(entry.surname[0]))) << surname;
+        }
+    }
+    EXPECT_EQ(FindSurnameReading(u"王"), nullptr);
+    EXPECT_EQ(FindSurnameReading(u""), nullptr);
+    EXPECT_EQ(FindSurnameReading(u"西门庆"), nullptr);
 }
 
 // --- Romanisation -------------------------------------------------------
@@ -211,7 +286,50 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"NoReadingAtAll", u"Tom Lee", 0, u"Tom Lee", u"Tom Lee"},
         ReadingCase{"OutsideTheBlock", u"张\U00020000", 0, u"Zhāng \U00020000",
                     u"Zhang \U00020000"},
-        ReadingCase{"Empty", u"", 0, u"", u""}),
+        ReadingCase{"Empty", u"", 0, u"", u""},
+
+        // Given names: 兴 reads xīng in names (现汉 xīng 兴盛, 兴旺).
+        ReadingCase{"XingInGivenName", u"王兴华", 0, u"Wáng Xīnghuá", u"Wang Xinghua"},
+        ReadingCase{"XingAlone", u"李兴", 1, u"Lǐ Xīng", u"Li Xing"},
+        // Given names read as words (现汉: 长青 chángqīng, 重阳 Chóngyáng, 冠军 guànjūn).
+        ReadingCase{"GivenNameWord", u"张长青", 0, u"Zhāng Chángqīng", u"Zhang Changqing"},
+        ReadingCase{"GivenNameWordTyped", u"王重阳", 1, u"Wáng Chóngyáng", u"Wang Chongyang"},
+        ReadingCase{"GivenNameWordInLonger", u"李冠军明", 1, u"Lǐ Guànjūnmíng",
+                    u"Li Guanjunming"},
+        // A word does not give a name's character a reading names never use:
+        // 发 fā 发达 not fà 头发, 行 xíng not háng, 乐 lè not yuè (现汉); 乐清 is
+        // Yuèqīng only as the place (行政区划简册 乐清市 Yueqing).
+        ReadingCase{"NoHairInNames", u"段生发", 0, u"Duàn Shēngfā", u"Duan Shengfa"},
+        ReadingCase{"NoTradeInNames", u"欧阳行家", 2, u"Ōuyáng Xíngjiā", u"Ouyang Xingjia"},
+        ReadingCase{"PlaceWordNotInName", u"许乐清", 0, u"Xǔ Lèqīng", u"Xu Leqing"},
+        // Typed single surnames outside the pool (现汉 姓 entries).
+        ReadingCase{"PiaoFound", u"朴志明", 0, u"Piáo Zhìmíng", u"Piao Zhiming"},
+        ReadingCase{"PiaoTyped", u"朴志明", 1, u"Piáo Zhìmíng", u"Piao Zhiming"},
+        ReadingCase{"OuFound", u"区明", 0, u"Ōu Míng", u"Ou Ming"},
+        ReadingCase{"QinTyped", u"覃明", 1, u"Qín Míng", u"Qin Ming"},
+        ReadingCase{"ShaoFound", u"召明", 0, u"Shào Míng", u"Shao Ming"},
+        ReadingCase{"GeReplacesHe", u"盖明", 0, u"Gě Míng", u"Ge Ming"},
+        ReadingCase{"LuReplacesDai", u"逯明", 1, u"Lù Míng", u"Lu Ming"},
+        ReadingCase{"ChangSurnameXingGiven", u"长兴", 0, u"Cháng Xīng", u"Chang Xing"},
+        // Typed compound surnames outside the pool: one word (GB/T 28039-2011 5.1).
+        ReadingCase{"HuyanFound", u"呼延庆", 0, u"Hūyán Qìng", u"Huyan Qing"},
+        ReadingCase{"HuyanTyped", u"呼延庆", 2, u"Hūyán Qìng", u"Huyan Qing"},
+        ReadingCase{"XimenFound", u"西门庆", 0, u"Xīmén Qìng", u"Ximen Qing"},
+        ReadingCase{"XimenTyped", u"西门庆", 2, u"Xīmén Qìng", u"Ximen Qing"},
+        ReadingCase{"NangongTyped", u"南宫明", 2, u"Nángōng Míng", u"Nangong Ming"},
+        ReadingCase{"ZhongliTyped", u"钟离春", 2, u"Zhōnglí Chūn", u"Zhongli Chun"},
+        ReadingCase{"DuguFound", u"独孤信", 0, u"Dúgū Xìn", u"Dugu Xin"},
+        ReadingCase{"DongguoTyped", u"东郭明", 2, u"Dōngguō Míng", u"Dongguo Ming"},
+        ReadingCase{"BailiFound", u"百里奚", 0, u"Bǎilǐ Xī", u"Baili Xi"},
+        ReadingCase{"ZuoqiuFound", u"左丘明", 0, u"Zuǒqiū Míng", u"Zuoqiu Ming"},
+        ReadingCase{"LvqiuTyped", u"闾丘明", 2, u"Lǘqiū Míng", u"Lyuqiu Ming"},
+        ReadingCase{"TuobaFound", u"拓跋宏", 0, u"Tuòbá Hóng", u"Tuoba Hong"},
+        ReadingCase{"DiwuTyped", u"第五伦", 2, u"Dìwǔ Lún", u"Diwu Lun"},
+        ReadingCase{"CompoundThenSingle", u"呼延陈明", 3, u"Hūyán-Chén Míng",
+                    u"Huyan-Chen Ming"},
+        ReadingCase{"TwoSinglesStayDouble", u"陈林明", 2, u"Chén-Lín Míng", u"Chen-Lin Ming"},
+        ReadingCase{"TypedSurnameOfSurnameReadings", u"区覃明", 2, u"Ōu-Qín Míng",
+                    u"Ou-Qin Ming"}),
     Tag);
 
 class PlaceNameCases : public ::testing::TestWithParam<ReadingCase> {};
@@ -238,7 +356,33 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"LevelOnly", u"郡", 0, u"Jùn", u"Jun"},
         ReadingCase{"LevelBeyondName", u"湖", 3, u"Hú", u"Hu"},
         ReadingCase{"NoReadingAtAll", u"Paris", 0, u"Paris", u"Paris"},
-        ReadingCase{"Empty", u"", 0, u"", u""}),
+        ReadingCase{"Empty", u"", 0, u"", u""},
+
+        // 兴 reads xīng in place names (行政区划简册: 兴国县 Xingguo, 兴安盟 Xing'an).
+        ReadingCase{"Xingguo", u"兴国县", 0, u"Xīngguó Xiàn", u"Xingguo Xian"},
+        ReadingCase{"Xingan", u"兴安盟", 1, u"Xīng'ān Méng", u"Xing'an Meng"},
+        ReadingCase{"Xinghua", u"兴华镇", 0, u"Xīnghuá Zhèn", u"Xinghua Zhen"},
+        // Stems read as words (行政区划简册: Changsha, Chongqing, Xiamen; 长安 Cháng'ān).
+        ReadingCase{"Changsha", u"长沙市", 0, u"Chángshā Shì", u"Changsha Shi"},
+        ReadingCase{"Changan", u"长安县", 1, u"Cháng'ān Xiàn", u"Chang'an Xian"},
+        ReadingCase{"Chongqing", u"重庆市", 0, u"Chóngqìng Shì", u"Chongqing Shi"},
+        ReadingCase{"Xiamen", u"厦门市", 1, u"Xiàmén Shì", u"Xiamen Shi"},
+        // 行政区划简册: 长子县 Zhangzi, 六安市 Lu'an, 民乐县 Minle, 乐清市 Yueqing.
+        ReadingCase{"WordBeforeNameReading", u"长子县", 0, u"Zhǎngzǐ Xiàn", u"Zhangzi Xian"},
+        ReadingCase{"PlaceWordAdded", u"六安市", 0, u"Lù'ān Shì", u"Lu'an Shi"},
+        ReadingCase{"PlaceWordCorrected", u"民乐县", 0, u"Mínlè Xiàn", u"Minle Xian"},
+        ReadingCase{"PlaceReadingOfNameCharacter", u"乐清市", 0, u"Yuèqīng Shì",
+                    u"Yueqing Shi"},
+        // Typed levels and longer stems read as words too (现汉 道观 dàoguàn;
+        // 行政区划简册 都江堰市 Dujiangyan).
+        ReadingCase{"WordInTypedLevel", u"白云道观", 2, u"Báiyún Dàoguàn", u"Baiyun Daoguan"},
+        ReadingCase{"ThreeCharacterWord", u"都江堰市", 0, u"Dūjiāngyàn Shì", u"Dujiangyan Shi"},
+        // 观 as a generic part is a Taoist temple, guàn (现汉 guàn 道教的庙宇, 白云观);
+        // in the proper name it keeps guān (观山湖区 Guanshanhu, 行政区划简册).
+        ReadingCase{"TempleGeneric", u"白云观", 0, u"Báiyún Guàn", u"Baiyun Guan"},
+        ReadingCase{"TempleGenericTyped", u"白云观", 1, u"Báiyún Guàn", u"Baiyun Guan"},
+        ReadingCase{"TempleAlone", u"观", 0, u"Guàn", u"Guan"},
+        ReadingCase{"GuanInStem", u"观山湖区", 0, u"Guānshānhú Qū", u"Guanshanhu Qu"}),
     Tag);
 
 TEST(PinyinStyleNamed, TakesTheTwoNamesOnly)

@@ -31,7 +31,9 @@ protected:
 
 // The checksums were taken from the designed text of each pool, not from
 // the program's, so they pin every character of every pool, and the order of
-// the two characters of every compound surname.
+// the two characters of every compound surname. The single surnames are the
+// designed text with its two slips mended as the 百家姓 has them ("游竺权逯，
+// 盖益桓公": 逯 for 逮, 盖 for 盍).
 TEST_F(PoolsTest, EachPoolIsAsDesignedWhole)
 {
     EXPECT_EQ(p.placeSuffixes.size(), 46u);
@@ -41,7 +43,7 @@ TEST_F(PoolsTest, EachPoolIsAsDesignedWhole)
     EXPECT_EQ(p.femaleChars.size(), 329u);
 
     EXPECT_EQ(Checksum(p.placeSuffixes), 0x47efe2300e1173fcULL);
-    EXPECT_EQ(Checksum(p.singleSurnames), 0x115397663a563532ULL);
+    EXPECT_EQ(Checksum(p.singleSurnames), 0x98254dd66241f70eULL);
     EXPECT_EQ(Checksum(p.compoundSurnames), 0x70296cbe4836e02aULL);
     EXPECT_EQ(Checksum(p.maleChars), 0x08cd21669fe4d884ULL);
     EXPECT_EQ(Checksum(p.femaleChars), 0x0634d8ce893a8e63ULL);
@@ -52,6 +54,8 @@ TEST_F(PoolsTest, KnownPositions)
     EXPECT_EQ(p.placeSuffixes.substr(2, 1), u"府");
     EXPECT_EQ(p.placeSuffixes.substr(10, 1), u"府");
     EXPECT_EQ(p.singleSurnames.substr(0, 1), u"赵");
+    EXPECT_EQ(p.singleSurnames.substr(399, 1), u"逯");  // 百家姓 "游竺权逯，盖益桓公"
+    EXPECT_EQ(p.singleSurnames.substr(400, 1), u"盖");
     EXPECT_EQ(p.singleSurnames.substr(403, 1), u"公");
     EXPECT_EQ(p.compoundSurnames.substr(0, 2), u"万俟");
     EXPECT_EQ(p.compoundSurnames.substr(78, 2), u"乐正");
