@@ -6,7 +6,9 @@
 #    /usr/bin/time -v;
 #  - the whole-process time of a run of 101 names against /bin/true, run
 #    alternately so that drift in the machine's speed hits both alike, as the
-#    ratio of the medians (goal: at most 1.5).
+#    ratio of the medians (goal: at most 1.5);
+#  - every one of the 10,190,537 male names with --unique, to /dev/null
+#    (goal: under 10 s), and how soon the first block reaches a reader.
 # Exits non-zero when a run fails; a missed goal is printed, not an error,
 # since a busy machine can miss it.
 #
@@ -83,3 +85,25 @@ median_true=$(median "${true_us[@]}")
 ratio=$(awk -v a="$median_cli" -v b="$median_true" 'BEGIN {printf "%.2f", a / b}')
 echo "   median of $rounds runs each: velmora-cli male $median_cli us, /bin/true $median_true us, ratio $ratio"
 goal "at most 1.5 times /bin/true" "$(awk -v r="$ratio" 'BEGIN {print (r <= 1.5) ? 1 : 0}')"
+
+echo "== Every male name once: --unique -n 10190537, to /dev/null"
+all_male=10190537
+best_us=0
+for run in 1 2 3; do
+    now_us; start=$us
+    /usr/bin/time -f '%U %S %M' -o "$report" "$cli" male --unique -n "$all_male" --seed "$run" >/dev/null
+    now_us; end=$us
+    read -r user sys peak <"$report"
+    echo "   run $run: $(awk -v t=$((end - start)) 'BEGIN {printf "%.2f", t / 1e6}') s" \
+        "($(awk -v u="$user" -v s="$sys" 'BEGIN {printf "%.2f", u + s}') s CPU, peak $peak KiB)"
+    if ((best_us == 0 || end - start < best_us)); then best_us=$((end - start)); fi
+done
+echo "   best of 3: $(awk -v t="$best_us" 'BEGIN {printf "%.2f", t / 1e6}') s," \
+    "$((all_male * 1000000 / best_us)) names/s"
+goal "every male name with --unique under 10 s" "$((best_us < 10000000))"
+# A reader that takes the first byte and goes: the time until the first block
+# came, and the run stopped.
+now_us; start=$us
+"$cli" male --unique -n "$all_male" | head -c 1 >/dev/null
+now_us; end=$us
+echo "   first block read, run stopped: $(((end - start) / 1000)) ms"

@@ -73,7 +73,8 @@ int Main(const std::vector<std::string> &arguments)
         // is no failure: stop quietly.
         if (writeError == EPIPE)
             return velmora::cli::kExitOk;
-        error = std::string("velmora-cli: cannot write the names: ") +
+        // Help, the version, names or kept names: all go to standard output.
+        error = std::string("velmora-cli: cannot write to standard output: ") +
                 std::strerror(writeError) + "\n";
     }
     if (!error.empty()) {

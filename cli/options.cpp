@@ -48,31 +48,51 @@ const OptionInfo *FindOption(std::string_view name)
     return nullptr;
 }
 
-// A user's text inside a message: quoted, cut short when long, and with
-// control characters and bytes that are not UTF-8 shown as \xNN, so that
-// the message stays one readable line.
+// The length of the UTF-8 character that starts at text[at], or 0 when no
+// well-formed one does.
+std::size_t CharacterLength(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (at + length > text.size() || !IsUtf8(text.substr(at, length)))
+        return 0;
+    return length;
+}
+
+// A user's text inside a message: quoted, cut short after 40 bytes between
+// characters with "…", and with control characters, line separators and
+// bytes that are not UTF-8 shown as escapes, so that the message stays one
+// line of UTF-8.
 std::string Quote(std::string_view text)
 {
     constexpr std::size_t kLongest = 40;
+    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out = "'";
-    const bool valid = IsUtf8(text);
-    // Cut between characters, so that the message stays UTF-8.
-    std::size_t shown = std::min(text.size(), kLongest);
-    while (valid && shown > 0 && shown < text.size() && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80)
-        --shown;
-    for (std::size_t i = 0; i < shown; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && !valid)) {
-            static constexpr char kHex[] = "0123456789ABCDEF";
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = CharacterLength(text, at);
+        if (at + std::max<std::size_t>(length, 1) > kLongest)
+            break;
+        const std::string_view character = text.substr(at, std::max<std::size_t>(length, 1));
+        const auto first = static_cast<unsigned char>(character[0]);
+        if (length == 0 || first < 0x20 || first == 0x7F) {
             out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
+            out += kHex[first >> 4];
+            out += kHex[first & 0xF];
+        } else if (length == 2 && first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0) {
+            const auto second = static_cast<unsigned char>(character[1]);  // U+0080 to U+009F
+            out += "\\u00";
+            out += kHex[second >> 4];
+            out += kHex[second & 0xF];
+        } else if (character == "\xE2\x80\xA8" || character == "\xE2\x80\xA9") {
+            out += character == "\xE2\x80\xA8" ? "\\u2028" : "\\u2029";
         } else {
-            out += static_cast<char>(c);
+            out += character;
         }
+        at += character.size();
     }
-    if (shown < text.size())
-        out += "...";
+    if (at < text.size())
+        out += "…";
     out += "'";
     return out;
 }
@@ -124,13 +144,23 @@ struct Parser {
         std::optional<std::u16string> text = DecodeUtf8(value);
         if (!text)
             return UsageError{"the text of " + std::string(name) + " is not valid UTF-8"};
+        // A script whose variable is unset would get names without a surname,
+        // or bare levels or place names. An empty given name stays: it writes
+        // the surnames alone.
+        if (text->empty() && name != "--given-is")
+            return UsageError{"the text of " + std::string(name) + " is empty"};
         into = std::move(*text);
         return std::nullopt;
     }
 
+    // Sets what an option says. Given again, the last one counts, as with
+    // getopt: a wrapper that puts its defaults first lets its caller's
+    // options override them.
     std::optional<UsageError> Apply(const OptionInfo &option, std::string_view value)
     {
         const std::string_view name = option.name;
+        if (!Seen(name))
+            given.push_back(name);
         if (name == "--count") {
             if (const auto count = ParseUnsigned(value)) {
                 options.count = *count;
@@ -250,11 +280,14 @@ struct Parser {
             options.count = DefaultCount(*generator);
 
         // One name a line: a typed line break would split a name in two, and a
-        // tab would add a column to tsv.
+        // tab would add a column to tsv. Line readers break lines at more than
+        // \n and \r: vertical tab, form feed, next line (U+0085), line and
+        // paragraph separator (U+2028, U+2029).
         if (options.format == Format::Text || options.format == Format::Tsv) {
             // With the reading, text has a second column after a tab too.
-            const std::u16string_view breaks =
-                options.format == Format::Tsv || options.pinyin ? u"\n\r\t" : u"\n\r";
+            const std::u16string_view breaks = options.format == Format::Tsv || options.pinyin
+                                                   ? u"\n\r\v\f\u0085\u2028\u2029\t"
+                                                   : u"\n\r\v\f\u0085\u2028\u2029";
             for (const std::u16string *typed : {&options.typedSurname, &options.typedGivenName,
                                                 &options.typedPlaceName, &options.typedLevel}) {
                 if (typed->find_first_of(breaks) != std::u16string::npos) {
@@ -324,40 +357,59 @@ Request ParseArguments(const std::vector<std::string_view> &args)
             optionsEnded = true;
             continue;
         }
-        if (arg == "--help" || arg == "-h")
+        if (arg == "--help")
             return ShowHelp{};
         if (arg == "--version")
             return ShowVersion{};
 
-        // --name=value, -nVALUE, or the value in the next argument.
-        std::string_view name = arg;
-        std::optional<std::string_view> value;
+        // The value of an option: after '=' (--count=5), attached (-n5), or
+        // the next argument.
+        const auto take = [&](const OptionInfo &option,
+                              std::optional<std::string_view> value) -> std::optional<UsageError> {
+            if (!option.takesValue && value)
+                return UsageError{"option " + std::string(option.name) + " takes no value"};
+            if (option.takesValue && !value && !option.implicitValue.empty()) {
+                value = option.implicitValue;  // only --pinyin=STYLE gives it another
+            } else if (option.takesValue && !value) {
+                if (i + 1 == args.size())
+                    return UsageError{"option " + std::string(option.name) + " needs a value"};
+                value = args[++i];
+            }
+            return parser.Apply(option, value.value_or(""));
+        };
+
         if (arg.starts_with("--")) {
+            std::string_view name = arg;
+            std::optional<std::string_view> value;
             if (const auto equals = arg.find('='); equals != std::string_view::npos) {
                 name = arg.substr(0, equals);
                 value = arg.substr(equals + 1);
             }
-        } else if (arg.size() > 2) {
-            name = arg.substr(0, 2);
-            value = arg.substr(2);
+            const OptionInfo *option = FindOption(name);
+            if (!option)
+                return UsageError{"unknown option " + Quote(name)};
+            if (auto error = take(*option, value))
+                return *error;
+            continue;
         }
-        const OptionInfo *option = FindOption(name);
-        if (!option)
-            return UsageError{"unknown option " + Quote(name)};
-        if (!option->takesValue && value)
-            return UsageError{"option " + std::string(option->name) + " takes no value"};
-        if (option->takesValue && !value && !option->implicitValue.empty()) {
-            value = option->implicitValue;  // only --pinyin=STYLE gives it another
-        } else if (option->takesValue && !value) {
-            if (i + 1 == args.size())
-                return UsageError{"option " + std::string(option->name) + " needs a value"};
-            value = args[++i];
+        // Short options may be grouped, as getopt takes them: -hx is -h -x,
+        // and one that takes a value takes the rest of the argument, -n5.
+        for (std::size_t at = 1; at < arg.size();) {
+            const std::string letter(arg.substr(at, std::max<std::size_t>(CharacterLength(arg, at), 1)));
+            at += letter.size();
+            if (letter == "h")
+                return ShowHelp{};
+            const OptionInfo *option = FindOption("-" + letter);
+            if (!option)
+                return UsageError{"unknown option " + Quote("-" + letter)};
+            std::optional<std::string_view> value;
+            if (option->takesValue && at < arg.size()) {
+                value = arg.substr(at);
+                at = arg.size();
+            }
+            if (auto error = take(*option, value))
+                return *error;
         }
-        if (parser.Seen(option->name))
-            return UsageError{"option " + std::string(option->name) + " is given twice"};
-        parser.given.push_back(option->name);
-        if (auto error = parser.Apply(*option, value.value_or("")))
-            return *error;
     }
     if (auto error = parser.Finish())
         return *error;

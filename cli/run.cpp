@@ -1,9 +1,9 @@
 #include "cli/run.h"
 
 #include "cli/format.h"
-#include "core/name_space.h"
 #include "cli/seeded_random.h"
 #include "core/name_rules.h"
+#include "core/name_space.h"
 #include "core/utf8.h"
 #include "favourites/favourites_export.h"
 
@@ -55,12 +55,14 @@ Favourites:
 
 Options:
   -n, --count N        how many names to write (default 101 male, 100 female,
-                       101 place); 0 writes nothing
+                       101 place); 0 writes no names (tsv, csv: the header)
   --seed N             a number from 0 to 18446744073709551615: the same seed
-                       and choices give the same names on every machine.
+                       and choices give the same names on every machine; each
+                       generator draws its own names from it.
                        A seed's names may change from one version to the next.
-  --unique             no name twice; fails before writing anything when the
-                       choices cannot give N different names
+  --unique             no name twice, each as likely against the others left
+                       as without --unique; fails before writing anything when
+                       the choices cannot give N different names
   --pinyin[=STYLE]     write each name's reading beside it: a second column
                        after a tab (text), "pinyin" (tsv, csv, jsonl).
                        STYLE marks: tone marks, "Ōuyáng Xiū" (default);
@@ -71,6 +73,8 @@ Options:
                        jsonl: one JSON object a line, {"name":"欧阳修"}
   -h, --help           show this help and exit
   --version            show the version and exit
+  An option given twice takes its last value. Typed text with a line break
+  (also \v, \f, U+0085, U+2028, U+2029) is written only as csv or jsonl.
 
 Examples:
   velmora-cli male                          101 male names
@@ -80,7 +84,7 @@ Examples:
   velmora-cli female --seed 42 --format jsonl | jq -r .name
   velmora-cli male --surname compound --pinyin -n 5
 
-Exit status: 0 on success, 1 when the names could not be written or the
+Exit status: 0 on success, 1 when the output could not be written or the
 favourites file could not be read in full, 2 for bad usage.
 )";
 
@@ -119,6 +123,38 @@ std::string PathText(const std::filesystem::path &path)
     return std::string(text.begin(), text.end());
 }
 
+// Writes the header and options.count names from next, in blocks of about
+// kBlock bytes, so that a reader sees them as they come.
+template <typename NextName>
+int WriteRecords(const Options &options, const WriteFunction &write, NextName next)
+{
+    const bool isPlace = options.generator == NameKind::Place;
+    std::string buffer;
+    buffer.reserve(kBlock + 1024);
+    buffer += Header(options.format, options.pinyin.has_value());
+    std::u16string reading;
+    for (std::uint64_t written = 0; written < options.count; ++written) {
+        const std::optional<GeneratedName> name = next();
+        if (!name)
+            break;  // cannot happen: the parser rules out the cells that yield nothing
+        // The generator says where the surname or the level ends; the
+        // reading need not guess it.
+        if (options.pinyin) {
+            reading = isPlace ? PlaceNameReading(name->text, name->partLength, *options.pinyin)
+                              : PersonNameReading(name->text, name->partLength, *options.pinyin);
+        }
+        AppendRecord(buffer, options.format, name->text, options.pinyin ? &reading : nullptr);
+        if (buffer.size() >= kBlock) {
+            if (!write(buffer))
+                return kExitWriteFailed;
+            buffer.clear();
+        }
+    }
+    if (!buffer.empty() && !write(buffer))
+        return kExitWriteFailed;
+    return kExitOk;
+}
+
 }  // namespace
 
 std::string_view HelpText()
@@ -135,52 +171,23 @@ int WriteNames(const Options &options, RandomSource &random, const WriteFunction
     const PlaceChoices place = options.Place();
     const bool isPlace = options.generator == NameKind::Place;
 
-    std::optional<NameSpace> space;
-    std::optional<SeenNames> seen;
-    if (options.unique) {
-        space = isPlace ? NameSpace(generator.pools(), place) : NameSpace(generator.pools(), person);
-        if (options.count > space->Size()) {
-            error = "velmora-cli: --unique: these choices give at most " +
-                    std::to_string(space->Size()) + " different names, fewer than " +
-                    std::to_string(options.count) + "\n";
-            error += kTryHelp;
-            return kExitUsage;
-        }
-        seen.emplace(*space);
+    if (!options.unique) {
+        return WriteRecords(options, write, [&] {
+            return isPlace ? PlaceNamePass(generator, place) : PersonNamePass(generator, person);
+        });
     }
-
-    if (options.count == 0)
-        return kExitOk;
-
-    std::string buffer;
-    buffer.reserve(kBlock + 1024);
-    buffer += Header(options.format, options.pinyin.has_value());
-    std::u16string reading;
-    std::uint64_t written = 0;
-    while (written < options.count) {
-        const std::optional<GeneratedName> name =
-            isPlace ? PlaceNamePass(generator, place) : PersonNamePass(generator, person);
-        if (!name)
-            break;  // cannot happen: the parser rules out the cells that yield nothing
-        if (seen && !seen->Insert(name->text))
-            continue;
-        // The generator says where the surname or the level ends; the
-        // reading need not guess it.
-        if (options.pinyin) {
-            reading = isPlace ? PlaceNameReading(name->text, name->partLength, *options.pinyin)
-                              : PersonNameReading(name->text, name->partLength, *options.pinyin);
-        }
-        AppendRecord(buffer, options.format, name->text, options.pinyin ? &reading : nullptr);
-        ++written;
-        if (buffer.size() >= kBlock) {
-            if (!write(buffer))
-                return kExitWriteFailed;
-            buffer.clear();
-        }
+    const NameSpace space =
+        isPlace ? NameSpace(generator.pools(), place) : NameSpace(generator.pools(), person);
+    if (options.count > space.Size()) {
+        error = "velmora-cli: --unique: these choices give at most " + std::to_string(space.Size()) +
+                " different names, fewer than " + std::to_string(options.count) + "\n";
+        error += kTryHelp;
+        return kExitUsage;
     }
-    if (!buffer.empty() && !write(buffer))
-        return kExitWriteFailed;
-    return kExitOk;
+    // Drawing again until a name comes that was not written would take ever
+    // longer as the names run out; UniqueNames draws among those left.
+    UniqueNames names(space, random);
+    return WriteRecords(options, write, [&names] { return names.Next(); });
 }
 
 int ListKeptNames(const ListFavourites &request, FavouritesStore &store, const WriteFunction &write,
@@ -208,7 +215,9 @@ int ListKeptNames(const ListFavourites &request, FavouritesStore &store, const W
             return ReadingOf(favourite, style);
         };
     }
-    const std::string list = ExportFavourites(favourites, ExportFormatOf(request.format), reading);
+    std::string list = ExportFavourites(favourites, ExportFormatOf(request.format), reading);
+    if (request.format == Format::Text || request.format == Format::Tsv)
+        EscapeLineSeparators(list);
     if (!list.empty() && !write(list))
         return kExitWriteFailed;
     if (state == FavouritesStore::State::Newer) {
@@ -239,7 +248,7 @@ int RunCommandLine(const std::vector<std::string_view> &args, const WriteFunctio
 
     const Options &options = std::get<Options>(request);
     if (options.seed) {
-        SeededRandom random(*options.seed);
+        SeededRandom random(*options.seed, options.generator);
         return WriteNames(options, random, write, error);
     }
     ClockSeededRandom random;

@@ -19,11 +19,13 @@ inline constexpr int kExitWriteFailed = 1;
 inline constexpr int kExitFavouritesUnread = 1;  // the favourites file, or some of its lines
 inline constexpr int kExitUsage = 2;
 
-// Writes options.count names to write, streaming: they go out in blocks of
-// about 64 KiB as they are made, so memory stays the same whatever the
-// count. With --unique it first checks that the choices can give that many
-// different names; if not, it writes nothing and says how many are possible
-// in error. Returns the exit status.
+// Writes the format's header and options.count names to write, streaming:
+// they go out in blocks of about 64 KiB as they are made, so memory stays
+// the same whatever the count. With --unique it first checks that the
+// choices can give that many different names; if not, it writes nothing and
+// says how many are possible in error. Then it draws each name among those
+// not yet written, with the odds of the rules, at the same pace from the
+// first name to the last. Returns the exit status.
 int WriteNames(const Options &options, RandomSource &random, const WriteFunction &write,
                std::string &error);
 

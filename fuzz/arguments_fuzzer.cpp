@@ -3,18 +3,21 @@
 // the last keeps any further NULs), as any shell or script may pass them.
 // Whatever they are, the parser answers, and:
 //   - an error is one line of UTF-8 that says something, as it is printed
-//     after the program's name on standard error;
+//     after the program's name on standard error: no character in it that
+//     a terminal or a line reader takes as a line break;
 //   - a run asked for is one the generators can make: a typed text only with
 //     the choice that uses it, never a typed surname and a typed given name
 //     together, nor a typed place name and a typed level, no choice of the
-//     other generator, the window's count unless one was given, and no
-//     typed text that would break the output's lines or columns.
+//     other generator, the window's count unless one was given, no empty
+//     typed surname, place name or level, and no typed text that would
+//     break the output's lines or columns.
 #include "cli/options.h"
 #include "core/utf8.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +61,11 @@ void CheckOptions(const Options &options, const std::vector<std::string_view> &a
         "not a typed surname and a typed given name");
     Require(options.placeName != PlaceNameMode::Specified || options.level != LevelMode::Specified,
         "not a typed place name and a typed level");
+    Require(options.surname != SurnameMode::Specified || !options.typedSurname.empty(),
+        "a typed surname is not empty");
+    Require(options.placeName != PlaceNameMode::Specified || !options.typedPlaceName.empty(),
+        "a typed place name is not empty");
+    Require(options.level != LevelMode::Specified || !options.typedLevel.empty(), "a typed level is not empty");
     if (options.generator == NameKind::Place)
         Require(options.surname == SurnameMode::Random && options.given == GivenMode::Random,
             "a place run has no person choices");
@@ -74,8 +82,9 @@ void CheckOptions(const Options &options, const std::vector<std::string_view> &a
     // Text and tsv write one name a line, and tsv, like text with a reading,
     // a tab between columns.
     if (options.format == Format::Text || options.format == Format::Tsv) {
-        const std::u16string_view breaks
-            = options.format == Format::Tsv || options.pinyin ? u"\n\r\t" : u"\n\r";
+        const std::u16string_view breaks = options.format == Format::Tsv || options.pinyin
+            ? u"\n\r\v\f\u0085\u2028\u2029\t"
+            : u"\n\r\v\f\u0085\u2028\u2029";
         for (const std::u16string_view typed :
             { options.typedSurname, options.typedGivenName, options.typedPlaceName, options.typedLevel })
             Require(typed.find_first_of(breaks) == std::u16string_view::npos, "typed text keeps to its line");
@@ -90,8 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Request request = ParseArguments(args);
     if (const auto *error = std::get_if<UsageError>(&request)) {
         Require(!error->message.empty(), "an error says something");
-        Require(error->message.find_first_of("\r\n") == std::string::npos, "an error is one line");
         Require(IsUtf8(error->message), "an error is UTF-8");
+        const std::u16string message = *DecodeUtf8(error->message);
+        for (const char16_t c : message)
+            Require(c >= 0x20 && (c < 0x7F || c > 0x9F) && c != 0x2028 && c != 0x2029, "an error is one line");
     } else if (const auto *options = std::get_if<Options>(&request)) {
         CheckOptions(*options, args);
     }

@@ -110,14 +110,42 @@ for row in "male 101" "female 100" "place 101"; do
     [ "$(wc -l <"$scratch/out")" -eq "$2" ] || fail "$1: $(wc -l <"$scratch/out") names, not $2"
 done
 
-for format in text tsv csv jsonl; do
-    expect_ok "-n 0 $format" place -n 0 --format "$format"
-    [ ! -s "$scratch/out" ] || fail "-n 0 --format $format wrote something"
+# No names: nothing, or the header line that header-driven readers need.
+for row in "text|" "tsv|name\n" "csv|name\r\n" "jsonl|"; do
+    expect_ok "-n 0 ${row%%|*}" place -n 0 --format "${row%%|*}"
+    cmp -s "$scratch/out" <(printf '%b' "${row#*|}") || fail "-n 0 --format ${row%%|*} wrote $(od -c "$scratch/out")"
 done
+expect_ok "-n 0 csv read back" male -n 0 --format csv --pinyin
+python3 - "$scratch/out" <<'PY' || fail "-n 0 --format csv: Python's DictReader finds no columns"
+import csv, sys
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    reader = csv.DictReader(f)
+    assert reader.fieldnames == ['name', 'pinyin'] and list(reader) == [], reader.fieldnames
+PY
 
 a=$("$cli" male --seed 99 -n 20) b=$("$cli" male --seed 99 -n 20) c=$("$cli" male -n 20) d=$("$cli" male -n 20)
 [ "$a" = "$b" ] || fail "the same seed gave different names"
 [ "$c" != "$d" ] || fail "two unseeded runs gave the same names"
+# One seed, two generators: surnames not shared line by line.
+first_character() { sed 's/^\(.\).*/\1/'; }  # a character, not a byte, in a UTF-8 locale
+same=$(paste -d ' ' <("$cli" male --seed 42 -n 100 | first_character) \
+    <("$cli" female --seed 42 -n 100 | first_character) | awk '$1 == $2' | wc -l)
+[ "$same" -lt 10 ] || fail "--seed 42: male and female names share the surname on $same of 100 lines"
+
+# --- Options given again: the last one counts ------------------------------------
+
+vm() { "$cli" --format jsonl -n 9 "$@"; }  # a wrapper's defaults, then the caller's
+vm male --format csv -n 2 >"$scratch/out" 2>"$scratch/err"
+status=$?
+[ "$status" -eq 0 ] && [ "$(head -n 1 "$scratch/out")" = $'name\r' ] && [ "$(wc -l <"$scratch/out")" -eq 3 ] ||
+    fail "options given again: status $status, $(cat "$scratch/out" "$scratch/err")"
+
+# --- Grouped short options, as getopt takes them --------------------------------
+
+expect_ok "-hx" -hx
+grep -q '^Usage: velmora-cli male' "$scratch/out" || fail "-hx does not show the help"
+expect_ok "-n5 grouped" male -n5
+[ "$(wc -l <"$scratch/out")" -eq 5 ] || fail "-n5: not 5 names"
 
 # --- Unique ---------------------------------------------------------------------
 
@@ -128,6 +156,10 @@ run male --surname-is 林 --given 1 --unique -n 152
     fail "--unique -n 152: status $status, $(wc -c <"$scratch/out") bytes out, error: $(cat "$scratch/err")"
 expect_ok "unique place" place --name-is 桃花 --unique -n 45 --seed 8
 [ "$(sort -u "$scratch/out" | wc -l)" -eq 45 ] || fail "--unique place -n 45: not 45 different names"
+# Every name of a space of 918,080 (40 compound surnames with 151 given names
+# of one character and 151 * 151 of two), at the pace of the first.
+expect_ok "unique all" male --surname compound --unique -n 918080 --seed 2
+[ "$(sort -u "$scratch/out" | wc -l)" -eq 918080 ] || fail "--unique -n 918080: not every name once"
 
 # --- Favourites: the names kept in the window, only ever read ---------------------
 
@@ -170,6 +202,21 @@ read_back=$(jq -r '"\(.name) \(.kind) \(.added) \(.pinyin)"' "$scratch/out")
 林黛玉 female 2026-02-01T09:30:00.000Z Lín Dàiyù
 桃花村 place null Táohuā Cūn" ] || fail "favourites jsonl --pinyin: jq reads $read_back"
 [ "$(snapshot)" = "$before" ] || fail "favourites: listing changed the folder"
+
+# A kept name with characters that line readers break at stays on its line in
+# text and tsv, as Python's splitlines() reads them.
+cp "$file" "$scratch/kept"
+printf 'velmora-favourites 1\n地名\ta\vb\fc\xC2\x85d\xE2\x80\xA8e\xE2\x80\xA9f\n' >"$file"
+for format in text tsv; do
+    list --format "$format"
+    python3 - "$scratch/out" "$format" <<'PY' || fail "favourites $format: a name is split: $(od -c "$scratch/out" | head -n 4)"
+import sys
+lines = open(sys.argv[1], encoding='utf-8').read().splitlines()
+assert len(lines) == (1 if sys.argv[2] == 'text' else 2), lines
+assert lines[-1].split('\t')[0] == r'a\vb\fc\u0085d\u2028e\u2029f', lines
+PY
+done
+mv "$scratch/kept" "$file"
 
 # Without XDG_DATA_HOME, or with a relative one, the folder is under the home.
 mkdir -p "$scratch/home/.local/share"
@@ -239,7 +286,10 @@ bad_inputs=(
     "female --surname-is 林 --given-is 黛玉"
     "place --name-is 桃花 --level-is 村"
     "place --given 1"
-    "male --unique --unique"
+    "male -xh"
+    "male --given-is a"$'\v'"b"
+    "female --surname-is a"$'\f'"b --format tsv"
+    "place --level-is a"$'\u2028'"b"
     "favourites -n 3"
     "favourites --seed 1"
     "favourites --surname single"
@@ -255,6 +305,23 @@ for line in "${bad_inputs[@]}"; do
     [ "$(tail -n 1 "$scratch/err")" = "Try 'velmora-cli --help' for more information." ] ||
         fail "'$line': no pointer to --help"
 done
+
+# An empty typed text, as from an unset variable.
+for option in --surname-is --name-is --level-is; do
+    generator=male
+    [ "$option" = --surname-is ] || generator=place
+    run "$generator" "$option" ""
+    [ "$status" -eq 2 ] && [ ! -s "$scratch/out" ] &&
+        grep -qx "velmora-cli: the text of $option is empty" "$scratch/err" ||
+        fail "$option '': status $status, error: $(cat "$scratch/err")"
+done
+
+# A long argument is cut between characters: standard error stays UTF-8.
+run "一二三四五六七八九十一二三四五六七八九十"
+[ "$status" -eq 2 ] || fail "long argument: status $status"
+python3 -c 'import sys; sys.stdin.buffer.read().decode("utf-8", "strict")' <"$scratch/err" ||
+    fail "long argument: standard error is not UTF-8: $(od -c "$scratch/err" | head -n 3)"
+grep -qF "'一二三四五六七八九十一二三…'" "$scratch/err" || fail "long argument: not cut with …: $(cat "$scratch/err")"
 
 for bytes in $'\xE6\x9E' $'\xC0\xAF' $'\xED\xA0\x80' $'\xFF'; do
     run male --surname-is "$bytes"
@@ -276,10 +343,13 @@ grep -qE '^velmora-cli [0-9]+\.[0-9]+\.[0-9]+$' "$scratch/out" || fail "--versio
 # A reader that stops early: closed_pipe_test.sh, which also runs under Wine.
 
 if [ -w /dev/full ]; then
-    "$cli" male -n 100000 >/dev/full 2>"$scratch/err"
-    status=$?
-    [ "$status" -eq 1 ] && grep -q '^velmora-cli: cannot write the names: ' "$scratch/err" ||
-        fail "/dev/full: status $status, error: $(cat "$scratch/err")"
+    for args in "male -n 100000" "--help" "--version" "place -n 0 --format csv"; do
+        read -r -a words <<<"$args"
+        "$cli" "${words[@]}" >/dev/full 2>"$scratch/err"
+        status=$?
+        [ "$status" -eq 1 ] && grep -qx 'velmora-cli: cannot write to standard output: .*' "$scratch/err" ||
+            fail "$args >/dev/full: status $status, error: $(cat "$scratch/err")"
+    done
 fi
 
 if ((failures)); then

@@ -101,9 +101,14 @@ TEST(CliOptions, TypedTextIsKeptExactly)
     EXPECT_EQ(Ok(female).Person().typedGivenName, u" 黛玉 \U0001F600");
     EXPECT_EQ(Ok(female).Person().kind, NameKind::Female);
 
-    const Request level = Parse({"place", "--level-is="});
+    const Request level = Parse({"place", "--level-is=自治县"});
     EXPECT_EQ(Ok(level).level, LevelMode::Specified);
-    EXPECT_EQ(Ok(level).Place().typedLevel, u"");
+    EXPECT_EQ(Ok(level).Place().typedLevel, u"自治县");
+
+    // An empty given name writes the surnames alone.
+    const Request surnames = Parse({"male", "--given-is", ""});
+    EXPECT_EQ(Ok(surnames).given, GivenMode::Specified);
+    EXPECT_EQ(Ok(surnames).Person().typedGivenName, u"");
 
     const Request name = Parse({"place", "--name-is", "a,\"b\"", "--format", "csv"});
     EXPECT_EQ(Ok(name).placeName, PlaceNameMode::Specified);
@@ -111,6 +116,9 @@ TEST(CliOptions, TypedTextIsKeptExactly)
 
     const Request breaks = Parse({"place", "--name-is", "a\tb\nc", "--format", "jsonl"});
     EXPECT_EQ(Ok(breaks).Place().typedPlaceName, u"a\tb\nc");
+    const Request separators =
+        Parse({"male", "--given-is", "\v\f\xC2\x85\xE2\x80\xA8\xE2\x80\xA9", "--format", "csv"});
+    EXPECT_EQ(Ok(separators).Person().typedGivenName, u"\v\f\u0085\u2028\u2029");
 }
 
 TEST(CliOptions, PinyinTakesItsStyleOnlyAfterAnEqualsSign)
@@ -153,6 +161,49 @@ TEST(CliOptions, HelpAndVersion)
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"--help"})));
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"male", "-n", "3", "-h"})));
     EXPECT_TRUE(std::holds_alternative<ShowVersion>(Parse({"--version"})));
+    // Grouped short options are taken in turn, as getopt takes them: -h
+    // comes first and shows the help.
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"-hx"})));
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"male", "-hn5"})));
+}
+
+// An option given again replaces what it said before, as with getopt, so
+// that a wrapper's defaults can be overridden after them.
+TEST(CliOptions, TheLastOfAnOptionCounts)
+{
+    const struct {
+        const char *tag;
+        std::vector<std::string_view> args;
+        std::uint64_t count;
+        Format format;
+        std::optional<std::uint64_t> seed;
+        std::u16string typedSurname;
+    } rows[] = {
+        {"count", {"male", "-n", "1", "--count", "2"}, 2, Format::Text, std::nullopt, u""},
+        {"count_attached", {"male", "--count=7", "-n9"}, 9, Format::Text, std::nullopt, u""},
+        {"format", {"male", "--format", "jsonl", "--format=csv"}, 101, Format::Csv, std::nullopt, u""},
+        {"wrapper_defaults_first", {"--format", "csv", "-n", "5", "female", "--format", "tsv"}, 5,
+         Format::Tsv, std::nullopt, u""},
+        {"seed", {"place", "--seed", "1", "--seed=2"}, 101, Format::Text, 2, u""},
+        {"typed_surname", {"female", "--surname-is", "林", "--surname-is=欧阳"}, 100, Format::Text,
+         std::nullopt, u"欧阳"},
+        {"unique", {"male", "--unique", "--unique", "-n", "3"}, 3, Format::Text, std::nullopt, u""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.tag);
+        const Request request = Parse(row.args);
+        const Options &o = Ok(request);
+        EXPECT_EQ(o.count, row.count);
+        EXPECT_EQ(o.format, row.format);
+        EXPECT_EQ(o.seed, row.seed);
+        EXPECT_EQ(o.typedSurname, row.typedSurname);
+    }
+    EXPECT_EQ(Ok(Parse({"male", "--surname", "single", "--surname", "compound"})).surname,
+              SurnameMode::Compound);
+    EXPECT_EQ(Ok(Parse({"male", "--pinyin=ascii", "--pinyin"})).pinyin, PinyinStyle::Marks);
+    const Request list = Parse({"favourites", "--format", "csv", "--format=tsv"});
+    ASSERT_TRUE(std::holds_alternative<ListFavourites>(list));
+    EXPECT_EQ(std::get<ListFavourites>(list).format, Format::Tsv);
 }
 
 struct Bad {
@@ -187,7 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"unknown_short", {"male", "-x"}, "unknown option '-x'"},
         Bad{"missing_value", {"male", "-n"}, "option --count needs a value"},
         Bad{"flag_with_value", {"male", "--unique=yes"}, "option --unique takes no value"},
-        Bad{"twice", {"male", "-n", "1", "--count", "2"}, "option --count is given twice"},
+        Bad{"grouped_unknown_first", {"male", "-xh"}, "unknown option '-x'"},
+        Bad{"grouped_unknown_after_count", {"male", "-n", "3", "-nh"}, "count 'h' is not a whole number"},
+        Bad{"unknown_short_character", {"male", "-林"}, "unknown option '-林'"},
+        Bad{"unknown_short_not_utf8", {"male", "-\xE6"}, "unknown option '-\\xE6'"},
         Bad{"count_text", {"male", "-n", "ten"}, "count 'ten' is not a whole number"},
         Bad{"count_fraction", {"male", "-n", "1.5"}, "count '1.5' is not a whole number"},
         Bad{"count_plus", {"male", "-n", "+1"}, "count '+1' is not a whole number"},
@@ -226,9 +280,23 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"bytes_shown_escaped", {"\xFF"}, "unknown generator '\\xFF' (male, female or place)"},
         // Cut short between characters, never inside one: 13 of them are 39 bytes.
         Bad{"long_text_cut_between_characters", {"一二三四五六七八九十一二三四"},
-            "unknown generator '一二三四五六七八九十一二三...' (male, female or place)"},
+            "unknown generator '一二三四五六七八九十一二三…' (male, female or place)"},
         Bad{"long_ascii_cut_at_forty", {"abcdefghijabcdefghijabcdefghijabcdefghijX"},
-            "unknown generator 'abcdefghijabcdefghijabcdefghijabcdefghij...' (male, female or place)"},
+            "unknown generator 'abcdefghijabcdefghijabcdefghijabcdefghij…' (male, female or place)"},
+        Bad{"forty_bytes_whole", {"abcdefghijabcdefghijabcdefghijabcdefghij"},
+            "unknown generator 'abcdefghijabcdefghijabcdefghijabcdefghij' (male, female or place)"},
+        // A stray byte is shown as one; the characters around it stay.
+        Bad{"stray_byte_among_characters", {"林\xFF林"}, "unknown generator '林\\xFF林' (male, female or place)"},
+        Bad{"long_text_with_stray_byte", {"\xFF一二三四五六七八九十一二三四"},
+            "unknown generator '\\xFF一二三四五六七八九十一二三…' (male, female or place)"},
+        // Characters that would break the message's line are shown escaped.
+        Bad{"line_separators_shown_escaped", {"a\xC2\x85" "b\xE2\x80\xA8" "c\xE2\x80\xA9\xC2\x9B"},
+            "unknown generator 'a\\u0085b\\u2028c\\u2029\\u009B' (male, female or place)"},
+        Bad{"empty_surname", {"male", "--surname-is", ""}, "the text of --surname-is is empty"},
+        Bad{"empty_place_name", {"place", "--name-is="}, "the text of --name-is is empty"},
+        Bad{"empty_level", {"place", "--level-is", ""}, "the text of --level-is is empty"},
+        Bad{"empty_surname_given_again", {"female", "--surname-is", "", "--surname-is", "林"},
+            "the text of --surname-is is empty"},
         Bad{"line_break_in_text", {"male", "--given-is", "a\nb"},
             "typed text with a line break cannot be written as text; use --format csv or jsonl"},
         Bad{"tab_in_text_with_pinyin", {"male", "--given-is", "a\tb", "--pinyin"},
@@ -239,6 +307,18 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"tab_in_tsv", {"place", "--level-is", "a\tb", "--format", "tsv"},
             "typed text with a tab or line break cannot be written in columns; use --format csv or "
             "jsonl"},
+        // Line readers (Python's splitlines, editors) also break lines here.
+        Bad{"vertical_tab_in_text", {"male", "--given-is", "a\vb"},
+            "typed text with a line break cannot be written as text; use --format csv or jsonl"},
+        Bad{"form_feed_in_text", {"place", "--name-is", "a\fb"},
+            "typed text with a line break cannot be written as text; use --format csv or jsonl"},
+        Bad{"next_line_in_text", {"male", "--surname-is", "a\xC2\x85"},
+            "typed text with a line break cannot be written as text; use --format csv or jsonl"},
+        Bad{"line_separator_in_tsv", {"female", "--given-is", "\xE2\x80\xA8", "--format", "tsv"},
+            "typed text with a tab or line break cannot be written in columns; use --format csv or "
+            "jsonl"},
+        Bad{"paragraph_separator_in_text", {"place", "--level-is", "\xE2\x80\xA9"},
+            "typed text with a line break cannot be written as text; use --format csv or jsonl"},
         Bad{"favourites_count", {"favourites", "-n", "3"}, "option --count does not apply to favourites"},
         Bad{"favourites_seed", {"--seed", "1", "favourites"}, "option --seed does not apply to favourites"},
         Bad{"favourites_unique", {"favourites", "--unique"}, "option --unique does not apply to favourites"},
@@ -253,8 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"favourites_then_generator", {"favourites", "male"}, "unexpected argument 'male'"},
         Bad{"generator_then_favourites", {"place", "favourites"}, "unexpected argument 'favourites'"},
         Bad{"favourites_twice", {"favourites", "favourites"}, "unexpected argument 'favourites'"},
-        Bad{"favourites_format_twice", {"favourites", "--format", "csv", "--format=tsv"},
-            "option --format is given twice"}),
+        Bad{"favourites_count_grouped", {"favourites", "-n5"}, "option --count does not apply to favourites"}),
     [](const auto &info) { return std::string(info.param.tag); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -47,13 +48,15 @@ std::vector<std::string> Lines(const std::string &text)
 // runs on both. A change here changes every seeded run users have kept.
 TEST(CliSeededRuns, GiveTheSameNamesEverywhere)
 {
-    EXPECT_EQ(Cli({"male", "--seed", "42", "-n", "5"}).out, "仉督成勇\n宇文先\n贝祥\n司寇中\n孔广\n");
-    EXPECT_EQ(Cli({"female", "--seed", "42", "-n", "5"}).out, "仉督兰贤\n宇文育\n贝映\n司寇萍\n孔听\n");
-    EXPECT_EQ(Cli({"place", "--seed", "7", "-n", "5"}).out, "江倩乡\n山白郡\n旭碧府\n致育楼\n心秀郡\n");
+    EXPECT_EQ(Cli({"male", "--seed", "42", "-n", "5"}).out, "暴轮河\n东方进强\n公西克友\n宗政炎\n巫马风\n");
+    EXPECT_EQ(Cli({"female", "--seed", "42", "-n", "5"}).out, "轩辕玛\n宋琼\n万俟勤灵\n尉迟素纯\n淳于盼\n");
+    EXPECT_EQ(Cli({"place", "--seed", "7", "-n", "5"}).out, "生琼邦\n庆卿湾\n友白乡\n成绿苑\n刚涵湖\n");
     EXPECT_EQ(Cli({"female", "--seed", "18446744073709551615", "-n", "3", "--surname-is", "林",
                    "--format", "jsonl"})
                   .out,
-              "{\"name\":\"林绿阳\"}\n{\"name\":\"林园\"}\n{\"name\":\"林笑萍\"}\n");
+              "{\"name\":\"林梅\"}\n{\"name\":\"林叶莉\"}\n{\"name\":\"林寻\"}\n");
+    EXPECT_EQ(Cli({"male", "--seed", "42", "--unique", "-n", "5"}).out,
+              "亓官光\n皇甫士中\n竺良\n匡波\n和固学\n");
 }
 
 TEST(CliSeededRuns, DifferBySeed)
@@ -64,6 +67,32 @@ TEST(CliSeededRuns, DifferBySeed)
     EXPECT_EQ(Cli({"male", "--seed", "1"}).out, Cli({"male", "--seed", "1"}).out);
 }
 
+// One seed gives each generator names of its own: male and female lists
+// that do not share their surnames line by line, and place names that do
+// not take their first character from the male given names. By chance two
+// lines of 200 may agree; drawn from one stream, all of them did.
+TEST(CliSeededRuns, GiveEachGeneratorItsOwnNames)
+{
+    for (const char *seed : {"0", "42", "18446744073709551615"}) {
+        SCOPED_TRACE(seed);
+        const std::vector<std::string> male = Lines(Cli({"male", "--seed", seed, "-n", "200"}).out);
+        const std::vector<std::string> female = Lines(Cli({"female", "--seed", seed, "-n", "200"}).out);
+        const std::vector<std::string> place = Lines(Cli({"place", "--seed", seed, "-n", "200"}).out);
+        ASSERT_EQ(male.size(), 200u);
+        ASSERT_EQ(female.size(), 200u);
+        ASSERT_EQ(place.size(), 200u);
+        int sameSurname = 0;
+        int placeFromGivenName = 0;
+        for (std::size_t i = 0; i < 200; ++i) {
+            // Every character here is three bytes of UTF-8.
+            sameSurname += male[i].substr(0, 3) == female[i].substr(0, 3);
+            placeFromGivenName += place[i].substr(0, 3) == male[i].substr(male[i].size() - 3);
+        }
+        EXPECT_LT(sameSurname, 10);
+        EXPECT_LT(placeFromGivenName, 10);
+    }
+}
+
 TEST(CliRuns, WriteTheDefaultCounts)
 {
     EXPECT_EQ(Lines(Cli({"male"}).out).size(), 101u);
@@ -72,37 +101,59 @@ TEST(CliRuns, WriteTheDefaultCounts)
     EXPECT_EQ(Lines(Cli({"place", "--format", "csv"}).out).size(), 102u);  // and a header
 }
 
-TEST(CliRuns, ZeroNamesWriteNothing)
+// No names, but the header that tells a reader of tsv and csv the columns.
+TEST(CliRuns, ZeroNamesWriteOnlyTheHeader)
 {
-    for (const char *format : {"text", "tsv", "csv", "jsonl"}) {
-        const Result r = Cli({"female", "-n", "0", "--format", format});
+    const struct {
+        std::vector<std::string_view> args;
+        std::string out;
+    } rows[] = {
+        {{"female", "-n", "0", "--format", "text"}, ""},
+        {{"female", "-n", "0", "--format", "tsv"}, "name\n"},
+        {{"male", "-n", "0", "--format", "csv"}, "name\r\n"},
+        {{"place", "-n", "0", "--format", "jsonl"}, ""},
+        {{"place", "-n", "0", "--format", "csv", "--pinyin"}, "name,pinyin\r\n"},
+        {{"male", "-n", "0", "--format", "tsv", "--unique"}, "name\n"},
+    };
+    for (const auto &row : rows) {
+        const Result r = Cli(row.args);
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out, "") << format;
-        EXPECT_EQ(r.writes, 0);
+        EXPECT_EQ(r.out, row.out) << row.args[4];
+        EXPECT_EQ(r.writes, row.out.empty() ? 0 : 1);
         EXPECT_EQ(r.error, "");
     }
 }
 
 // Names go out in blocks as they are made: many writes, none much bigger
-// than a block, so memory does not grow with the count.
+// than a block, so memory does not grow with the count and a reader sees
+// them come. With --unique too, up to the last name there is.
 TEST(CliRuns, StreamInBlocks)
 {
-    Result r;
-    std::size_t largest = 0;
-    std::uint64_t bytes = 0;
-    r.status = RunCommandLine(
-        {"female", "-n", "200000", "--seed", "3"},
-        [&](std::string_view block) {
-            ++r.writes;
-            largest = std::max(largest, block.size());
-            bytes += block.size();
-            return true;
-        },
-        r.error);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_GT(r.writes, 20);
-    EXPECT_LE(largest, 66u * 1024);
-    EXPECT_GT(bytes, 200000u * 7);
+    const struct {
+        std::vector<std::string_view> args;
+        std::uint64_t lines;
+    } rows[] = {
+        {{"female", "-n", "200000", "--seed", "3"}, 200000},
+        {{"place", "--level-is", "县", "--unique", "-n", "41978"}, 41978},  // every such name
+    };
+    for (const auto &row : rows) {
+        Result r;
+        std::size_t largest = 0;
+        std::uint64_t lines = 0;
+        r.status = RunCommandLine(
+            row.args,
+            [&](std::string_view block) {
+                ++r.writes;
+                largest = std::max(largest, block.size());
+                lines += static_cast<std::uint64_t>(std::count(block.begin(), block.end(), '\n'));
+                return true;
+            },
+            r.error);
+        EXPECT_EQ(r.status, 0) << r.error;
+        EXPECT_EQ(lines, row.lines);
+        EXPECT_GT(r.writes, 5);
+        EXPECT_LE(largest, 66u * 1024);
+    }
 }
 
 // A reader that goes away stops the run at the next block, however many names
@@ -132,6 +183,26 @@ TEST(CliUnique, WritesEveryPossibleNameOnce)
     EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 151u);
     for (const std::string &line : lines)
         EXPECT_EQ(line.substr(0, 3), "林") << line;
+}
+
+// Every name of a larger space, a two-character given name or one, once
+// each; the readings see the typed surname as the surname.
+TEST(CliUnique, WritesEveryNameOfALargerSpaceOnce)
+{
+    const Result r = Cli({"female", "--surname-is", "单", "--unique", "-n", "77562", "--seed", "9",
+                          "--pinyin=ascii", "--format", "tsv"});
+    ASSERT_EQ(r.status, 0) << r.error;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 77563u);  // 278 + 278 * 278, and the header
+    EXPECT_EQ(lines[0], "name\tpinyin");
+    std::set<std::string> names;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::size_t tab = lines[i].find('\t');
+        names.insert(lines[i].substr(0, tab));
+        EXPECT_EQ(lines[i].substr(0, 3), "单") << lines[i];
+        EXPECT_EQ(lines[i].substr(tab + 1, 5), "Shan ") << lines[i];
+    }
+    EXPECT_EQ(names.size(), 77562u);
 }
 
 TEST(CliUnique, RefusesMoreThanPossibleBeforeWriting)
@@ -253,6 +324,43 @@ TEST(CliFavourites, ListWhatReadsAndChangeNothing)
             EXPECT_EQ(r.error, "");
         }
         EXPECT_EQ(Contents(folder), before);
+    }
+    fs::remove_all(folder);
+}
+
+// A kept name with characters that line readers break at (typed into the
+// window, or into the file by hand) stays on its line in text and tsv,
+// written as escapes beside the \t, \n, \r and \\ that they already have;
+// csv quotes and jsonl escapes as their readers expect.
+TEST(CliFavourites, KeepEachNameOnItsLine)
+{
+    const fs::path folder = ScratchFolder();
+    fs::create_directories(folder);
+    std::ofstream(folder / "favourites.txt", std::ios::binary)
+        << "velmora-favourites 1\n2026-01-31T08:00:00.000Z\t女\t林\v黛\f玉\xC2\x85" "a\xE2\x80\xA8"
+           "b\xE2\x80\xA9" "c\\\\d\n";
+    const struct {
+        Format format;
+        std::string out;
+    } rows[] = {
+        {Format::Text, "林\\v黛\\f玉\\u0085a\\u2028b\\u2029c\\\\d\n"},
+        {Format::Tsv, "name\tkind\tadded\n林\\v黛\\f玉\\u0085a\\u2028b\\u2029c\\\\d\tfemale\t"
+                      "2026-01-31T08:00:00.000Z\n"},
+        {Format::Jsonl, "{\"name\":\"林\\u000b黛\\f玉\xC2\x85" "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\\\\d\","
+                        "\"kind\":\"female\",\"added\":\"2026-01-31T08:00:00.000Z\"}\n"},
+    };
+    for (const auto &row : rows) {
+        Result r;
+        velmora::FavouritesStore store(folder);
+        r.status = ListKeptNames(
+            ListFavourites{row.format, std::nullopt}, store,
+            [&r](std::string_view bytes) {
+                r.out += bytes;
+                return true;
+            },
+            r.error);
+        EXPECT_EQ(r.status, 0) << r.error;
+        EXPECT_EQ(r.out, row.out);
     }
     fs::remove_all(folder);
 }

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Formats the manual page of velmora-cli as man does for a reader, in a UTF-8
+# locale and in the C locale (an ASCII terminal), and checks that troff has
+# nothing to warn about and that the Chinese words are there: as characters
+# in UTF-8, as their readings in ASCII, never dropped.
+#   bash tests/cli/manual_page_test.sh path/to/velmora-cli.1
+set -uo pipefail
+
+page=${1:?usage: manual_page_test.sh path/to/velmora-cli.1}
+if ! command -v man >/dev/null; then
+    echo "man is not installed: skipped"
+    exit 77
+fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+# shown LOCALE WORD...: the page as LOCALE shows it holds every WORD, and
+# troff warned about nothing.
+shown() {
+    local locale=$1 word
+    shift
+    LC_ALL=$locale MANWIDTH=200 man --warnings -l "$page" >"$scratch/page" 2>"$scratch/err"
+    local status=$?
+    # Filled and justified lines: one space between words, wherever they break.
+    LC_ALL=C tr -s '[:space:]' ' ' <"$scratch/page" >"$scratch/out"
+    if [ "$status" -ne 0 ] || [ -s "$scratch/err" ]; then
+        echo "FAIL: LC_ALL=$locale man -l: status $status, $(grep -c . "$scratch/err") warnings: $(head -n 3 "$scratch/err")"
+        failures=$((failures + 1))
+    fi
+    for word in "$@"; do
+        if ! grep -qF -- "$word" "$scratch/out"; then
+            echo "FAIL: LC_ALL=$locale man -l does not show '$word'"
+            failures=$((failures + 1))
+        fi
+    done
+}
+
+shown C.UTF-8 '“欧阳”' '“县”, “镇” or “山”' '(收藏夹)' '(单 as Shàn)' '{"name":"欧阳修"}' \
+    '--surname-is 林 --given 1' '--level-is 镇 --format csv' '“Ōuyáng Xiū”'
+shown C '"Ouyang"' '"Xian", "Zhen"' 'Shoucangjia' '(Dan as Shan)' '{"name":"Ouyang Xiu"}' \
+    '--surname-is Lin --given 1' '--level-is Zhen --format csv' '"Ouyang Xiu"'
+
+if ((failures)); then
+    echo "$failures manual page check(s) failed"
+    exit 1
+fi
+echo "the manual page shows every word, in UTF-8 and in ASCII, without warnings"
