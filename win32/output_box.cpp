@@ -35,6 +35,18 @@ TTTOOLINFOW Tool(HWND edit, UINT_PTR id)
     return tool;
 }
 
+// The height of a line of the edit control, in its font.
+int LineHeight(HWND edit)
+{
+    TEXTMETRICW metrics {};
+    HDC dc = GetDC(edit);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(edit, dc);
+    return metrics.tmHeight;
+}
+
 // A menu entry's text with its shortcut, as Windows menus show it.
 std::wstring EntryText(std::u16string_view text, const wchar_t *keys)
 {
@@ -215,16 +227,7 @@ int OutputBox::lineAt(POINT client) const
     // Below the last line, the edit answers with the last line.
     const LRESULT start = SendMessageW(m_edit, EM_LINEINDEX, static_cast<WPARAM>(lineIndex), 0);
     const LRESULT position = SendMessageW(m_edit, EM_POSFROMCHAR, static_cast<WPARAM>(start), 0);
-    const TEXTMETRICW metrics = [this] {
-        TEXTMETRICW tm {};
-        HDC dc = GetDC(m_edit);
-        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(m_edit, WM_GETFONT, 0, 0)));
-        GetTextMetricsW(dc, &tm);
-        SelectObject(dc, old);
-        ReleaseDC(m_edit, dc);
-        return tm;
-    }();
-    if (position != -1 && client.y >= GET_Y_LPARAM(position) + metrics.tmHeight)
+    if (position != -1 && client.y >= GET_Y_LPARAM(position) + LineHeight(m_edit))
         return -1;
     return lineIndex;
 }
@@ -380,21 +383,12 @@ void OutputBox::showTipAtCursor(const Text &text)
     tool.lpszText = m_tipText.data();
     SendMessageW(m_tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     // Under the line of the text cursor.
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessageW(m_edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const LRESULT lineStart = SendMessageW(m_edit, EM_LINEINDEX, static_cast<WPARAM>(-1), 0);
     const LRESULT position = SendMessageW(m_edit, EM_POSFROMCHAR, static_cast<WPARAM>(lineStart), 0);
     POINT at { 0, 0 };
     if (position != -1)
         at = { GET_X_LPARAM(position), GET_Y_LPARAM(position) };
-    TEXTMETRICW metrics {};
-    HDC dc = GetDC(m_edit);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(m_edit, WM_GETFONT, 0, 0)));
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(m_edit, dc);
-    at.y += metrics.tmHeight;
+    at.y += LineHeight(m_edit);
     ClientToScreen(m_edit, &at);
     SendMessageW(m_tip, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
     SendMessageW(m_tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));

@@ -358,17 +358,7 @@ TEST_F(FavouritesTest, CopiesReadingsOfTheSelectedNames)
     Click(male, "Command1");
     SelectLines(male, 0, 1);
     ListCommand(male, win32::kCopyReadingsCommandId);
-    std::wstring copied;
-    ASSERT_TRUE(Eventually([&] {
-        if (!OpenClipboard(nullptr))
-            return false;
-        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            copied = static_cast<const wchar_t *>(GlobalLock(data));
-            GlobalUnlock(data);
-        }
-        CloseClipboard();
-        return !copied.empty();
-    }));
+    const std::wstring copied = Clipboard();
     // 单 as a surname is Shàn; one line each, as Windows breaks lines.
     EXPECT_EQ(copied.rfind(L"Shàn ", 0), 0u) << Utf8(copied);
     EXPECT_NE(copied.find(L"\r\nShàn "), std::wstring::npos) << Utf8(copied);
