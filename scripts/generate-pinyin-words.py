@@ -112,10 +112,10 @@ LETTERS = set("abcdefghijklmnopqrstuvwxyzü"
 
 
 def load_table_script():
-    spec = importlib.util.spec_from_file_location(
+    found = importlib.util.spec_from_file_location(
         "generate_pinyin_table", ROOT / "scripts" / "generate-pinyin-table.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

@@ -28,11 +28,11 @@ constexpr int kStatusHeight = 20;
 constexpr SIZE kInitialSize { 560, 440 };
 constexpr SIZE kSmallestClient { 360, 220 };
 
-struct ButtonSpec {
+struct CommandButton {
     int id;
     const FavouritesCommand &command;
 };
-const ButtonSpec kButtons[] = {
+const CommandButton kButtons[] = {
     { kRemoveButtonId, kRemoveCommand },
     { kUndoButtonId, kUndoCommand },
     { kCopyButtonId, kCopyCommand },
@@ -227,14 +227,14 @@ bool FavouritesWindow::makeControls()
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     for (int column = 0; column < kFavouritesColumnCount; ++column) {
         std::wstring heading = Wide(ColumnHeading(static_cast<FavouritesColumn>(column)));
-        LVCOLUMNW spec {};
-        spec.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-        spec.pszText = heading.data();
-        spec.cx = Scale(kColumnWidths[column], m_dpi);
-        spec.iSubItem = column;
-        SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&spec));
+        LVCOLUMNW shown {};
+        shown.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        shown.pszText = heading.data();
+        shown.cx = Scale(kColumnWidths[column], m_dpi);
+        shown.iSubItem = column;
+        SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&shown));
     }
-    for (const ButtonSpec &button : kButtons) {
+    for (const CommandButton &button : kButtons) {
         if (!make(0, L"BUTTON", Wide(button.command.caption), WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, button.id))
             return false;
     }
@@ -283,7 +283,7 @@ void FavouritesWindow::layOut()
     HDC dc = GetDC(m_hwnd);
     HGDIOBJ old = SelectObject(dc, m_font ? m_font : GetStockObject(DEFAULT_GUI_FONT));
     int left = margin;
-    for (const ButtonSpec &button : kButtons) {
+    for (const CommandButton &button : kButtons) {
         const std::wstring caption = WindowText(item(button.id));
         RECT text {};
         DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_CALCRECT | DT_SINGLELINE);
