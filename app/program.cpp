@@ -28,9 +28,8 @@ Program::Program(ProgramParts parts)
     , m_windows(m_generator, parts.startSysInfo ? std::move(parts.startSysInfo) : StartSystemInformation)
     , m_favourites(parts.dataFolder)
 {
-    // A kept name has no list around it: its reading finds the surname itself.
-    m_favourites.setReading([](const QString &name, NameKind kind) {
-        return NameReading(name, kind, 0, PinyinStyle::Marks);
+    m_favourites.setReading([](const QString &name, NameKind kind, int partLength) {
+        return NameReading(name, kind, partLength, PinyinStyle::Marks);
     });
     m_windows.setOutputBoxExtension([this](OutputBox *box) {
         AttachNameReadings(box);

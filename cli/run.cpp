@@ -2,6 +2,7 @@
 
 #include "cli/format.h"
 #include "cli/seeded_random.h"
+#include "core/characters.h"
 #include "core/name_rules.h"
 #include "core/name_space.h"
 #include "core/utf8.h"
@@ -103,15 +104,23 @@ ExportFormat ExportFormatOf(Format format)
     return ExportFormat::Text;
 }
 
-// A kept name read as the generators read it; the surname or level is found
-// in the name itself, as nothing else tells it any more.
+// The UTF-16 units of a favourite's part, from its length in characters.
+std::size_t PartUnits(std::u16string_view name, const Favourite &favourite)
+{
+    if (favourite.partLength <= 0)
+        return 0;
+    return UnitsOfCharacters(name, static_cast<std::size_t>(favourite.partLength), favourite.kind == NameKind::Place);
+}
+
+// A kept name read as the generators read it, with its surname or level as
+// it was drawn, or found in the name where the file does not say.
 std::string ReadingOf(const Favourite &favourite, PinyinStyle style)
 {
     const std::optional<std::u16string> name = DecodeUtf8(favourite.name);
     if (!name)
         return favourite.name;  // cannot happen: the store keeps UTF-8 names only
-    const Text reading = favourite.kind == NameKind::Place ? PlaceNameReading(*name, 0, style)
-                                                           : PersonNameReading(*name, 0, style);
+    const Text reading = favourite.kind == NameKind::Place ? PlaceNameReading(*name, PartUnits(*name, favourite), style)
+                                                           : PersonNameReading(*name, PartUnits(*name, favourite), style);
     std::string out;
     AppendUtf8(out, reading);
     return out;

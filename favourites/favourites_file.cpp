@@ -93,6 +93,11 @@ std::optional<std::string> Unescape(std::string_view text)
     return name;
 }
 
+int CharacterCount(std::string_view utf8)
+{
+    return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
 void AppendEscaped(std::string &out, std::string_view name)
 {
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -114,23 +119,34 @@ void AppendEscaped(std::string &out, std::string_view name)
     }
 }
 
-// One line's fields, in the forms a line may take: time, kind and name; kind
-// and name; time and name; the name alone. A line written by Velmora has
-// tabs between them; one whose tabs an editor turned into spaces reads too,
-// as long as the name is last.
+// A part length as the file writes it: one or two digits, not 0.
+std::optional<int> PartLengthFrom(std::string_view text)
+{
+    const int value = text.size() <= 2 ? Number(text, 0, text.size()) : -1;
+    if (value < 1)
+        return std::nullopt;
+    return value;
+}
+
+// One line's fields, in the forms a line may take: time, kind, part length
+// and name; each of these without its part length, its time or both; time
+// and name; the name alone. A line written by Velmora has tabs between
+// them; one whose tabs an editor turned into spaces reads too, as long as
+// the name is last.
 struct Fields {
     std::optional<std::int64_t> added;
     std::optional<NameKind> kind;
+    int partLength = 0;
     std::string_view name;
 };
 
 std::optional<Fields> SplitTabbed(std::string_view line)
 {
-    std::string_view parts[3];
+    std::string_view parts[4];
     std::size_t count = 0;
     while (true) {
         const std::size_t tab = line.find('\t');
-        if (count == 3)
+        if (count == 4)
             return std::nullopt;
         parts[count++] = TrimSpaces(line.substr(0, tab));
         if (tab == std::string_view::npos)
@@ -141,12 +157,28 @@ std::optional<Fields> SplitTabbed(std::string_view line)
     fields.name = parts[count - 1];
     if (fields.name.empty())
         return std::nullopt;
-    if (count == 3) {
-        // A time a writer deleted by hand may leave its tab behind.
-        fields.added = ParseUtcTime(parts[0]);
+    // A time a writer deleted by hand may leave its tab behind.
+    const auto timeOrNone = [&fields](std::string_view text) {
+        fields.added = ParseUtcTime(text);
+        return fields.added || text.empty();
+    };
+    if (count == 4) {
         fields.kind = KindFromToken(parts[1]);
-        if ((!fields.added && !parts[0].empty()) || !fields.kind)
+        const std::optional<int> length = PartLengthFrom(parts[2]);
+        if (!timeOrNone(parts[0]) || !fields.kind || !length)
             return std::nullopt;
+        fields.partLength = *length;
+    } else if (count == 3) {
+        fields.kind = KindFromToken(parts[1]);
+        if (!fields.kind || !timeOrNone(parts[0])) {
+            // Or the time went with its tab: kind, part length and name.
+            fields.added.reset();
+            fields.kind = KindFromToken(parts[0]);
+            const std::optional<int> length = PartLengthFrom(parts[1]);
+            if (!fields.kind || !length)
+                return std::nullopt;
+            fields.partLength = *length;
+        }
     } else if (count == 2) {
         fields.kind = KindFromToken(parts[0]);
         if (!fields.kind)
@@ -167,7 +199,9 @@ std::string_view AfterWord(std::string_view text, std::string_view word)
     return TrimSpaces(text.substr(word.size()));
 }
 
-Fields SplitSpaced(std::string_view line)
+// withLengths: a number after the kind is a part length, as files of
+// version 2 on write it; before them it was the start of a name.
+Fields SplitSpaced(std::string_view line, bool withLengths)
 {
     Fields fields;
     std::string_view rest = line;
@@ -186,6 +220,11 @@ Fields SplitSpaced(std::string_view line)
     if (KindFromToken(kind) && kind.size() < rest.size()) {
         fields.kind = KindFromToken(kind);
         rest = AfterWord(rest, kind);
+        const std::string_view length = NextWord(rest);
+        if (withLengths && PartLengthFrom(length) && length.size() < rest.size()) {
+            fields.partLength = *PartLengthFrom(length);
+            rest = AfterWord(rest, length);
+        }
     }
     fields.name = rest;
     return fields;
@@ -359,8 +398,9 @@ ParsedFavourites ParseFavourites(std::string_view bytes)
                 parsed.version = value;
             continue;
         }
-        const std::optional<Fields> fields =
-            text.find('\t') != std::string_view::npos ? SplitTabbed(text) : SplitSpaced(text);
+        const std::optional<Fields> fields = text.find('\t') != std::string_view::npos
+                                                 ? SplitTabbed(text)
+                                                 : SplitSpaced(text, parsed.version >= 2);
         std::optional<std::string> name = fields ? Unescape(fields->name) : std::nullopt;
         if (!name || name->empty()) {
             bad();
@@ -368,7 +408,10 @@ ParsedFavourites ParseFavourites(std::string_view bytes)
         }
         if (fields->kind)
             lastKind = *fields->kind;
-        Favourite favourite{std::move(*name), lastKind, fields->added};
+        // A length the name cannot hold is a hand edit's slip; the name
+        // still counts.
+        const int partLength = fields->partLength <= CharacterCount(*name) ? fields->partLength : 0;
+        Favourite favourite{std::move(*name), lastKind, fields->added, partLength};
         std::string key(KindToken(favourite.kind));
         key += '\t';
         key += favourite.name;
@@ -393,6 +436,10 @@ std::string SerialiseFavourites(const std::vector<Favourite> &favourites)
         }
         out += KindToken(favourite.kind);
         out += '\t';
+        if (favourite.partLength > 0) {
+            out += std::to_string(favourite.partLength);
+            out += '\t';
+        }
         AppendEscaped(out, favourite.name);
         out += '\n';
     }

@@ -2,15 +2,17 @@
 
 // The favourites file's text (docs/favourites-file.md says it for writers):
 // UTF-8, a first line naming the format and its version, then one favourite
-// a line, oldest first: the time it was kept (UTC), its kind and its name,
-// between tabs:
-//   velmora-favourites 1
-//   2026-01-31T08:00:00.000Z<TAB>男<TAB>欧阳明
+// a line, oldest first: the time it was kept (UTC), its kind, where known
+// how many characters its surname or place level has, and its name, between
+// tabs:
+//   velmora-favourites 2
+//   2026-01-31T08:00:00.000Z<TAB>男<TAB>2<TAB>欧阳明
+// Version 1 had no part lengths; its lines read as ever.
 // A backslash, tab or line break in a name is written \\, \t, \n or \r, and
 // a space at either end of it \s, so that spaces around fields can be
 // dropped. What a hand edit makes also reads: no line break at the end,
 // blank lines, spaces around fields, CR or CR LF line ends, a byte-order
-// mark, a line without a time, a line with just a name. A line that still
+// mark, a line without a time or part length, a line with just a name. A line that still
 // does not read is counted and skipped; the others are kept.
 
 #include "favourites/favourite.h"
@@ -24,7 +26,7 @@
 
 namespace velmora {
 
-inline constexpr int kFavouritesFormatVersion = 1;
+inline constexpr int kFavouritesFormatVersion = 2;
 
 struct ParsedFavourites {
     // The lines that read, in the file's order; a name kept twice is there
@@ -32,7 +34,7 @@ struct ParsedFavourites {
     std::vector<Favourite> favourites;
     // The format version the first line gives; a file without that line is
     // taken for version 1.
-    int version = kFavouritesFormatVersion;
+    int version = 1;
     std::size_t badLines = 0;
     std::size_t firstBadLine = 0;  // counted from 1; 0 when every line read
 };

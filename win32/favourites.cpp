@@ -135,24 +135,13 @@ void Favourites::tell(const Text &message)
         PostMessageW(m_messages, kTellProblems, 0, 0);
 }
 
-Text Favourites::keep(const std::vector<Text> &names, NameKind kind)
+Text Favourites::keep(const std::vector<ListedName> &names, NameKind kind)
 {
-    int refused = 0;
-    std::vector<Favourite> favourites;
-    for (const Text &name : names) {
-        std::string utf8;
-        AppendUtf8(utf8, name);
-        // A lone surrogate gives bytes that are not UTF-8: no file could
-        // hold such a name as it is.
-        if (!IsUtf8(utf8)) {
-            ++refused;
-            continue;
-        }
-        favourites.push_back(Favourite { std::move(utf8), kind, std::nullopt });
-    }
+    NamesToKeep toKeep = FavouritesOf(names, kind);
+    int refused = toKeep.refused;
     int added = 0;
-    if (!favourites.empty()) {
-        const FavouritesStore::Added result = m_store.add(std::move(favourites));
+    if (!toKeep.favourites.empty()) {
+        const FavouritesStore::Added result = m_store.add(std::move(toKeep.favourites));
         added = result.added;
         refused += result.refused;
         afterChange();

@@ -2,6 +2,7 @@
 
 #include "core/name_kind.h"
 #include "core/text.h"
+#include "window_logic/name_readings.h"
 #include "favourites/favourites_store.h"
 
 #include <windows.h>
@@ -29,7 +30,7 @@ public:
     FavouritesStore &store() { return m_store; }
 
     // Keeps the names; what the user is to be told, where they look.
-    Text keep(const std::vector<Text> &names, NameKind kind);
+    Text keep(const std::vector<ListedName> &names, NameKind kind);
     // Puts back favourites taken out with remove().
     void restore(const std::vector<Favourite> &favourites);
     std::vector<Favourite> remove(const std::vector<Favourite> &favourites);

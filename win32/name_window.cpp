@@ -4,7 +4,7 @@
 #include "win32/wide_text.h"
 #include "win32/window_manager.h"
 #include "window_logic/app_info.h"
-#include "window_logic/characters.h"
+#include "core/characters.h"
 #include "window_logic/person_name_model.h"
 #include "window_logic/place_name_model.h"
 

@@ -334,11 +334,23 @@ void OutputBox::command(int id)
 
 void OutputBox::keep()
 {
-    const std::vector<Text> names = namesAtCursor();
-    if (names.empty())
+    const std::vector<int> lines = linesAtCursor();
+    if (lines.empty())
         return;
+    std::vector<Text> names;
     // A word where the user looks, so that Ctrl+D is seen to have worked.
-    showTipAtCursor(m_favourites.keep(names, m_kind));
+    showTipAtCursor(m_favourites.keep(listed(lines, &names), m_kind));
+}
+
+std::vector<ListedName> OutputBox::listed(const std::vector<int> &lines, std::vector<Text> *names) const
+{
+    names->clear();
+    for (const int index : lines)
+        names->push_back(line(index));
+    std::vector<ListedName> listed;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        listed.push_back({ (*names)[i], partLengthOf(lines[i]) });
+    return listed;
 }
 
 void OutputBox::copy()
@@ -366,12 +378,7 @@ void OutputBox::copyReadings()
     if (lines.empty())
         return;
     std::vector<Text> names;
-    for (const int index : lines)
-        names.push_back(line(index));
-    std::vector<ListedName> listed;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        listed.push_back({ names[i], partLengthOf(lines[i]) });
-    CopyToClipboard(m_edit, CopiedReadings(listed, m_kind));
+    CopyToClipboard(m_edit, CopiedReadings(listed(lines, &names), m_kind));
 }
 
 void OutputBox::showTipAtCursor(const Text &text)

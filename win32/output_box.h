@@ -2,6 +2,7 @@
 
 #include "core/name_kind.h"
 #include "core/text.h"
+#include "window_logic/name_readings.h"
 
 #include <windows.h>
 
@@ -52,6 +53,8 @@ private:
 
     Text line(int index) const;
     int partLengthOf(int line) const;
+    // The names on lines with their part lengths; names holds their text.
+    std::vector<ListedName> listed(const std::vector<int> &lines, std::vector<Text> *names) const;
     std::vector<Text> namesAtCursor() const;
     int lineAt(POINT client) const;
     void contextMenu(POINT screen);

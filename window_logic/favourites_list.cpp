@@ -88,9 +88,9 @@ Text FoldedForFind(std::u16string_view text)
     return folded;
 }
 
-Text KeptNameReading(std::u16string_view name, NameKind kind)
+Text KeptNameReading(std::u16string_view name, NameKind kind, int partLength)
 {
-    return NameReading(name, kind, 0, PinyinStyle::Marks);
+    return NameReading(name, kind, partLength, PinyinStyle::Marks);
 }
 
 std::u16string_view ColumnHeading(FavouritesColumn column)
@@ -131,7 +131,7 @@ const Text &FavouritesList::readingOf(std::size_t row) const
 {
     std::optional<Text> &reading = m_readings[row];
     if (!reading)
-        reading = m_reading ? m_reading(m_names[row], m_rows[row].kind) : Text();
+        reading = m_reading ? m_reading(m_names[row], m_rows[row].kind, m_rows[row].partLength) : Text();
     return *reading;
 }
 

@@ -35,9 +35,9 @@ std::string ShownTime(const Favourite &favourite, bool withSeconds = false);
 // finds Ōuyáng, "lu" finds Lǚ and "ouyangxiu" finds Ōuyáng Xiū.
 Text FoldedForFind(std::u16string_view text);
 
-// The reading of a kept name, with tone marks. A kept name has no list
-// around it: its reading finds the surname or level itself.
-Text KeptNameReading(std::u16string_view name, NameKind kind);
+// The reading of a kept name, with tone marks, with its part length as the
+// favourite has it (0: the reading finds the surname or level itself).
+Text KeptNameReading(std::u16string_view name, NameKind kind, int partLength);
 
 // The columns of the list, in order, and their headings.
 enum class FavouritesColumn { Name, Kind, Added, Reading };
@@ -67,7 +67,7 @@ class FavouritesList {
 public:
     // The reading of a name, for the reading column and the find box; an
     // empty function: no reading column.
-    using Reading = std::function<Text(std::u16string_view name, NameKind kind)>;
+    using Reading = std::function<Text(std::u16string_view name, NameKind kind, int partLength)>;
 
     explicit FavouritesList(Reading reading = {});
 

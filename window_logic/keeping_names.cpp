@@ -5,6 +5,8 @@
 #include "favourites/file_system.h"
 #include "window_logic/favourites_list.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -33,6 +35,23 @@ bool IsCsv(const std::filesystem::path &path)
 }
 
 }  // namespace
+
+NamesToKeep FavouritesOf(const std::vector<ListedName> &names, NameKind kind)
+{
+    NamesToKeep kept;
+    kept.favourites.reserve(names.size());
+    for (const ListedName &name : names) {
+        std::string utf8;
+        AppendUtf8(utf8, name.text);
+        // A lone surrogate gives bytes that are not UTF-8.
+        if (!IsUtf8(utf8)) {
+            ++kept.refused;
+            continue;
+        }
+        kept.favourites.push_back(Favourite{std::move(utf8), kind, std::nullopt, std::max(name.partLength, 0)});
+    }
+    return kept;
+}
 
 Text KeptNote(int added, int refused, bool unsaved, NameKind kind)
 {
@@ -80,7 +99,7 @@ Text UnsavedQuestion(std::u16string_view reason)
 }
 
 std::optional<Text> ExportFavouritesFile(const std::vector<Favourite> &favourites,
-                                         const std::function<Text(std::u16string_view, NameKind)> &reading,
+                                         const FavouritesList::Reading &reading,
                                          const std::filesystem::path &path)
 {
     std::string bytes;
@@ -89,7 +108,7 @@ std::optional<Text> ExportFavouritesFile(const std::vector<Favourite> &favourite
         if (reading) {
             readingOf = [&reading](const Favourite &favourite) {
                 std::string utf8;
-                AppendUtf8(utf8, reading(FromUtf8(favourite.name), favourite.kind));
+                AppendUtf8(utf8, reading(FromUtf8(favourite.name), favourite.kind, favourite.partLength));
                 return utf8;
             };
         }

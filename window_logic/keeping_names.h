@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "favourites/favourite.h"
 #include "favourites/favourites_store.h"
+#include "window_logic/favourites_list.h"
 #include "window_logic/name_readings.h"
 
 #include <chrono>
@@ -24,6 +25,15 @@ inline constexpr MenuEntry kKeepEntry{"keepFavourite", u"收藏(&F)", u"把所�
 // "收藏夹...": opens the 收藏夹 window, from every window with kOpenFavouritesKeys.
 inline constexpr MenuEntry kOpenFavouritesEntry{"openFavourites", u"收藏夹(&O)...", u"打开收藏夹"};
 inline constexpr std::u16string_view kOpenFavouritesKeys = u"Ctrl+Shift+O";
+
+// Names of a list about to be kept, as favourites of kind, each with its
+// part length. A name no file could hold as it is, one with a lone
+// surrogate, is not among them but counted in refused.
+struct NamesToKeep {
+    std::vector<Favourite> favourites;
+    int refused = 0;
+};
+NamesToKeep FavouritesOf(const std::vector<ListedName> &names, NameKind kind);
 
 // What the user sees after keeping names of a kind, where they look: how
 // many were new, how many could not be kept, and whether saving failed.
@@ -55,7 +65,7 @@ inline constexpr std::u16string_view kFavouritesMessageTitle = u"Velmora";
 // through a temporary file beside it, or not at all. Nothing on success;
 // on failure why, in words for the user.
 std::optional<Text> ExportFavouritesFile(const std::vector<Favourite> &favourites,
-                                         const std::function<Text(std::u16string_view, NameKind)> &reading,
+                                         const FavouritesList::Reading &reading,
                                          const std::filesystem::path &path);
 
 }  // namespace velmora

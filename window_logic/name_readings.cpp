@@ -1,6 +1,6 @@
 #include "window_logic/name_readings.h"
 
-#include "window_logic/characters.h"
+#include "core/characters.h"
 
 namespace velmora {
 

@@ -57,8 +57,11 @@ private slots:
         auto *box = qobject_cast<OutputBox *>(Child<QWidget>(window, "Text3"));
         QVERIFY(box);
 
+        // 贺 + 兰明, as a list of random surnames may draw it.
+        box->setPlainText(QStringLiteral("贺兰明\n"));
+        box->setPartLengths({1});
         QMenu menu;
-        emit box->contextMenuOpening(&menu, {QStringLiteral("单明")}, {0});
+        emit box->contextMenuOpening(&menu, {QStringLiteral("贺兰明")}, {0});
         const auto find = [&menu](const QString &text) -> QAction * {
             for (QAction *action : menu.actions())
                 if (action->text() == text)
@@ -82,8 +85,8 @@ private slots:
         QStringList row;
         for (int column = 0; column < model->columnCount(); ++column)
             row.append(model->index(0, column).data().toString());
-        QVERIFY2(row.contains(QStringLiteral("单明")), qPrintable(row.join(u'|')));
-        QVERIFY2(row.contains(QStringLiteral("Shàn Míng")), qPrintable(row.join(u'|')));
+        QVERIFY2(row.contains(QStringLiteral("贺兰明")), qPrintable(row.join(u'|')));
+        QVERIFY2(row.contains(QStringLiteral("Hè Lánmíng")), qPrintable(row.join(u'|')));
         favourites->close();
     }
 };

@@ -290,9 +290,12 @@ TEST(CliFavourites, ListWhatReadsAndChangeNothing)
          nullptr},
         {"damaged line", "velmora-favourites 1\n" + ouyang + "2026-01-31\t外星人\t?\n地名\t桃花村\n",
          Format::Text, 1, "欧阳明\tŌuyáng Míng\n桃花村\tTáohuā Cūn\n", "velmora-cli: "},
-        {"newer", "velmora-favourites 2\n" + ouyang, Format::Tsv, 0,
+        {"newer", "velmora-favourites 3\n" + ouyang, Format::Tsv, 0,
          "name\tkind\tadded\tpinyin\n欧阳明\tmale\t2026-01-31T08:00:00.000Z\tŌuyáng Míng\n",
          "velmora-cli: note: "},
+        // 贺 + 兰明 as drawn, not the compound surname 贺兰 the name alone suggests.
+        {"part length", "velmora-favourites 2\n2026-01-31T08:00:00.000Z\t男\t1\t贺兰明\n", Format::Text, 0,
+         "贺兰明\tHè Lánmíng\n", nullptr},
         {"unreadable", std::nullopt, Format::Csv, 1, "", "velmora-cli: "},
     };
     const fs::path folder = ScratchFolder();

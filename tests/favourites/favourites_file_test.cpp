@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         HandEdit{"bad_time", Replaced(kTwo, "2026-01-31T08", "yesterday"), {"地名:洛阳"}, 1, 2},
         HandEdit{"no_such_day", Replaced(kTwo, "01-31", "02-30"), {"地名:洛阳"}, 1, 2},
         HandEdit{"bad_escape", Replaced(kTwo, "欧阳明", "欧\\q明"), {"地名:洛阳"}, 1, 2},
-        HandEdit{"four_fields", Replaced(kTwo, "洛阳", "洛\t阳"), {"男:欧阳明"}, 1, 3},
+        HandEdit{"tab_in_name", Replaced(kTwo, "洛阳", "洛\t阳"), {"男:欧阳明"}, 1, 3},
+        HandEdit{"five_fields", Replaced(kTwo, "洛阳", "2\t洛\t阳"), {"男:欧阳明"}, 1, 3},
         HandEdit{"empty_kind", Replaced(kTwo, "\t男\t", "\t\t"), {"地名:洛阳"}, 1, 2},
         HandEdit{"no_name", "velmora-favourites 1\n男\t\n2026-01-31T08:00:00.000Z\t男\t\n" + kTwo.substr(21),
                  kBoth, 2, 2},
@@ -81,6 +82,46 @@ INSTANTIATE_TEST_SUITE_P(
         HandEdit{"bad_version", Replaced(kTwo, " 1\n", " one\n"), kBoth, 1, 1},
         HandEdit{"line_number_counts_blank_lines", "\n\n" + Replaced(kTwo, "\t男\t", "\t?\t"), {"地名:洛阳"}, 1, 4}),
     [](const ::testing::TestParamInfo<HandEdit> &info) { return std::string(info.param.tag); });
+
+// Where a name's surname or place level ends, as the list it was kept from
+// had it; a file of version 1 has no such field and reads as ever.
+TEST(FavouritesFile, PartLengths)
+{
+    const struct {
+        const char *what;
+        std::string bytes;
+        std::string name;
+        int partLength;
+        std::size_t badLines;
+    } cases[] = {
+        {"as written", "velmora-favourites 2\n2026-01-31T08:00:00.000Z\t男\t1\t贺兰明\n", "贺兰明", 1, 0},
+        {"of a place", "velmora-favourites 2\n2026-01-31T08:00:00.000Z\t地名\t3\t白云自治县\n", "白云自治县", 3, 0},
+        {"time deleted, tab left", "velmora-favourites 2\n\t女\t2\t欧阳星\n", "欧阳星", 2, 0},
+        {"time deleted with its tab", "velmora-favourites 2\n女\t2\t欧阳星\n", "欧阳星", 2, 0},
+        {"tabs turned to spaces", "velmora-favourites 2\n2026-01-31T08:00:00.000Z  男  1  贺兰明\n", "贺兰明", 1, 0},
+        {"a whole name", "velmora-favourites 2\n男\t3\t欧阳明\n", "欧阳明", 3, 0},
+        {"none", "velmora-favourites 2\n2026-01-31T08:00:00.000Z\t男\t贺兰明\n", "贺兰明", 0, 0},
+        {"a name of digits", "velmora-favourites 2\n2026-01-31\t男\t12\n", "12", 0, 0},
+        // Before version 2 a number there began the name.
+        {"version 1, spaced", "velmora-favourites 1\n男 2 号\n", "2 号", 0, 0},
+        {"no header, spaced", "男 2 号\n", "2 号", 0, 0},
+        // A hand edit's slip loses the length, not the name.
+        {"longer than the name", "velmora-favourites 2\n男\t4\t欧阳明\n", "欧阳明", 0, 0},
+        {"zero", "velmora-favourites 2\n男\t0\t欧阳明\n", "", 0, 1},
+        {"three digits", "velmora-favourites 2\n男\t100\t欧阳明\n", "", 0, 1},
+        {"a length for no kind", "velmora-favourites 2\n2026-01-31\t2\t欧阳明\n", "", 0, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ParsedFavourites parsed = ParseFavourites(c.bytes);
+        EXPECT_EQ(parsed.badLines, c.badLines);
+        if (c.badLines > 0)
+            continue;
+        ASSERT_EQ(parsed.favourites.size(), 1u);
+        EXPECT_EQ(parsed.favourites[0].name, c.name);
+        EXPECT_EQ(parsed.favourites[0].partLength, c.partLength);
+    }
+}
 
 TEST(FavouritesFile, TheVersionIsTheHeadersOwn)
 {
@@ -97,11 +138,15 @@ TEST(FavouritesFile, WritesOneLineAFavourite)
         {"欧阳明", NameKind::Male, january},
         {"甲\t乙\\", NameKind::Place, january + 3600000},
         {" 林 黛玉\r\n ", NameKind::Female, std::nullopt},
+        {"贺兰明", NameKind::Male, january, 1},
+        {"12", NameKind::Female, std::nullopt, 2},
     };
-    EXPECT_EQ(SerialiseFavourites(favourites), "velmora-favourites 1\n"
+    EXPECT_EQ(SerialiseFavourites(favourites), "velmora-favourites 2\n"
                                                "2026-01-31T08:00:00.005Z\t男\t欧阳明\n"
                                                "2026-01-31T09:00:00.005Z\t地名\t甲\\t乙\\\\\n"
-                                               "女\t\\s林 黛玉\\r\\n\\s\n");
+                                               "女\t\\s林 黛玉\\r\\n\\s\n"
+                                               "2026-01-31T08:00:00.005Z\t男\t1\t贺兰明\n"
+                                               "女\t2\t12\n");
     const ParsedFavourites back = ParseFavourites(SerialiseFavourites(favourites));
     EXPECT_EQ(back.favourites, favourites);
     EXPECT_EQ(back.badLines, 0u);

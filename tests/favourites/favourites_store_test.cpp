@@ -45,7 +45,7 @@ TEST(FavouritesStore, KeepsNamesOnceWithKindAndTime)
         EXPECT_FALSE(store.hasUnsavedChanges());
         EXPECT_TRUE(watched.told.empty());
     }
-    EXPECT_EQ(ReadFile(FileIn(dir)), "velmora-favourites 1\n"
+    EXPECT_EQ(ReadFile(FileIn(dir)), "velmora-favourites 2\n"
                                      "2026-01-31T08:00:00.000Z\t男\t张伟\n"
                                      "2026-01-31T08:00:00.000Z\t女\t张伟\n"
                                      "2026-01-31T08:00:00.000Z\t地名\t洛阳\n");
@@ -159,7 +159,7 @@ TEST(FavouritesStore, FileOverTheBoundIsNotLoaded)
 TEST(FavouritesStore, NewerVersionIsReadOnly)
 {
     TempDir dir;
-    const std::string newer = "velmora-favourites 2\n2026-01-31T08:00:00.000Z\t男\t欧阳明\n新的一行\t?\t?\t?\n";
+    const std::string newer = "velmora-favourites 3\n2026-01-31T08:00:00.000Z\t男\t欧阳明\n新的一行\t?\t?\t?\n";
     WriteFile(FileIn(dir), newer);
     Watched watched(dir.Path());
     EXPECT_EQ(Names(watched.store.items()), std::vector<std::string>{"男:欧阳明"});
@@ -174,6 +174,24 @@ TEST(FavouritesStore, NewerVersionIsReadOnly)
     EXPECT_EQ(Names(watched.store.items()), std::vector<std::string>{"男:李白"});
     EXPECT_EQ(ReadFile(FileIn(dir)), newer);
     EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"favourites.lock", "favourites.txt"}));
+}
+
+// A file of the version before, without part lengths, is this version's to
+// change: its lines come through the next save as they were.
+TEST(FavouritesStore, OlderVersionIsWrittenOnAsTheCurrentOne)
+{
+    TempDir dir;
+    WriteFile(FileIn(dir), "velmora-favourites 1\n2026-01-31T08:00:00.000Z\t男\t欧阳明\n地名\t桃花镇\n");
+    Watched watched(dir.Path());
+    Favourite drawn = Fav("贺兰明");
+    drawn.partLength = 1;
+    EXPECT_EQ(watched.store.add({drawn}).added, 1);
+    EXPECT_FALSE(watched.store.hasUnsavedChanges());
+    EXPECT_TRUE(watched.told.empty());
+    EXPECT_EQ(ReadFile(FileIn(dir)), "velmora-favourites 2\n"
+                                     "2026-01-31T08:00:00.000Z\t男\t欧阳明\n"
+                                     "地名\t桃花镇\n"
+                                     "2026-01-31T08:00:00.000Z\t男\t1\t贺兰明\n");
 }
 
 TEST(FavouritesStore, ReadOnlyStoreNeverWrites)

@@ -120,6 +120,7 @@ private slots:
 
     void contextMenuKeepsTheNamesOnce();
     void ctrlDKeepsTheNamesAtTheCursor();
+    void keptNamesKeepWhereTheirSurnameEnds();
     void nothingIsReadUntilFirstUse();
     void problemIsToldInAMessageBox();
     void oneWindowHoweverOftenAsked();
@@ -233,6 +234,34 @@ void FavouritesWindowTest::ctrlDKeepsTheNamesAtTheCursor()
     QCOMPARE(m_box->toPlainText(), QStringLiteral("张秀英\n李娜\n王芳\n"));
 }
 
+// 贺 + 兰明 and 贺兰 + 明 are one text: the list's part length goes with the
+// name into the file and on to the reading column.
+void FavouritesWindowTest::keptNamesKeepWhereTheirSurnameEnds()
+{
+    OutputBox box(NameKind::Male);
+    box.setReadOnly(true);
+    box.setPlainText(QStringLiteral("贺兰明\n欧阳修\n林冲\n"));
+    box.setPartLengths({1, 2, 1});
+    m_feature->attach(&box);
+    Entry(ContextMenu(&box, 0).get(), QStringLiteral("收藏(&F)"))->trigger();
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setTextCursor(QTextCursor(box.document()->findBlockByNumber(1)));
+    QTest::keyClick(&box, Qt::Key_D, Qt::ControlModifier);
+
+    FavouritesStore onDisk(Folder(*m_dir));
+    QCOMPARE(onDisk.items().size(), std::size_t(2));
+    QCOMPARE(onDisk.items()[0].name, std::string("贺兰明"));
+    QCOMPARE(onDisk.items()[0].partLength, 1);
+    QCOMPARE(onDisk.items()[1].partLength, 2);
+
+    m_feature->setReading([](const QString &name, NameKind, int partLength) {
+        return name.left(partLength) + QLatin1Char('|') + name.mid(partLength);
+    });
+    auto *list = openWindow()->findChild<QTableView *>(QStringLiteral("favouritesList"));
+    QCOMPARE(Column(list, 3), (QStringList{QStringLiteral("欧阳|修"), QStringLiteral("贺|兰明")}));
+}
+
 void FavouritesWindowTest::nothingIsReadUntilFirstUse()
 {
     const QString path = QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt"));
@@ -322,7 +351,7 @@ void FavouritesWindowTest::listsNewestFirstWithKindAndTime()
 
 void FavouritesWindowTest::readingColumnShowsWhenGiven()
 {
-    m_feature->setReading([](const QString &name, NameKind kind) {
+    m_feature->setReading([](const QString &name, NameKind kind, int) {
         return name + (kind == NameKind::Place ? QStringLiteral("/place") : QStringLiteral("/person"));
     });
     Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
@@ -365,7 +394,7 @@ void FavouritesWindowTest::deleteRemovesAndUndoPutsBack()
 
 void FavouritesWindowTest::findNarrowsTheListByNameOrReading()
 {
-    m_feature->setReading([](const QString &name, NameKind) {
+    m_feature->setReading([](const QString &name, NameKind, int) {
         return name == QStringLiteral("欧阳明") ? QStringLiteral("Ōuyáng Míng") : QStringLiteral("Wáng Wǔ");
     });
     Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
@@ -455,7 +484,7 @@ void FavouritesWindowTest::exportWritesTheList()
     QFETCH(bool, reading);
     QFETCH(QByteArray, expected);
     if (reading) {
-        m_feature->setReading([](const QString &name, NameKind) {
+        m_feature->setReading([](const QString &name, NameKind, int) {
             return name == QStringLiteral("欧阳明") ? QStringLiteral("ōu,yáng") : QStringLiteral("wáng wǔ");
         });
     }
@@ -546,7 +575,7 @@ void FavouritesWindowTest::lockedFileIsSavedByTheRetry()
 
 void FavouritesWindowTest::newerFileIsListedReadOnly()
 {
-    const QByteArray newer = QByteArray(kTwoFavourites).replace("favourites 1", "favourites 2");
+    const QByteArray newer = QByteArray(kTwoFavourites).replace("favourites 1", "favourites 3");
     Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), newer);
     FavouritesWindow *window = openWindow();
     auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));
@@ -742,7 +771,7 @@ void FavouritesWindowTest::everyWindowOpensFavouritesWithItsKeys()
 // and an export while a find narrows the list writes what is found.
 void FavouritesWindowTest::findSelectsAndExportsWhatItFinds()
 {
-    m_feature->setReading([](const QString &name, NameKind) {
+    m_feature->setReading([](const QString &name, NameKind, int) {
         return name == QStringLiteral("欧阳明") ? QStringLiteral("Ōuyáng Míng") : QStringLiteral("Wáng Wǔ");
     });
     Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);

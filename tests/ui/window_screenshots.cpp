@@ -53,8 +53,8 @@ int main(int argc, char **argv)
     // The favourites window, with a few kept names, from a folder of its own.
     QTemporaryDir favouritesFolder;
     velmora::FavouritesFeature favourites(favouritesFolder.path().toStdU16String());
-    favourites.setReading([](const QString &name, velmora::NameKind kind) {
-        return velmora::NameReading(name, kind, 0, velmora::PinyinStyle::Marks);
+    favourites.setReading([](const QString &name, velmora::NameKind kind, int partLength) {
+        return velmora::NameReading(name, kind, partLength, velmora::PinyinStyle::Marks);
     });
     favourites.add({QStringLiteral("欧阳修"), QStringLiteral("单明月")}, velmora::NameKind::Male);
     favourites.add({QStringLiteral("林黛玉")}, velmora::NameKind::Female);

@@ -309,6 +309,7 @@ TEST_F(FavouritesTest, KeysKeepAndShowTheReading)
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].name, Utf8(ListedNames(female)[0]));
     EXPECT_EQ(saved[0].kind, NameKind::Female);
+    EXPECT_EQ(saved[0].partLength, 2) << "the typed surname, for the reading in 收藏夹";
 }
 
 std::wstring Clipboard()

@@ -113,6 +113,36 @@ TEST(FavouritesList, UndoGivesBackTheLastRemovalOnce)
     EXPECT_FALSE(list.canUndo());
 }
 
+// A kept name is read with its surname or level as its list drew it: 贺 + 兰明
+// and the compound surname 贺兰 + 明 are one text, two names. Where the
+// file does not say, the reading finds the part itself.
+TEST(FavouritesList, ReadsWithThePartLengthKept)
+{
+    FavouritesList list(KeptNameReading);
+    Favourite drawn = Kept("贺兰明", NameKind::Male, 3);
+    drawn.partLength = 1;
+    Favourite place = Kept("白云观", NameKind::Place, 2);
+    place.partLength = 1;
+    list.reload({drawn, Kept("贺兰明", NameKind::Female, 1), place});
+    EXPECT_EQ(list.cell(0, FavouritesColumn::Reading), u"Hè Lánmíng");
+    EXPECT_EQ(list.cell(1, FavouritesColumn::Reading), u"Báiyún Guàn");
+    EXPECT_EQ(list.cell(2, FavouritesColumn::Reading), u"Hèlán Míng");
+}
+
+// What is handed to the store: each name with its part length; a name no
+// file can hold is counted, not kept.
+TEST(KeepingNames, FavouritesOfAList)
+{
+    const Text lone{u'林', u'\xD800'};
+    const NamesToKeep kept =
+        FavouritesOf({{u"贺兰明", 1}, {lone, 1}, {u"欧阳修", 2}, {u"林𠀋", 0}}, NameKind::Female);
+    EXPECT_EQ(kept.refused, 1);
+    ASSERT_EQ(kept.favourites.size(), 3u);
+    EXPECT_EQ(kept.favourites[0], (Favourite{"贺兰明", NameKind::Female, std::nullopt, 1}));
+    EXPECT_EQ(kept.favourites[1], (Favourite{"欧阳修", NameKind::Female, std::nullopt, 2}));
+    EXPECT_EQ(kept.favourites[2], (Favourite{"林𠀋", NameKind::Female, std::nullopt, 0}));
+}
+
 TEST(KeepingNames, KeptNote)
 {
     struct Case {
@@ -167,7 +197,7 @@ TEST_F(ExportFile, FormByTheSuffix)
         EXPECT_FALSE(ExportFavouritesFile(kept, KeptNameReading, folder / name));
         EXPECT_EQ(Read(folder / name), SpreadsheetCsv(kept, {}, [](const Favourite &f) {
                       std::string utf8;
-                      AppendUtf8(utf8, KeptNameReading(DecodeUtf8(f.name).value(), f.kind));
+                      AppendUtf8(utf8, KeptNameReading(DecodeUtf8(f.name).value(), f.kind, f.partLength));
                       return utf8;
                   })) << name;
     }

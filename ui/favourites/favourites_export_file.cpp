@@ -33,10 +33,10 @@ QString ChooseExportPath(QWidget *parent)
 bool ExportFavouritesFile(const std::vector<Favourite> &favourites, const ReadingFunction &reading,
                           const QString &path, QString *error)
 {
-    std::function<Text(std::u16string_view, NameKind)> readingOf;
+    FavouritesList::Reading readingOf;
     if (reading) {
-        readingOf = [&reading](std::u16string_view name, NameKind kind) {
-            return reading(ToQString(name), kind).toStdU16String();
+        readingOf = [&reading](std::u16string_view name, NameKind kind, int partLength) {
+            return reading(ToQString(name), kind, partLength).toStdU16String();
         };
     }
     const std::optional<Text> failure = ExportFavouritesFile(

@@ -13,7 +13,8 @@ class QWidget;
 namespace velmora {
 
 // The reading of a name (its pinyin), given by whoever knows it.
-using ReadingFunction = std::function<QString(const QString &name, NameKind kind)>;
+// partLength: as the favourite has it, 0 when not known.
+using ReadingFunction = std::function<QString(const QString &name, NameKind kind, int partLength)>;
 
 // Asks where to export to: a text or CSV file, by default in the user's
 // documents; an empty string when the user declines.

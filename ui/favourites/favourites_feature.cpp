@@ -87,14 +87,15 @@ void FavouritesFeature::setExportPathChooser(FavouritesWindow::ExportPathChooser
 
 void FavouritesFeature::attach(OutputBox *box)
 {
-    connect(box, &OutputBox::contextMenuOpening, this, [this, box](QMenu *menu, const QStringList &names) {
+    connect(box, &OutputBox::contextMenuOpening, this,
+            [this, box](QMenu *menu, const QStringList &names, const QList<int> &lines) {
         menu->addSeparator();
         QAction *keep = menu->addAction(ToQString(kKeepEntry.text));
         keep->setObjectName(ObjectName(kKeepEntry.name));
         keep->setStatusTip(ToQString(kKeepEntry.statusTip));
         keep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
         keep->setEnabled(!names.isEmpty());
-        connect(keep, &QAction::triggered, this, [this, box, names] { keepFromBox(box, names); });
+        connect(keep, &QAction::triggered, this, [this, box, lines] { keepFromBox(box, lines); });
         QAction *open = menu->addAction(ToQString(kOpenFavouritesEntry.text));
         open->setObjectName(ObjectName(kOpenFavouritesEntry.name));
         open->setShortcut(OpenFavouritesKeys());
@@ -104,7 +105,7 @@ void FavouritesFeature::attach(OutputBox *box)
     auto *keep = new QAction(box);
     keep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     keep->setShortcutContext(Qt::WidgetShortcut);
-    connect(keep, &QAction::triggered, this, [this, box] { keepFromBox(box, box->namesAtCursor()); });
+    connect(keep, &QAction::triggered, this, [this, box] { keepFromBox(box, box->linesAtCursor()); });
     box->addAction(keep);
 }
 
@@ -113,11 +114,17 @@ int FavouritesFeature::add(const QStringList &names, NameKind kind)
     return m_keeper.add(names, kind).added;
 }
 
-void FavouritesFeature::keepFromBox(OutputBox *box, const QStringList &names)
+void FavouritesFeature::keepFromBox(OutputBox *box, const QList<int> &lines)
 {
-    if (names.isEmpty())
+    if (lines.isEmpty())
         return;
-    const FavouritesKeeper::Kept kept = m_keeper.add(names, box->kind());
+    QStringList names;
+    std::vector<int> partLengths;
+    for (const int line : lines) {
+        names.append(box->lineText(line));
+        partLengths.push_back(box->partLengthAt(line));
+    }
+    const FavouritesKeeper::Kept kept = m_keeper.add(names, box->kind(), partLengths);
     // A word where the user looks, so that Ctrl+D is seen to have worked.
     const QString note = ToQString(KeptNote(kept.added, kept.refused, m_keeper.hasUnsavedChanges(), box->kind()));
     const QPoint at = box->viewport()->mapToGlobal(box->cursorRect().bottomLeft());

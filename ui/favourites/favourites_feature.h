@@ -63,7 +63,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void keepFromBox(OutputBox *box, const QStringList &names);
+    void keepFromBox(OutputBox *box, const QList<int> &lines);
     void tell(const QString &message);
     // Whether a window closing as the last may close: asks until the
     // changes are saved, exported or given up.

@@ -15,19 +15,20 @@ FavouritesKeeper::FavouritesKeeper(const std::filesystem::path &folder, QObject 
         [this](const std::string &message) { emit problem(QString::fromStdString(message)); });
 }
 
-FavouritesKeeper::Kept FavouritesKeeper::add(const QStringList &names, NameKind kind)
+FavouritesKeeper::Kept FavouritesKeeper::add(const QStringList &names, NameKind kind,
+                                              const std::vector<int> &partLengths)
 {
-    Kept kept;
-    std::vector<Favourite> favourites;
-    for (const QString &name : names) {
-        if (!QStringView(name).isValidUtf16()) {
-            ++kept.refused;
-            continue;
-        }
-        favourites.push_back(Favourite{name.toStdString(), kind, std::nullopt});
+    std::vector<ListedName> listed;
+    listed.reserve(static_cast<std::size_t>(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        listed.push_back({CoreText(names[i]), at < partLengths.size() ? partLengths[at] : 0});
     }
-    if (!favourites.empty()) {
-        const FavouritesStore::Added added = m_store.add(std::move(favourites));
+    NamesToKeep toKeep = FavouritesOf(listed, kind);
+    Kept kept;
+    kept.refused = toKeep.refused;
+    if (!toKeep.favourites.empty()) {
+        const FavouritesStore::Added added = m_store.add(std::move(toKeep.favourites));
         kept.added = added.added;
         kept.refused += added.refused;
         afterChange();

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <vector>
+
 namespace velmora {
 
 // The favourites store as the windows use it: its news as signals, names as
@@ -25,9 +27,10 @@ public:
         int added = 0;
         int refused = 0;  // names that cannot be saved as they are
     };
-    // Keeps the names; refuses a name holding a lone surrogate, which no
+    // Keeps the names, each with its part length as the list had it (none
+    // given: not known); refuses a name holding a lone surrogate, which no
     // file could hold as it is.
-    Kept add(const QStringList &names, NameKind kind);
+    Kept add(const QStringList &names, NameKind kind, const std::vector<int> &partLengths = {});
     // Puts back favourites taken out with remove().
     void restore(const std::vector<Favourite> &favourites);
     std::vector<Favourite> remove(const std::vector<Favourite> &favourites);

@@ -36,8 +36,8 @@ FavouritesList::Reading ReadingOf(const ReadingFunction &reading)
 {
     if (!reading)
         return {};
-    return [reading](std::u16string_view name, NameKind kind) {
-        return reading(ToQString(name), kind).toStdU16String();
+    return [reading](std::u16string_view name, NameKind kind, int partLength) {
+        return reading(ToQString(name), kind, partLength).toStdU16String();
     };
 }
 

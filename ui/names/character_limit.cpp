@@ -1,7 +1,7 @@
 #include "ui/names/character_limit.h"
 
 #include "ui/kit/text.h"
-#include "window_logic/characters.h"
+#include "core/characters.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Typed text counted as the user sees it, and the length limit of a box.
-#include "window_logic/characters.h"
+#include "core/characters.h"
 
 #include <gtest/gtest.h>
 

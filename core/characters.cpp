@@ -1,4 +1,4 @@
-#include "window_logic/characters.h"
+#include "core/characters.h"
 
 #include <algorithm>
 
