@@ -4,6 +4,7 @@
 #include "favourites/favourites_file.h"
 #include "favourites/favourites_store.h"
 #include "favourites/file_system.h"
+#include "ui/favourites/favourites_export_file.h"
 #include "ui/favourites/favourites_feature.h"
 #include "ui/favourites/favourites_window.h"
 #include "ui/names/output_box.h"
@@ -13,6 +14,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QTreeView>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -100,6 +104,18 @@ std::unique_ptr<QMenu> ContextMenu(OutputBox *box, int line)
     return menu;
 }
 
+// What a note or tooltip on show says, however it is made: empty when none
+// is shown.
+QString ShownNote()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *label = qobject_cast<QLabel *>(widget);
+        if (label && label->isWindow() && label->isVisible() && label->windowType() == Qt::ToolTip)
+            return label->text();
+    }
+    return {};
+}
+
 QAction *Entry(QMenu *menu, const QString &text)
 {
     for (QAction *action : menu->actions()) {
@@ -120,6 +136,7 @@ private slots:
 
     void contextMenuKeepsTheNamesOnce();
     void ctrlDKeepsTheNamesAtTheCursor();
+    void keepingFromTheMenuIsSeenToWork();
     void keptNamesKeepWhereTheirSurnameEnds();
     void nothingIsReadUntilFirstUse();
     void problemIsToldInAMessageBox();
@@ -143,6 +160,7 @@ private slots:
     void keyboardReachesEveryCommand();
     void everyWindowOpensFavouritesWithItsKeys();
     void findSelectsAndExportsWhatItFinds();
+    void exportDialogSpeaksTheProgramsLanguage();
 
 private:
     FavouritesWindow *openWindow();
@@ -232,6 +250,25 @@ void FavouritesWindowTest::ctrlDKeepsTheNamesAtTheCursor()
              (QStringList{QStringLiteral("女:王芳"), QStringLiteral("女:张秀英"), QStringLiteral("女:李娜")}));
     // The text of the box is as it was.
     QCOMPARE(m_box->toPlainText(), QStringLiteral("张秀英\n李娜\n王芳\n"));
+}
+
+// The real menu, opened by a right click and closed by its access key F:
+// the word that the name was kept outlasts the menu's closing, and goes.
+void FavouritesWindowTest::keepingFromTheMenuIsSeenToWork()
+{
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_box.get()));
+    const QPoint at = m_box->cursorRect(QTextCursor(m_box->document()->findBlockByNumber(1))).center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, m_box->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(m_box->viewport(), &rightClick);
+    QWidget *menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_F);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
+    QTest::qWait(300);
+    QCOMPARE(ShownNote(), QStringLiteral("已收藏 1 个名字"));
+    QTRY_COMPARE_WITH_TIMEOUT(ShownNote(), QString(), 10000);
 }
 
 // 贺 + 兰明 and 贺兰 + 明 are one text: the list's part length goes with the
@@ -605,8 +642,7 @@ void FavouritesWindowTest::nameThatCannotBeSavedIsRefusedWithAWord()
     m_box->selectAll();
     QTest::keyClick(m_box.get(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("已收藏 1 个名字；1 个名字含有无法保存的字符，无法收藏"));
+    QCOMPARE(ShownNote(), QStringLiteral("已收藏 1 个名字；1 个名字含有无法保存的字符，无法收藏"));
 }
 
 void FavouritesWindowTest::closingTheLastWindowAsksAboutUnsavedNames_data()
@@ -791,6 +827,39 @@ void FavouritesWindowTest::findSelectsAndExportsWhatItFinds()
     QCOMPARE(ReadAll(m_exportPath), QByteArray("欧阳明\n"));
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(),
              QStringLiteral("共 2 条，找到 1 条；已导出 1 条找到的名称到 %1").arg(QDir::toNativeSeparators(m_exportPath)));
+}
+
+// Qt's own save dialog lists sizes, kinds and dates in the program's
+// language, not the system's (this test runs in whatever the machine has,
+// English on a bare one).
+void FavouritesWindowTest::exportDialogSpeaksTheProgramsLanguage()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China));
+    const QDir dir(m_dir->path());
+    dir.mkdir(QStringLiteral("第一章"));
+    Write(dir.filePath(QStringLiteral("人物.txt")), QByteArray(1234, 'x'));
+    const std::unique_ptr<QFileDialog> dialog = MakeExportDialog(nullptr);
+    dialog->setDirectory(dir);
+    dialog->show();
+    auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(view);
+    const QAbstractItemModel *model = view->model();
+    QTRY_COMPARE(model->rowCount(view->rootIndex()), 2);
+    QHash<QString, QStringList> rows;
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        QStringList cells;
+        for (int column = 1; column < 4; ++column)
+            cells.append(model->index(row, column, view->rootIndex()).data().toString());
+        rows.insert(model->index(row, 0, view->rootIndex()).data().toString(), cells);
+    }
+    QLocale::setDefault(before);
+    QCOMPARE(rows.value(QStringLiteral("第一章")).value(0), QString());
+    QCOMPARE(rows.value(QStringLiteral("第一章")).value(1), QStringLiteral("文件夹"));
+    QCOMPARE(rows.value(QStringLiteral("人物.txt")).value(0), QStringLiteral("1.2 kB"));
+    const QRegularExpression chineseDate(QStringLiteral("^\\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{2}$"));
+    QVERIFY2(chineseDate.match(rows.value(QStringLiteral("第一章")).value(2)).hasMatch(),
+             qPrintable(rows.value(QStringLiteral("第一章")).value(2)));
 }
 
 int main(int argc, char **argv)

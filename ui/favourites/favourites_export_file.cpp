@@ -1,5 +1,6 @@
 #include "ui/favourites/favourites_export_file.h"
 
+#include "ui/kit/file_dialog.h"
 #include "ui/kit/text.h"
 #include "window_logic/keeping_names.h"
 
@@ -9,24 +10,41 @@
 #include <QStandardPaths>
 
 #include <filesystem>
+#include <memory>
 
 namespace velmora {
 
-QString ChooseExportPath(QWidget *parent)
+namespace {
+
+const QString kTextFilter = QStringLiteral("文本文件，每行一条 (*.txt)");
+const QString kCsvFilter = QStringLiteral("CSV 表格 (*.csv)");
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> MakeExportDialog(QWidget *parent)
 {
-    const QString text = QStringLiteral("文本文件，每行一条 (*.txt)");
-    const QString csv = QStringLiteral("CSV 表格 (*.csv)");
-    QString chosenFilter;
     // The user's documents, or home where there is no such folder: never
     // the folder the program happened to start in.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("导出收藏夹"),
-                                                QDir(folder).filePath(QStringLiteral("收藏夹.txt")),
-                                                text + QStringLiteral(";;") + csv, &chosenFilter);
+    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("导出收藏夹"), folder);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters({kTextFilter, kCsvFilter});
+    dialog->selectFile(QDir(folder).filePath(QStringLiteral("收藏夹.txt")));
+    ShowFileDetailsInProgramLanguage(*dialog);
+    return dialog;
+}
+
+QString ChooseExportPath(QWidget *parent)
+{
+    const std::unique_ptr<QFileDialog> dialog = MakeExportDialog(parent);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    QString path = dialog->selectedFiles().constFirst();
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += chosenFilter == csv ? QStringLiteral(".csv") : QStringLiteral(".txt");
+        path += dialog->selectedNameFilter() == kCsvFilter ? QStringLiteral(".csv") : QStringLiteral(".txt");
     return path;
 }
 

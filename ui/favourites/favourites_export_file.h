@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 namespace velmora {
@@ -19,6 +21,8 @@ using ReadingFunction = std::function<QString(const QString &name, NameKind kind
 // Asks where to export to: a text or CSV file, by default in the user's
 // documents; an empty string when the user declines.
 QString ChooseExportPath(QWidget *parent);
+// The dialog it asks with, not yet shown.
+std::unique_ptr<QFileDialog> MakeExportDialog(QWidget *parent);
 
 // Writes the favourites to path in one of two forms, by its suffix: .csv for
 // spreadsheets (with their readings, when reading is given), anything else

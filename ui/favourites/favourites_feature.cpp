@@ -1,6 +1,7 @@
 #include "ui/favourites/favourites_feature.h"
 
 #include "ui/favourites/favourites_export_file.h"
+#include "ui/kit/passing_note.h"
 #include "ui/kit/text.h"
 #include "ui/names/output_box.h"
 #include "window_logic/favourites_list.h"
@@ -13,7 +14,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
-#include <QToolTip>
 
 namespace velmora {
 
@@ -125,10 +125,11 @@ void FavouritesFeature::keepFromBox(OutputBox *box, const QList<int> &lines)
         partLengths.push_back(box->partLengthAt(line));
     }
     const FavouritesKeeper::Kept kept = m_keeper.add(names, box->kind(), partLengths);
-    // A word where the user looks, so that Ctrl+D is seen to have worked.
+    // A word where the user looks, so that the command is seen to have
+    // worked, also when a closing menu moves the focus.
     const QString note = ToQString(KeptNote(kept.added, kept.refused, m_keeper.hasUnsavedChanges(), box->kind()));
     const QPoint at = box->viewport()->mapToGlobal(box->cursorRect().bottomLeft());
-    QToolTip::showText(at, note, box);
+    ShowPassingNote(box, at, note);
 }
 
 FavouritesWindow *FavouritesFeature::showWindow()

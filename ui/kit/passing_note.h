@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+namespace velmora {
+
+// Shows a short note at globalPos, in the colours of a tooltip, for a few
+// seconds: a word that a command has worked. Unlike a tooltip it stays
+// when focus or the pointer moves, as it does when a context menu closes
+// after its command. One note an anchor: the next replaces it. The note's
+// object name is "passingNote"; it belongs to anchor.
+void ShowPassingNote(QWidget *anchor, QPoint globalPos, const QString &text);
+
+}  // namespace velmora
