@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Formats the manual page of velmora-cli as man does for a reader, in a UTF-8
+# Formats a manual page (velmora-cli's or velmora's) as man does for a reader, in a UTF-8
 # locale and in the C locale (an ASCII terminal), and checks that troff has
 # nothing to warn about and that the Chinese words are there: as characters
 # in UTF-8, as their readings in ASCII, never dropped.
 #   bash tests/cli/manual_page_test.sh path/to/velmora-cli.1
+#   bash tests/cli/manual_page_test.sh path/to/velmora.1
 set -uo pipefail
 
-page=${1:?usage: manual_page_test.sh path/to/velmora-cli.1}
+page=${1:?usage: manual_page_test.sh path/to/page.1}
 if ! command -v man >/dev/null; then
     echo "man is not installed: skipped"
     exit 77
@@ -36,10 +37,25 @@ shown() {
     done
 }
 
-shown C.UTF-8 '“欧阳”' '“县”, “镇” or “山”' '(收藏夹)' '(单 as Shàn)' '{"name":"欧阳修"}' \
-    '--surname-is 林 --given 1' '--level-is 镇 --format csv' '“Ōuyáng Xiū”'
-shown C '"Ouyang"' '"Xian", "Zhen"' 'Shoucangjia' '(Dan as Shan)' '{"name":"Ouyang Xiu"}' \
-    '--surname-is Lin --given 1' '--level-is Zhen --format csv' '"Ouyang Xiu"'
+case $(basename "$page") in
+velmora-cli.1)
+    shown C.UTF-8 '“欧阳”' '“县”, “镇” or “山”' '(收藏夹)' '(单 as Shàn)' '{"name":"欧阳修"}' \
+        '--surname-is 林 --given 1' '--level-is 镇 --format csv' '“Ōuyáng Xiū”'
+    shown C '"Ouyang"' '"Xian", "Zhen"' 'Shoucangjia' '(Dan as Shan)' '{"name":"Ouyang Xiu"}' \
+        '--surname-is Lin --given 1' '--level-is Zhen --format csv' '"Ouyang Xiu"'
+    ;;
+velmora.1)
+    shown C.UTF-8 'The main window, 姓名地名生成器, opens' '男姓名生成 for male names' '中国地名生成 for place' \
+        'press 生成.' 'their readings (复制拼音), keeps them (收藏)' 'Opens 收藏夹, from every window'
+    shown C 'The main window, Xingming Diming Shengchengqi, opens' 'Nan Xingming Shengcheng for male names' \
+        'Zhongguo Diming Shengcheng for place' 'press Shengcheng.' 'their readings (Fuzhi Pinyin), keeps them (Shoucang)' \
+        'Opens Shoucangjia, from every window'
+    ;;
+*)
+    echo "no words known for $page"
+    exit 1
+    ;;
+esac
 
 if ((failures)); then
     echo "$failures manual page check(s) failed"
