@@ -840,8 +840,8 @@ void FavouritesWindowTest::exportDialogSpeaksTheProgramsLanguage()
     dir.mkdir(QStringLiteral("第一章"));
     Write(dir.filePath(QStringLiteral("人物.txt")), QByteArray(1234, 'x'));
     const std::unique_ptr<QFileDialog> dialog = MakeExportDialog(nullptr);
+    // Its list fills without the dialog on screen.
     dialog->setDirectory(dir);
-    dialog->show();
     auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
     QVERIFY(view);
     const QAbstractItemModel *model = view->model();
