@@ -1,6 +1,10 @@
 // The favourites file: reading a long list, one name added with its write,
-// and how long a window waits when another program holds the file.
+// and how long a window waits when another program holds the file; the
+// 收藏夹 window's find box over a long list.
+#include "core/name_generator.h"
+#include "core/utf8.h"
 #include "favourites/favourites_store.h"
+#include "window_logic/favourites_list.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,5 +90,54 @@ void BM_AddWhileLocked(benchmark::State &state)
 BENCHMARK(BM_AddWhileLocked)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
+
+// n male names as a list of random surnames draws them, from the pools.
+std::vector<Favourite> PoolNames(int n)
+{
+    velmora::ClockSeededRandom random;
+    velmora::NameGenerator generator(random);
+    generator.InitPools();
+    const velmora::Pools &pools = generator.pools();
+    std::vector<Favourite> favourites;
+    favourites.reserve(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        std::u16string name{pools.singleSurnames[i % pools.singleSurnames.size()],
+                            pools.maleChars[i * 7 % pools.maleChars.size()],
+                            pools.maleChars[i * 13 % pools.maleChars.size()]};
+        std::string utf8;
+        velmora::AppendUtf8(utf8, name);
+        favourites.push_back(Favourite{std::move(utf8), NameKind::Male, static_cast<std::int64_t>(i), 1});
+    }
+    return favourites;
+}
+
+// The first letter typed into the find box: every reading is worked out.
+void BM_FirstFind(benchmark::State &state)
+{
+    const std::vector<Favourite> favourites = PoolNames(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        velmora::FavouritesList list(velmora::KeptNameReading);
+        list.reload(favourites);
+        list.find(u"w");
+        benchmark::DoNotOptimize(list.foundRows().size());
+    }
+}
+BENCHMARK(BM_FirstFind)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Each letter after it, the readings known: goal, a keystroke's worth.
+void BM_FindKeystroke(benchmark::State &state)
+{
+    velmora::FavouritesList list(velmora::KeptNameReading);
+    list.reload(PoolNames(static_cast<int>(state.range(0))));
+    list.find(u"w");
+    benchmark::DoNotOptimize(list.foundRows().size());
+    const std::u16string_view typed[] = {u"wa", u"wan", u"wang", u"wangm", u"wangmi"};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        list.find(typed[next++ % std::size(typed)]);
+        benchmark::DoNotOptimize(list.foundRows().size());
+    }
+}
+BENCHMARK(BM_FindKeystroke)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

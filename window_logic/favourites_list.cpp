@@ -125,6 +125,7 @@ void FavouritesList::reload(const std::vector<Favourite> &items)
     for (const Favourite &favourite : m_rows)
         m_names.push_back(DecodeUtf8(favourite.name).value_or(Text()));
     m_readings.assign(m_rows.size(), std::nullopt);
+    m_findTexts.assign(m_rows.size(), std::nullopt);
 }
 
 const Text &FavouritesList::readingOf(std::size_t row) const
@@ -162,9 +163,15 @@ bool FavouritesList::found(std::size_t row) const
 {
     if (m_folded.empty())
         return true;
-    if (FoldedForFind(m_names[row]).find(m_folded) != Text::npos)
-        return true;
-    return m_reading && FoldedForFind(readingOf(row)).find(m_folded) != Text::npos;
+    std::optional<Text> &text = m_findTexts[row];
+    if (!text) {
+        // A line break, which no folded find holds, keeps a find from
+        // running from the name into the reading.
+        text = FoldedForFind(m_names[row]);
+        if (m_reading)
+            *text += u'\n' + FoldedForFind(readingOf(row));
+    }
+    return text->find(m_folded) != Text::npos;
 }
 
 std::vector<std::size_t> FavouritesList::foundRows() const

@@ -117,6 +117,10 @@ private:
     std::vector<Favourite> m_rows;
     std::vector<Text> m_names;
     mutable std::vector<std::optional<Text>> m_readings;
+    // What the find box looks in, a row's name and reading folded, worked
+    // out on first use: folding them again for every keystroke took tens
+    // of milliseconds over 100,000 names.
+    mutable std::vector<std::optional<Text>> m_findTexts;
     Text m_folded;
     std::vector<Favourite> m_lastRemoved;
 };

@@ -71,6 +71,8 @@ TEST(FavouritesList, FindsByNameOrReading)
         {u"xian", {u"西安府"}},
         {u"jia an", {u"吕嘉安"}},
         {u"zhang", {}},
+        // Not from the end of a name into its reading.
+        {u"修ou", {}},
     };
     for (const FindCase &c : cases) {
         list.find(c.typed);
