@@ -21,13 +21,8 @@ mkdir -p "$build"
 build=$(cd "$build" && pwd)
 
 stage "Cross build"
-# The toolchain counts only when a build directory is first configured.
-toolchain=()
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    toolchain=(--toolchain cmake/toolchains/mingw-w64-x86_64.cmake)
-fi
-cmake -S . -B "$build" -G Ninja "${toolchain[@]}" \
-    -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF -DVELMORA_BENCHMARKS=ON -DVELMORA_TESTS=OFF >/dev/null
+source scripts/cross-build.sh
+cross_configure "$build" -DVELMORA_BENCHMARKS=ON -DVELMORA_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target velmora velmora-cli minimal_window startup_bench click_bench
 
 # The prefix: the Chinese locale, no display (scripts/wine-prefix.sh).

@@ -52,12 +52,8 @@ stage "Window tests, cross build"
 tests_build=${VELMORA_WINDOWS_BUILD:-build-windows}
 mkdir -p "$tests_build"
 tests_build=$(cd "$tests_build" && pwd)
-toolchain=()
-if [ ! -f "$tests_build/CMakeCache.txt" ]; then
-    toolchain=(--toolchain cmake/toolchains/mingw-w64-x86_64.cmake)
-fi
-cmake -S . -B "$tests_build" -G Ninja "${toolchain[@]}" \
-    -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF -DVELMORA_TESTS=ON -DVELMORA_BENCHMARKS=OFF
+source scripts/cross-build.sh
+cross_configure "$tests_build" -DVELMORA_TESTS=ON -DVELMORA_BENCHMARKS=OFF
 cmake --build "$tests_build" -j "$(nproc)" --target win32_tests
 # The test program alone in a folder: with no velmora.exe beside it, the
 # tests can only start the one VELMORA_EXE names.

@@ -20,13 +20,8 @@ build=$PWD/build-windows-package
 mkdir -p "$build"
 
 echo "== Release cross build in $build"
-# The toolchain counts only when a build directory is first configured.
-toolchain=()
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    toolchain=(--toolchain cmake/toolchains/mingw-w64-x86_64.cmake)
-fi
-cmake -S . -B "$build" -G Ninja "${toolchain[@]}" \
-    -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF -DVELMORA_TESTS=OFF -DVELMORA_BENCHMARKS=OFF
+source scripts/cross-build.sh
+cross_configure "$build" -DVELMORA_TESTS=OFF -DVELMORA_BENCHMARKS=OFF
 # With the Qt program not built, the Win32 one is the target velmora.
 cmake --build "$build" -j "$(nproc)" --target velmora velmora-cli
 

@@ -21,12 +21,8 @@ build=$(cd "$build" && pwd)
 
 stage "Cross build"
 # Configured as scripts/test-windows.sh configures it, so that both share it.
-toolchain=()
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    toolchain=(--toolchain cmake/toolchains/mingw-w64-x86_64.cmake)
-fi
-cmake -S . -B "$build" -G Ninja "${toolchain[@]}" \
-    -DCMAKE_BUILD_TYPE=Release -DVELMORA_GUI=OFF -DVELMORA_BENCHMARKS=OFF -DVELMORA_TESTS=ON >/dev/null
+source scripts/cross-build.sh
+cross_configure "$build" -DVELMORA_BENCHMARKS=OFF -DVELMORA_TESTS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target window_screenshots
 
 # The prefix: the Chinese locale, no display (scripts/wine-prefix.sh).
