@@ -13,18 +13,6 @@ using namespace velmora::testing;
 
 namespace {
 
-constexpr std::wstring_view kMenuTitle = L"姓名地名生成器";
-
-struct Opened {
-    std::string_view menuButton;
-    std::wstring_view title;
-};
-
-constexpr Opened kMale { "Command1", L"男姓名生成" };
-constexpr Opened kFemale { "Command2", L"女姓名生成" };
-constexpr Opened kPlace { "Command3", L"中国地名生成" };
-constexpr Opened kAbout { "Command4", L"关于 Velmora" };
-
 class At144Dpi : public ::testing::Test {
 protected:
     void SetUp() override

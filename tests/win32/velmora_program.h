@@ -43,6 +43,21 @@ private:
     PROCESS_INFORMATION m_process {};
 };
 
+// The main menu's title, as the design gives it.
+inline constexpr std::wstring_view kMenuTitle = L"姓名地名生成器";
+
+// A window of the program and the main-menu button that opens it; none for
+// the menu itself.
+struct Opened {
+    std::string_view menuButton;
+    std::wstring_view title;
+};
+
+inline constexpr Opened kMale { "Command1", L"男姓名生成" };
+inline constexpr Opened kFemale { "Command2", L"女姓名生成" };
+inline constexpr Opened kPlace { "Command3", L"中国地名生成" };
+inline constexpr Opened kAbout { "Command4", L"关于 Velmora" };
+
 // The control of a design name in a window.
 HWND Control(HWND window, std::string_view name);
 void Click(HWND window, std::string_view name);

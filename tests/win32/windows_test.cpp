@@ -9,20 +9,6 @@ using namespace velmora::testing;
 
 namespace {
 
-constexpr std::wstring_view kMenuTitle = L"姓名地名生成器";
-
-// A window of the program and the main-menu button that opens it; none for
-// the menu itself.
-struct Opened {
-    std::string_view menuButton;
-    std::wstring_view title;
-};
-
-constexpr Opened kMale { "Command1", L"男姓名生成" };
-constexpr Opened kFemale { "Command2", L"女姓名生成" };
-constexpr Opened kPlace { "Command3", L"中国地名生成" };
-constexpr Opened kAbout { "Command4", L"关于 Velmora" };
-
 class WindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
