@@ -93,7 +93,7 @@ std::optional<std::string> Unescape(std::string_view text)
     return name;
 }
 
-int CharacterCount(std::string_view utf8)
+int Utf8CharacterCount(std::string_view utf8)
 {
     return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
@@ -220,9 +220,11 @@ Fields SplitSpaced(std::string_view line, bool withLengths)
     if (KindFromToken(kind) && kind.size() < rest.size()) {
         fields.kind = KindFromToken(kind);
         rest = AfterWord(rest, kind);
+        // A number the rest cannot hold as a part begins the name.
         const std::string_view length = NextWord(rest);
-        if (withLengths && PartLengthFrom(length) && length.size() < rest.size()) {
-            fields.partLength = *PartLengthFrom(length);
+        const std::optional<int> value = withLengths ? PartLengthFrom(length) : std::nullopt;
+        if (value && length.size() < rest.size() && *value <= Utf8CharacterCount(AfterWord(rest, length))) {
+            fields.partLength = *value;
             rest = AfterWord(rest, length);
         }
     }
@@ -410,7 +412,7 @@ ParsedFavourites ParseFavourites(std::string_view bytes)
             lastKind = *fields->kind;
         // A length the name cannot hold is a hand edit's slip; the name
         // still counts.
-        const int partLength = fields->partLength <= CharacterCount(*name) ? fields->partLength : 0;
+        const int partLength = fields->partLength <= Utf8CharacterCount(*name) ? fields->partLength : 0;
         Favourite favourite{std::move(*name), lastKind, fields->added, partLength};
         std::string key(KindToken(favourite.kind));
         key += '\t';

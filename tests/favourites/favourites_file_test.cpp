@@ -105,6 +105,7 @@ TEST(FavouritesFile, PartLengths)
         // Before version 2 a number there began the name.
         {"version 1, spaced", "velmora-favourites 1\n男 2 号\n", "2 号", 0, 0},
         {"no header, spaced", "男 2 号\n", "2 号", 0, 0},
+        {"spaced, more than the rest holds", "velmora-favourites 2\n男 2 号\n", "2 号", 0, 0},
         // A hand edit's slip loses the length, not the name.
         {"longer than the name", "velmora-favourites 2\n男\t4\t欧阳明\n", "欧阳明", 0, 0},
         {"zero", "velmora-favourites 2\n男\t0\t欧阳明\n", "", 0, 1},
