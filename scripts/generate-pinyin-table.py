@@ -71,6 +71,26 @@ def cpp_u16_literal(text):
     return 'u"' + text + '"'
 
 
+def text_lines(syllables):
+    """The syllables back to back as C++ string literals, about 90 letters a line."""
+    out, line, width = [], [], 0
+    for s in syllables:
+        line.append(s)
+        width += len(s)
+        if width >= 90:
+            out.append("    " + cpp_u16_literal("".join(line)))
+            line, width = [], 0
+    if line:
+        out.append("    " + cpp_u16_literal("".join(line)))
+    return out
+
+
+def number_lines(values, per_line=16):
+    """Array elements, per_line to a line."""
+    return ["    " + ", ".join(str(v) for v in values[i:i + per_line]) + ","
+            for i in range(0, len(values), per_line)]
+
+
 def render(reading_of):
     syllables = sorted(set(reading_of.values()))
     number = {s: i + 1 for i, s in enumerate(syllables)}
@@ -90,28 +110,17 @@ def render(reading_of):
     out.append("// Every syllable, back to back; syllable n (from 1) is")
     out.append("// [kSyllableStart[n - 1], kSyllableStart[n]).")
     out.append("constexpr char16_t kSyllableText[] =")
-    line = []
-    width = 0
-    for s in syllables:
-        line.append(s)
-        width += len(s)
-        if width >= 90:
-            out.append("    " + cpp_u16_literal("".join(line)))
-            line, width = [], 0
-    if line:
-        out.append("    " + cpp_u16_literal("".join(line)))
+    out.extend(text_lines(syllables))
     out.append("    ;")
     out.append("")
     out.append(f"constexpr std::uint16_t kSyllableStart[{len(starts)}] = {{")
-    for i in range(0, len(starts), 16):
-        out.append("    " + ", ".join(str(v) for v in starts[i:i + 16]) + ",")
+    out.extend(number_lines(starts))
     out.append("};")
     out.append("")
     out.append(f"// The syllable of U+{FIRST:04X} + i, or 0 when the character has no reading.")
     out.append(f"constexpr std::uint16_t kSyllableOf[{LAST - FIRST + 1}] = {{")
     values = [number[reading_of[cp]] if cp in reading_of else 0 for cp in range(FIRST, LAST + 1)]
-    for i in range(0, len(values), 16):
-        out.append("    " + ", ".join(str(v) for v in values[i:i + 16]) + ",")
+    out.extend(number_lines(values))
     out.append("};")
     return "\n".join(out) + "\n"
 

@@ -202,17 +202,7 @@ def words(dictionary, common, toned):
     return result
 
 
-def cpp_u16_literal(text):
-    assert all(ord(c) < 0x10000 and c not in '"\\' for c in text)
-    return 'u"' + text + '"'
-
-
-def wrapped(values, per_line=16):
-    return ["    " + ", ".join(str(v) for v in values[i:i + per_line]) + ","
-            for i in range(0, len(values), per_line)]
-
-
-def render(word_readings, common):
+def render(word_readings, common, table):
     syllables = sorted({s for w in word_readings for s in word_readings[w]})
     number = {s: i for i, s in enumerate(syllables)}
     syllable_starts, pos = [], 0
@@ -232,25 +222,17 @@ def render(word_readings, common):
     out.append("constexpr NameReading kNameReadings[] = {")
     for c in sorted(NAME_READINGS):
         if name_reading(c, common) != common[c]:
-            out.append(f"    {{u'{c}', {cpp_u16_literal(name_reading(c, common))}}},")
+            out.append(f"    {{u'{c}', {table.cpp_u16_literal(name_reading(c, common))}}},")
     out.append("};")
     out.append("")
     out.append("// The syllables of the words; syllable n is")
     out.append("// [kWordSyllableStart[n], kWordSyllableStart[n + 1]).")
     out.append("constexpr char16_t kWordSyllableText[] =")
-    line, width = [], 0
-    for s in syllables:
-        line.append(s)
-        width += len(s)
-        if width >= 90:
-            out.append("    " + cpp_u16_literal("".join(line)))
-            line, width = [], 0
-    if line:
-        out.append("    " + cpp_u16_literal("".join(line)))
+    out.extend(table.text_lines(syllables))
     out.append("    ;")
     out.append("")
     out.append(f"constexpr std::uint16_t kWordSyllableStart[{len(syllable_starts)}] = {{")
-    out.extend(wrapped(syllable_starts))
+    out.extend(table.number_lines(syllable_starts))
     out.append("};")
     first, last = 0x4E00, 0x9FFF
     for position, name, what in ((0, "kWordFirsts", "begins with"),
@@ -264,7 +246,7 @@ def render(word_readings, common):
         out.append(f"// Bit i of {name}[i / 64] (i from U+4E00) is set when a word {what}")
         out.append("// that character: most pairs of characters fail one of the two, and need no search.")
         out.append(f"constexpr std::uint64_t {name}[{len(bits)}] = {{")
-        out.extend(wrapped([f"0x{v:016X}" for v in bits], per_line=4))
+        out.extend(table.number_lines([f"0x{v:016X}" for v in bits], per_line=4))
         out.append("};")
     for length, name, key_type, digits in ((2, "Two", "std::uint32_t", 8),
                                             (3, "Three", "std::uint64_t", 12)):
@@ -284,14 +266,14 @@ def render(word_readings, common):
         out.append(f"// The syllables of k{name}CharacterWords[i] are")
         out.append(f"// k{name}CharacterSyllables[{length} * i] .. [{length} * i + {length - 1}].")
         out.append(f"constexpr std::uint16_t k{name}CharacterSyllables[{length * len(ordered)}] = {{")
-        out.extend(wrapped([number[s] for w in ordered for s in word_readings[w]],
+        out.extend(table.number_lines([number[s] for w in ordered for s in word_readings[w]],
                            per_line=length * 6))
         out.append("};")
         out.append("")
         out.append(f"// Whether k{name}CharacterWords[i] reads so in a given name too: 0 where it")
         out.append("// gives a character a reading that names do not.")
         out.append(f"constexpr bool k{name}CharacterWordInGivenNames[{len(ordered)}] = {{")
-        out.extend(wrapped([int(in_given_names(w, word_readings[w])) for w in ordered],
+        out.extend(table.number_lines([int(in_given_names(w, word_readings[w])) for w in ordered],
                            per_line=24))
         out.append("};")
     return "\n".join(out) + "\n"
@@ -315,7 +297,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         tarball = args.package or fetch_package(Path(folder))
         source = read_package(tarball)
-    text = render(words(phrases(source), common, table.TONED), common)
+    text = render(words(phrases(source), common, table.TONED), common, table)
 
     if args.check:
         if args.check.read_text(encoding="utf-8") != text:
