@@ -26,14 +26,11 @@ cross_configure "$build" -DVELMORA_BENCHMARKS=ON -DVELMORA_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target velmora velmora-cli minimal_window startup_bench click_bench
 
 # The prefix: the Chinese locale, no display (scripts/wine-prefix.sh).
-source scripts/wine-prefix.sh
-locales=$build/locales
-wine_prefix_create "$locales" "$build/wine-prefix"
 # One Wine server for every process, as for the tests: started afresh each
 # time, it would weigh on each start-up.
-wineserver --persistent
-trap 'wineserver --kill 2>/dev/null || true' EXIT
-wine_prefix_settings "$locales"
+source scripts/wine-prefix.sh
+locales=$build/locales
+wine_prefix_start "$locales" "$build/wine-prefix"
 
 in_chinese() { LOCPATH=$locales LC_ALL=zh_CN.UTF-8 "$@" </dev/null; }
 # At 96 DPI, whatever was set before.

@@ -28,10 +28,7 @@ cmake --build "$build" -j "$(nproc)" --target window_screenshots
 # The prefix: the Chinese locale, no display (scripts/wine-prefix.sh).
 source scripts/wine-prefix.sh
 locales=$build/locales
-wine_prefix_create "$locales" "$build/wine-prefix"
-wineserver --persistent
-trap 'wineserver --kill 2>/dev/null || true' EXIT
-wine_prefix_settings "$locales"
+wine_prefix_start "$locales" "$build/wine-prefix"
 # Wine draws the buttons of a caption in Marlett, a face of its own
 # (fonts-wine) that a prefix does not hold by itself.
 fonts=$WINEPREFIX/drive_c/windows/Fonts

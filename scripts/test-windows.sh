@@ -26,16 +26,10 @@ cross_configure "$build" -DVELMORA_BENCHMARKS=OFF -DVELMORA_TESTS=ON
 cmake --build "$build" -j "$(nproc)"
 
 # The prefix: the Chinese locale, no display (scripts/wine-prefix.sh).
+# One Wine server for all the test processes.
 source scripts/wine-prefix.sh
 locales=$build/locales
-wine_prefix_create "$locales" "$build/wine-prefix"
-
-# One Wine server for all the test processes: started afresh for each, Wine
-# takes seconds per test instead of a fraction of one.
-wineserver --persistent
-trap 'wineserver --kill 2>/dev/null || true' EXIT
-
-wine_prefix_settings "$locales"
+wine_prefix_start "$locales" "$build/wine-prefix"
 
 # The tests that write HKEY_LOCAL_MACHINE run only when told the registry is
 # a scratch one, which this private prefix is.

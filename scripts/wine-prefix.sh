@@ -1,12 +1,12 @@
 # Sourced, not run: sets up a Wine prefix for Velmora's Windows programs,
-# headless and Chinese, for scripts/test-windows.sh and
-# scripts/check-windows-package.sh. The caller defines stage NAME, which
-# announces a step.
+# headless and Chinese, for the scripts that test, check, picture and time
+# them. The caller defines stage NAME, which announces a step.
 #
 #   source scripts/wine-prefix.sh
 #   wine_prefix_create LOCALES PREFIX   # the locale, Wine's environment, the prefix
-#   ...                                 # a persistent wineserver, if wanted
 #   wine_prefix_settings LOCALES        # no display; the fonts the windows ask for
+# or both, with one wineserver for every process until the script exits:
+#   wine_prefix_start LOCALES PREFIX
 #
 # Each step is done once for a directory and skipped when already done.
 
@@ -53,4 +53,15 @@ wine_prefix_settings() {
         done
         touch "$settings"
     fi
+}
+
+# The prefix made and set as above, with one Wine server for every process
+# of the script, killed when the script exits: started afresh for each
+# process, Wine takes seconds a start instead of a fraction of one.
+wine_prefix_start() {
+    local locales=$1 prefix=$2
+    wine_prefix_create "$locales" "$prefix"
+    wineserver --persistent
+    trap 'wineserver --kill 2>/dev/null || true' EXIT
+    wine_prefix_settings "$locales"
 }
