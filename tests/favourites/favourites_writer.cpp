@@ -56,7 +56,8 @@ void KillSelf()
 
 bool Add(FavouritesStore &store, const std::string &name)
 {
-    return store.add({Favourite{name, NameKind::Male, std::nullopt}}).added == 1 && !store.hasUnsavedChanges();
+    // With a surname length, as names kept from a list have it.
+    return store.add({Favourite{name, NameKind::Male, std::nullopt, 1}}).added == 1 && !store.hasUnsavedChanges();
 }
 
 // The arguments as UTF-8. On Windows they are taken as the system holds

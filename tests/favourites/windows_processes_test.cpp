@@ -203,7 +203,7 @@ std::string ManyFavourites(int count)
 {
     std::vector<Favourite> many;
     for (int i = 0; i < count; ++i)
-        many.push_back(Favourite{"旧名字" + std::to_string(i), NameKind::Female, 1769846400000 + i});
+        many.push_back(Favourite{"旧名字" + std::to_string(i), NameKind::Female, 1769846400000 + i, i % 3});
     return SerialiseFavourites(many);
 }
 

@@ -78,6 +78,13 @@ TEST(FavouritesList, FindsByNameOrReading)
         list.find(c.typed);
         EXPECT_EQ(Names(list, list.foundRows()), c.found) << std::string(Text(c.typed).begin(), Text(c.typed).end());
     }
+    // A find while the list changes under it (a name kept or removed
+    // meanwhile) looks at the rows as they are now.
+    list.find(u"ou");
+    EXPECT_EQ(Names(list, list.foundRows()), (std::vector<Text>{u"欧阳修"}));
+    list.reload({Kept("周瑜", NameKind::Male, 5), Kept("欧阳修", NameKind::Male, 3)});
+    EXPECT_EQ(Names(list, list.foundRows()), (std::vector<Text>{u"周瑜", u"欧阳修"}));
+
     // Without a reading only the name counts.
     FavouritesList plain;
     plain.reload({Kept("欧阳修", NameKind::Male, 1)});
