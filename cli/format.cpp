@@ -98,29 +98,4 @@ void AppendRecord(std::string &out, Format format, std::u16string_view name,
     }
 }
 
-void EscapeLineSeparators(std::string &text)
-{
-    if (text.find_first_of("\v\f\xC2\xE2") == std::string::npos)
-        return;
-    std::string out;
-    out.reserve(text.size() + 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::string_view rest = std::string_view(text).substr(i);
-        if (rest[0] == '\v') {
-            out += "\\v";
-        } else if (rest[0] == '\f') {
-            out += "\\f";
-        } else if (rest.starts_with("\xC2\x85")) {
-            out += "\\u0085";
-            i += 1;
-        } else if (rest.starts_with("\xE2\x80\xA8") || rest.starts_with("\xE2\x80\xA9")) {
-            out += rest[2] == '\xA8' ? "\\u2028" : "\\u2029";
-            i += 2;
-        } else {
-            out += rest[0];
-        }
-    }
-    text = std::move(out);
-}
-
 }  // namespace velmora::cli

@@ -19,13 +19,4 @@ std::string_view Header(Format format, bool withReading = false);
 void AppendRecord(std::string &out, Format format, std::u16string_view name,
                   const std::u16string *reading = nullptr);
 
-// Writes the line breaks that the favourites' text and tsv leave, which line
-// readers such as Python's splitlines() and editors still break at, as
-// escapes in the style of their \t, \n, \r and \\: vertical tab \v, form feed
-// \f, next line \u0085, line and paragraph separator \u2028 and \u2029. The
-// text is UTF-8, so the bytes of U+0085, U+2028 and U+2029 are those
-// characters; a backslash is already doubled, so every escape reads back
-// as what it was.
-void EscapeLineSeparators(std::string &text);
-
 }  // namespace velmora::cli

@@ -225,8 +225,6 @@ int ListKeptNames(const ListFavourites &request, FavouritesStore &store, const W
         };
     }
     std::string list = ExportFavourites(favourites, ExportFormatOf(request.format), reading);
-    if (request.format == Format::Text || request.format == Format::Tsv)
-        EscapeLineSeparators(list);
     if (!list.empty() && !write(list))
         return kExitWriteFailed;
     if (state == FavouritesStore::State::Newer) {

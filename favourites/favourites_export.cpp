@@ -31,11 +31,15 @@ std::string AddedTime(const Favourite &favourite)
 
 // A typed name may hold a tab or a line break, which would split its line or
 // add a column; they are written as the favourites file writes them, and a
-// backslash doubled, so that every line reads back as the name it was.
+// backslash doubled, so that every line reads back as the name it was. The
+// breaks that only some line readers make (Python's splitlines(), editors)
+// are escaped in the same style: vertical tab \v, form feed \f, next line
+// \u0085, line and paragraph separator \u2028 and \u2029.
 void AppendLineField(std::string &out, std::string_view text)
 {
-    for (const char c : text) {
-        switch (c) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i);
+        switch (rest[0]) {
         case '\\':
             out += "\\\\";
             break;
@@ -48,8 +52,22 @@ void AppendLineField(std::string &out, std::string_view text)
         case '\r':
             out += "\\r";
             break;
+        case '\v':
+            out += "\\v";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
         default:
-            out += c;
+            if (rest.starts_with("\xC2\x85")) {
+                out += "\\u0085";
+                i += 1;
+            } else if (rest.starts_with("\xE2\x80\xA8") || rest.starts_with("\xE2\x80\xA9")) {
+                out += rest[2] == '\xA8' ? "\\u2028" : "\\u2029";
+                i += 2;
+            } else {
+                out += rest[0];
+            }
         }
     }
 }

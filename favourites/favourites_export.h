@@ -23,8 +23,9 @@ using FavouriteReading = std::function<std::string(const Favourite &)>;
 //   jsonl  one JSON object a line: {"name":...,"kind":...,"added":...[,"pinyin":...]},
 //          added null when unknown.
 // In text and tsv a backslash, tab or line break in a name or reading is
-// written \\, \t, \n or \r, as the favourites file writes it, so that each
-// favourite stays one line of fixed columns. An empty list gives the header
+// written \\, \t, \n or \r, as the favourites file writes it, and the breaks
+// only some line readers make as \v, \f, \u0085, \u2028 and \u2029, so that
+// each favourite stays one line of fixed columns. An empty list gives the header
 // line alone (tsv, csv) or nothing.
 std::string ExportFavourites(const std::vector<Favourite> &favourites, ExportFormat format,
                              const FavouriteReading &reading = {});

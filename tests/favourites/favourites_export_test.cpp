@@ -53,6 +53,10 @@ TEST(ExportFavourites, Text)
               {"names", {kOuyang, kDaiyu, kVillage}, false, "欧阳明\n林黛玉\n桃花村\n"},
               {"readings", {kOuyang, kVillage}, true, "欧阳明\tŌuyáng Míng\n桃花村\tTáohuā Cūn\n"},
               {"breaks escaped", {Male("a\tb\\c\nd\re")}, true, "a\\tb\\\\c\\nd\\re\ta\\tb\\\\c\\nd\\re\n"},
+              // Python's splitlines() and editors break lines at these too.
+              {"other breaks escaped", {Male("林\v黛\f玉\xC2\x85" "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c")}, false,
+               "林\\v黛\\f玉\\u0085a\\u2028b\\u2029c\n"},
+              {"a cut character is left as it is", {Male("a\xE2\x80"), Male("b\xC2")}, false, "a\xE2\x80\nb\xC2\n"},
           });
 }
 
@@ -189,7 +193,8 @@ TEST(SpreadsheetCsv, StartsWithAByteOrderMarkAndShowsTheWindowsWords)
 TEST(NamesAsText, OneNameALine)
 {
     EXPECT_EQ(NamesAsText({}), "");
-    EXPECT_EQ(NamesAsText({kOuyang, kVillage, Male("a\nb")}), "欧阳明\n桃花村\na\\nb\n");
+    EXPECT_EQ(NamesAsText({kOuyang, kVillage, Male("a\nb"), Male("c\xE2\x80\xA8" "d")}),
+              "欧阳明\n桃花村\na\\nb\nc\\u2028d\n");
 }
 
 }  // namespace
