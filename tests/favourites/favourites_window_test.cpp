@@ -161,6 +161,7 @@ private slots:
     void everyWindowOpensFavouritesWithItsKeys();
     void findSelectsAndExportsWhatItFinds();
     void exportDialogSpeaksTheProgramsLanguage();
+    void exportStartsAmongTheUsersDocuments();
 
 private:
     FavouritesWindow *openWindow();
@@ -860,6 +861,39 @@ void FavouritesWindowTest::exportDialogSpeaksTheProgramsLanguage()
     const QRegularExpression chineseDate(QStringLiteral("^\\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{2}$"));
     QVERIFY2(chineseDate.match(rows.value(QStringLiteral("第一章")).value(2)).hasMatch(),
              qPrintable(rows.value(QStringLiteral("第一章")).value(2)));
+}
+
+// The export is offered among the user's documents, or at home where there
+// is no such folder, and never in the folder the program was started from
+// (a source checkout, say).
+void FavouritesWindowTest::exportStartsAmongTheUsersDocuments()
+{
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const QString workingFolder = QDir::currentPath();
+    const QDir dir(m_dir->path());
+    dir.mkpath(QStringLiteral("home"));
+    dir.mkpath(QStringLiteral("config"));
+    dir.mkpath(QStringLiteral("started-here"));
+    qputenv("HOME", QFile::encodeName(dir.filePath(QStringLiteral("home"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    QDir::setCurrent(dir.filePath(QStringLiteral("started-here")));
+
+    const QString noDocuments = MakeExportDialog(nullptr)->directory().absolutePath();
+    dir.mkpath(QStringLiteral("home/Documents"));
+    const std::unique_ptr<QFileDialog> dialog = MakeExportDialog(nullptr);
+    const QString documents = dialog->directory().absolutePath();
+    const QStringList offered = dialog->selectedFiles();
+
+    QDir::setCurrent(workingFolder);
+    qputenv("HOME", home);
+    if (config.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", config);
+    QCOMPARE(noDocuments, dir.filePath(QStringLiteral("home")));
+    QCOMPARE(documents, dir.filePath(QStringLiteral("home/Documents")));
+    QCOMPARE(offered, QStringList{dir.filePath(QStringLiteral("home/Documents/收藏夹.txt"))});
 }
 
 int main(int argc, char **argv)
