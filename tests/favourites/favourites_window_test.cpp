@@ -865,7 +865,8 @@ void FavouritesWindowTest::exportDialogSpeaksTheProgramsLanguage()
 
 // The export is offered among the user's documents, or at home where there
 // is no such folder, and never in the folder the program was started from
-// (a source checkout, say).
+// (a source checkout, say). HOME and XDG_CONFIG_HOME name both; the dialog
+// itself is not made here, since fontconfig reloads under a new HOME.
 void FavouritesWindowTest::exportStartsAmongTheUsersDocuments()
 {
     const QByteArray home = qgetenv("HOME");
@@ -879,11 +880,9 @@ void FavouritesWindowTest::exportStartsAmongTheUsersDocuments()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
     QDir::setCurrent(dir.filePath(QStringLiteral("started-here")));
 
-    const QString noDocuments = MakeExportDialog(nullptr)->directory().absolutePath();
+    const QString noDocuments = ExportStartFolder();
     dir.mkpath(QStringLiteral("home/Documents"));
-    const std::unique_ptr<QFileDialog> dialog = MakeExportDialog(nullptr);
-    const QString documents = dialog->directory().absolutePath();
-    const QStringList offered = dialog->selectedFiles();
+    const QString documents = ExportStartFolder();
 
     QDir::setCurrent(workingFolder);
     qputenv("HOME", home);
@@ -891,9 +890,8 @@ void FavouritesWindowTest::exportStartsAmongTheUsersDocuments()
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", config);
-    QCOMPARE(noDocuments, dir.filePath(QStringLiteral("home")));
-    QCOMPARE(documents, dir.filePath(QStringLiteral("home/Documents")));
-    QCOMPARE(offered, QStringList{dir.filePath(QStringLiteral("home/Documents/收藏夹.txt"))});
+    QCOMPARE(QDir(noDocuments).absolutePath(), dir.filePath(QStringLiteral("home")));
+    QCOMPARE(QDir(documents).absolutePath(), dir.filePath(QStringLiteral("home/Documents")));
 }
 
 int main(int argc, char **argv)

@@ -21,13 +21,17 @@ const QString kCsvFilter = QStringLiteral("CSV 表格 (*.csv)");
 
 }  // namespace
 
+QString ExportStartFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir())
+        return QDir::homePath();
+    return documents;
+}
+
 std::unique_ptr<QFileDialog> MakeExportDialog(QWidget *parent)
 {
-    // The user's documents, or home where there is no such folder: never
-    // the folder the program happened to start in.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
+    const QString folder = ExportStartFolder();
     auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("导出收藏夹"), folder);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);

@@ -21,8 +21,11 @@ using ReadingFunction = std::function<QString(const QString &name, NameKind kind
 // Asks where to export to: a text or CSV file, by default in the user's
 // documents; an empty string when the user declines.
 QString ChooseExportPath(QWidget *parent);
-// The dialog it asks with, not yet shown.
+// The dialog it asks with, not yet shown, open at ExportStartFolder().
 std::unique_ptr<QFileDialog> MakeExportDialog(QWidget *parent);
+// The user's documents, or home where there is no such folder: never the
+// folder the program happened to start in.
+QString ExportStartFolder();
 
 // Writes the favourites to path in one of two forms, by its suffix: .csv for
 // spreadsheets (with their readings, when reading is given), anything else
