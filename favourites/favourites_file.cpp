@@ -119,10 +119,11 @@ void AppendEscaped(std::string &out, std::string_view name)
     }
 }
 
-// A part length as the file writes it: one or two digits, not 0.
+// A part length as the file writes it: digits, not 0. Up to nine of them,
+// which no name of this world reaches and an int still holds.
 std::optional<int> PartLengthFrom(std::string_view text)
 {
-    const int value = text.size() <= 2 ? Number(text, 0, text.size()) : -1;
+    const int value = !text.empty() && text.size() <= 9 ? Number(text, 0, text.size()) : -1;
     if (value < 1)
         return std::nullopt;
     return value;
@@ -388,16 +389,27 @@ ParsedFavourites ParseFavourites(std::string_view bytes)
             continue;
         const bool isFirst = std::exchange(first, false);
         if (!allUtf8 && !IsUtf8(text)) {
+            ++parsed.notUtf8Lines;
             bad();
             continue;
         }
-        if (text.starts_with(kMagic) && (text.size() == kMagic.size() || text[kMagic.size()] == ' ')) {
-            const std::string_view version = TrimSpaces(text.substr(kMagic.size()));
-            const int value = version.size() <= 4 ? Number(version, 0, version.size()) : -1;
-            if (!isFirst || version.empty() || value < 1)
+        if (text.starts_with(kMagic)
+            && (text.size() == kMagic.size() || text[kMagic.size()] == ' ' || text[kMagic.size()] == '\t')) {
+            if (!isFirst) {
                 bad();
-            else
-                parsed.version = value;
+                continue;
+            }
+            // Whatever follows the word is the version. One this program
+            // cannot read as a number it knows ("3.0", "2.1", none) was
+            // written by a later one, whose file it must not write over.
+            std::string_view version = text.substr(kMagic.size());
+            while (!version.empty() && (version.front() == ' ' || version.front() == '\t'))
+                version.remove_prefix(1);
+            while (!version.empty() && (version.back() == ' ' || version.back() == '\t'))
+                version.remove_suffix(1);
+            const int value = !version.empty() && version.size() <= 9 ? Number(version, 0, version.size()) : -1;
+            parsed.version = value >= 1 ? value : kUnknownFormatVersion;
+            parsed.versionText = version;
             continue;
         }
         const std::optional<Fields> fields = text.find('\t') != std::string_view::npos

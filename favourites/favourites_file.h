@@ -27,6 +27,9 @@
 namespace velmora {
 
 inline constexpr int kFavouritesFormatVersion = 2;
+// The version of a file whose first line names the format with a version
+// this program cannot read ("3.0", or none at all): newer than any it knows.
+inline constexpr int kUnknownFormatVersion = 1 << 30;
 
 struct ParsedFavourites {
     // The lines that read, in the file's order; a name kept twice is there
@@ -35,7 +38,12 @@ struct ParsedFavourites {
     // The format version the first line gives; a file without that line is
     // taken for version 1.
     int version = 1;
+    // The version as the first line gives it, for telling the user.
+    std::string versionText;
     std::size_t badLines = 0;
+    // Of those, the lines that are not UTF-8: a file saved in another
+    // encoding (GBK, say) has nothing but these.
+    std::size_t notUtf8Lines = 0;
     std::size_t firstBadLine = 0;  // counted from 1; 0 when every line read
 };
 

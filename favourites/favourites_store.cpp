@@ -2,6 +2,7 @@
 
 #include "core/utf8.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 #include <unordered_set>
@@ -32,21 +33,68 @@ std::int64_t SystemNow()
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// Files a save left behind when it was killed: ours, and those of the
-// versions that saved through Qt (the file name and six letters or digits).
-bool IsLeftover(const std::string &name, const std::string &prefix)
+bool IsHexTail(std::string_view tail)
 {
-    if (name.starts_with(prefix))
-        return true;
-    const std::string qtPrefix = std::string(kFileName) + '.';
-    if (name.size() != qtPrefix.size() + 6 || !name.starts_with(qtPrefix))
+    return !tail.empty() && tail.find('-') != std::string_view::npos
+        && tail.find_first_not_of("0123456789abcdefABCDEF-") == std::string_view::npos;
+}
+
+// "20261213T051100", and "-2", "-3" ... after it when copies were made within
+// the same second: the names a damaged file's copies get.
+bool IsDamagedSuffix(std::string_view suffix)
+{
+    if (suffix.size() < 15 || suffix[8] != 'T')
         return false;
-    for (std::size_t i = qtPrefix.size(); i < name.size(); ++i) {
-        const char c = name[i];
-        if (!(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z'))
+    for (std::size_t i = 0; i < 15; ++i) {
+        if (i != 8 && (suffix[i] < '0' || suffix[i] > '9'))
             return false;
     }
-    return true;
+    const std::string_view rest = suffix.substr(15);
+    return rest.empty()
+        || (rest.size() > 1 && rest.size() <= 4 && rest[0] == '-'
+            && rest.find_first_not_of("0123456789", 1) == std::string_view::npos);
+}
+
+// A temporary file a save left behind when it was killed: the name
+// files::ReplaceFile gives, for the file itself or for a copy of a damaged
+// one, and nothing else. A writer's own favourites.txt.backup stays.
+bool IsLeftover(std::string_view name, std::string_view fileName)
+{
+    if (!name.starts_with(fileName) || name.size() <= fileName.size() || name[fileName.size()] != '.')
+        return false;
+    std::string_view rest = name.substr(fileName.size() + 1);
+    constexpr std::string_view kDamaged = "damaged-";
+    constexpr std::string_view kSaving = "saving-";
+    if (rest.starts_with(kDamaged)) {
+        const std::size_t saving = rest.find(".saving-");
+        if (saving == std::string_view::npos || !IsDamagedSuffix(rest.substr(kDamaged.size(), saving - kDamaged.size())))
+            return false;
+        rest.remove_prefix(saving + 1);
+    }
+    return rest.starts_with(kSaving) && IsHexTail(rest.substr(kSaving.size()));
+}
+
+// The copies of damaged files, oldest first by the time in their names.
+std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path &folder, std::string_view fileName)
+{
+    const std::string prefix = std::string(fileName) + ".damaged-";
+    std::vector<std::pair<std::pair<std::string, int>, std::filesystem::path>> found;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = files::PathToUtf8(entry.path().filename());
+        if (!name.starts_with(prefix) || !IsDamagedSuffix(std::string_view(name).substr(prefix.size())))
+            continue;
+        if (!entry.is_regular_file(error))
+            continue;
+        const std::string suffix = name.substr(prefix.size());
+        const int n = suffix.size() > 15 ? std::atoi(suffix.c_str() + 16) : 1;
+        found.push_back({{suffix.substr(0, 15), n}, entry.path()});
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::filesystem::path> copies;
+    for (auto &item : found)
+        copies.push_back(std::move(item.second));
+    return copies;
 }
 
 }  // namespace
@@ -57,6 +105,9 @@ std::string DescribeFailure(const files::Error &error)
     case files::Failure::None: return {};
     case files::Failure::Missing: return "文件或文件夹不存在";
     case files::Failure::NotAFile: return "它不是普通文件";
+    case files::Failure::NotAFolder:
+        return error.detail.empty() ? std::string("路径中有一个文件占了文件夹的位置")
+                                    : "路径中的 " + error.detail + " 是文件，不是文件夹";
     case files::Failure::TooLarge:
         return "文件太大，超过 " + std::to_string(FavouritesStore::kMaxFileBytes >> 20) + " MiB";
     case files::Failure::NoPermission: return "没有权限";
@@ -69,10 +120,120 @@ std::string DescribeFailure(const files::Error &error)
     return error.detail.empty() ? std::string("系统错误") : "系统错误：" + error.detail;
 }
 
+// The file as read: what it held, or why it could not be read.
+struct FavouritesStore::Disk {
+    bool missing = false;
+    files::Error error;
+    std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<const ParsedFavourites> parsed;
+    bool changed = true;  // other than the bytes this program knew
+};
+
+// What a save needs, taken from the store on its owner's thread: it runs on
+// another without touching the store.
+struct FavouritesStore::SaveJob {
+    std::filesystem::path folder;
+    std::filesystem::path shownFile;
+    std::filesystem::path target;
+    std::filesystem::path lockPath;
+    std::vector<Change> pending;
+    bool needsRewrite = false;
+    std::shared_ptr<const std::string> knownBytes;
+    std::shared_ptr<const ParsedFavourites> knownParsed;
+    std::chrono::milliseconds lockWait{100};
+    std::int64_t now = 0;
+    files::StepHook stepHook;
+};
+
+// What a save found and did, for the owner's thread to take in.
+struct FavouritesStore::SaveOutcome {
+    std::size_t changes = 0;  // of the pending changes, as many as the job had
+    bool saved = false;
+    std::optional<State> state;
+    // The file had changed under this program: what it holds now, with the
+    // job's changes, to be shown.
+    std::optional<std::vector<Favourite>> items;
+    Keys keys;
+    std::shared_ptr<const std::string> knownBytes;
+    std::shared_ptr<const ParsedFavourites> knownParsed;
+    bool waitingForLock = false;
+    std::string failure;
+    bool retries = true;  // the failure may pass without the user
+    std::vector<std::string> messages;
+};
+
+namespace {
+
+std::shared_ptr<const ParsedFavourites> Parsed(const std::string &bytes)
+{
+    return std::make_shared<const ParsedFavourites>(ParseFavourites(bytes));
+}
+
+std::string SkippedMessage(const std::filesystem::path &file, const ParsedFavourites &parsed,
+                           const std::filesystem::path &copy)
+{
+    std::string message = "收藏夹文件 " + Shown(file);
+    if (parsed.notUtf8Lines > 0)
+        message += " 不是 UTF-8 编码（也许是用 GBK 等编码另存的），";
+    else
+        message += " 中";
+    message += "有 " + std::to_string(parsed.badLines) + " 行无法读取（第一处在第 " +
+               std::to_string(parsed.firstBadLine) + " 行），已跳过；";
+    message += parsed.favourites.empty() ? "没有读到任何名字。" : "其余的名字都在。";
+    if (!copy.empty()) {
+        message += "\n原文件已原样复制为 " + Shown(copy) + "。";
+        if (parsed.notUtf8Lines > 0)
+            message += "用原来的编码打开它，另存为 UTF-8，就能找回那些名字。";
+    }
+    return message;
+}
+
+}  // namespace
+
+FavouritesStore::Disk FavouritesStore::ReadDisk(const std::filesystem::path &target,
+                                                const std::shared_ptr<const std::string> &knownBytes,
+                                                const std::shared_ptr<const ParsedFavourites> &knownParsed)
+{
+    Disk disk;
+    files::ReadResult read = files::ReadFile(target, FavouritesStore::kMaxFileBytes);
+    if (read.error.failure == files::Failure::Missing) {
+        disk.missing = true;
+        disk.changed = knownBytes && !knownBytes->empty();
+        return disk;
+    }
+    if (read.error) {
+        disk.error = std::move(read.error);
+        disk.changed = false;
+        return disk;
+    }
+    if (knownBytes && knownParsed && read.bytes == *knownBytes) {
+        disk.bytes = knownBytes;
+        disk.parsed = knownParsed;
+        disk.changed = false;
+        return disk;
+    }
+    auto bytes = std::make_shared<const std::string>(std::move(read.bytes));
+    disk.parsed = Parsed(*bytes);
+    disk.bytes = std::move(bytes);
+    return disk;
+}
+
 FavouritesStore::FavouritesStore(std::filesystem::path folder)
     : m_folder(std::move(folder))
     , m_now(SystemNow)
 {
+}
+
+FavouritesStore::~FavouritesStore()
+{
+    if (!m_saver.joinable())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_saver.join();
 }
 
 std::filesystem::path FavouritesStore::DefaultFolder()
@@ -137,57 +298,56 @@ void FavouritesStore::ensureLoaded()
         refresh();
 }
 
-FavouritesStore::Disk FavouritesStore::readDisk()
+FavouritesStore::Keys FavouritesStore::KeysOf(const std::vector<Favourite> &favourites)
 {
-    Disk disk;
-    files::ReadResult read = files::ReadFile(target(), kMaxFileBytes);
-    if (read.error.failure == files::Failure::Missing) {
-        disk.missing = true;
-        return disk;
-    }
-    if (read.error) {
-        disk.error = std::move(read.error);
-        return disk;
-    }
-    disk.bytes = std::move(read.bytes);
-    if (!m_knownBytes.empty() && disk.bytes == m_knownBytes)
-        disk.parsed = m_knownParsed;
-    else
-        disk.parsed = ParseFavourites(disk.bytes);
-    return disk;
+    Keys keys;
+    keys.reserve(favourites.size());
+    for (const Favourite &favourite : favourites)
+        keys.insert(Key(favourite));
+    return keys;
+}
+
+void FavouritesStore::replaceItems(std::vector<Favourite> items, Keys keys)
+{
+    m_items = std::move(items);
+    m_keys = std::move(keys);
 }
 
 void FavouritesStore::refresh()
 {
-    Disk disk = readDisk();
+    Disk disk = ReadDisk(target(), m_knownBytes, m_knownParsed);
     std::vector<Favourite> items;
+    std::vector<std::string> messages;
     if (disk.missing) {
         m_state = State::Ready;
     } else if (disk.error) {
         // Shown as last read; nothing is written over the file meanwhile.
         m_state = State::Unreadable;
-        items = m_knownParsed.favourites;
-        tell(unreadableMessage(disk));
+        if (m_knownParsed)
+            items = m_knownParsed->favourites;
+        tell("收藏夹文件 " + Shown(filePath()) + " 无法读取：" + DescribeFailure(disk.error) +
+             "。\n它保持原样，在能读取之前不会写入。");
     } else {
-        items = disk.parsed.favourites;
-        m_knownBytes = std::move(disk.bytes);
+        items = disk.parsed->favourites;
+        m_knownBytes = disk.bytes;
         m_knownParsed = disk.parsed;
-        if (disk.parsed.version > kFavouritesFormatVersion) {
+        if (disk.parsed->version > kFavouritesFormatVersion) {
             m_state = State::Newer;
             tell("收藏夹文件 " + Shown(filePath()) + " 由较新版本的 Velmora 写成（格式版本 " +
-                 std::to_string(disk.parsed.version) + "）。\n这里只能查看和导出其中的名字，不会改动这个文件。");
+                 disk.parsed->versionText + "）。\n这里只能查看和导出其中的名字，不会改动这个文件。");
         } else {
             m_state = State::Ready;
-            m_needsRewrite = disk.parsed.badLines > 0 && !m_readOnly;
-            if (disk.parsed.badLines > 0 && m_readOnly)
-                tell(skippedMessage(disk, {}));
+            m_needsRewrite = disk.parsed->badLines > 0 && !m_readOnly;
+            if (disk.parsed->badLines > 0 && m_readOnly)
+                tell(SkippedMessage(filePath(), *disk.parsed, {}));
         }
     }
+    Keys keys = KeysOf(items);
+    replaceItems(std::move(items), std::move(keys));
     for (const Change &change : m_pending)
-        apply(&items, change, nullptr);
-    m_items = std::move(items);
-    if (m_needsRewrite && !write() && m_needsRewrite)
-        tell(skippedMessage(disk, {}));
+        applyHere(change, nullptr);
+    if (m_needsRewrite)
+        m_saveEnded ? startSave() : static_cast<void>(write());
 }
 
 FavouritesStore::Added FavouritesStore::add(std::vector<Favourite> favourites)
@@ -209,12 +369,12 @@ FavouritesStore::Added FavouritesStore::add(std::vector<Favourite> favourites)
     if (change.favourites.empty())
         return result;
     std::vector<Favourite> added;
-    apply(&m_items, change, &added);
+    applyHere(change, &added);
     result.added = static_cast<int>(added.size());
     // Written even when every name is listed here already: another program
     // may have removed it from the file meanwhile, and the user wants it kept.
     m_pending.push_back(std::move(change));
-    write();
+    save();
     return result;
 }
 
@@ -223,19 +383,52 @@ std::vector<Favourite> FavouritesStore::remove(const std::vector<Favourite> &fav
     ensureLoaded();
     Change change{true, favourites};
     std::vector<Favourite> removed;
-    apply(&m_items, change, &removed);
+    applyHere(change, &removed);
     if (removed.empty())
         return removed;
     change.favourites = removed;
     m_pending.push_back(std::move(change));
-    write();
+    save();
     return removed;
 }
 
 bool FavouritesStore::save()
 {
     ensureLoaded();
-    return write();
+    if (!m_saveEnded)
+        return write();
+    startSave();
+    return !hasUnsavedChanges();
+}
+
+void FavouritesStore::applyHere(const Change &change, std::vector<Favourite> *done)
+{
+    if (change.remove) {
+        // Most removals are a name or two: look them up before walking the list.
+        std::unordered_set<std::string> gone;
+        for (const Favourite &favourite : change.favourites) {
+            std::string key = Key(favourite);
+            if (m_keys.erase(key) > 0)
+                gone.insert(std::move(key));
+        }
+        if (gone.empty())
+            return;
+        std::erase_if(m_items, [&](const Favourite &favourite) {
+            if (!gone.contains(Key(favourite)))
+                return false;
+            if (done)
+                done->push_back(favourite);
+            return true;
+        });
+        return;
+    }
+    for (const Favourite &favourite : change.favourites) {
+        if (m_keys.insert(Key(favourite)).second) {
+            m_items.push_back(favourite);
+            if (done)
+                done->push_back(favourite);
+        }
+    }
 }
 
 void FavouritesStore::apply(std::vector<Favourite> *favourites, const Change &change, std::vector<Favourite> *done)
@@ -266,6 +459,24 @@ void FavouritesStore::apply(std::vector<Favourite> *favourites, const Change &ch
     }
 }
 
+FavouritesStore::SaveJob FavouritesStore::job() const
+{
+    SaveJob job;
+    job.folder = m_folder;
+    job.shownFile = filePath();
+    job.target = target();
+    job.lockPath = lockPath();
+    job.pending = m_pending;
+    job.needsRewrite = m_needsRewrite;
+    job.knownBytes = m_knownBytes;
+    job.knownParsed = m_knownParsed;
+    // Off the window's thread a save may wait for another program longer.
+    job.lockWait = m_saveEnded ? std::max(m_lockWait, std::chrono::milliseconds(1000)) : m_lockWait;
+    job.now = m_now();
+    job.stepHook = m_stepHook;
+    return job;
+}
+
 bool FavouritesStore::write()
 {
     if (m_pending.empty() && !m_needsRewrite) {
@@ -275,125 +486,261 @@ bool FavouritesStore::write()
     }
     if (m_readOnly)
         return false;
-    m_waitingForLock = false;
-    if (files::Error error = files::MakeFolder(m_folder)) {
-        failSave("无法建立文件夹 " + Shown(m_folder) + "（" + DescribeFailure(error) + "）");
-        return false;
+    take(Run(job()));
+    return !hasUnsavedChanges();
+}
+
+FavouritesStore::SaveOutcome FavouritesStore::Run(const SaveJob &job)
+{
+    SaveOutcome outcome;
+    outcome.changes = job.pending.size();
+    if (job.pending.empty() && !job.needsRewrite) {
+        outcome.saved = true;
+        return outcome;
+    }
+    if (files::Error error = files::MakeFolder(job.folder)) {
+        outcome.failure = "无法建立文件夹 " + Shown(job.folder) + "（" + DescribeFailure(error) + "）";
+        return outcome;
     }
     files::FileLock lock;
-    if (files::Error error = files::FileLock::Take(lockPath(), m_lockWait, lock)) {
+    if (files::Error error = files::FileLock::Take(job.lockPath, job.lockWait, lock)) {
         if (error.failure == files::Failure::Busy) {
             // Not worth a message: the lock is held for a moment, and the
             // save is tried again.
-            m_waitingForLock = true;
-            m_unsavedReason = "收藏夹文件正被另一个 Velmora 占用，稍后再试";
-            return false;
+            outcome.waitingForLock = true;
+            outcome.failure = "收藏夹文件正被另一个 Velmora 占用，稍后再试";
+            return outcome;
         }
-        failSave("无法锁定收藏夹文件夹 " + Shown(m_folder) + "（" + DescribeFailure(error) + "）");
-        return false;
+        outcome.failure = "无法锁定收藏夹文件夹 " + Shown(job.folder) + "（" + DescribeFailure(error) + "）";
+        return outcome;
     }
-    removeLeftovers();
 
-    Disk disk = readDisk();
+    // Under the lock no other save is under way: a temporary file of ours
+    // is one a killed save left behind.
+    const std::filesystem::path folder = job.target.parent_path();
+    const std::string fileName = files::PathToUtf8(job.target.filename());
+    {
+        std::error_code error;
+        for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+            if (IsLeftover(files::PathToUtf8(entry.path().filename()), fileName) && entry.is_regular_file(error))
+                std::filesystem::remove(entry.path(), error);
+        }
+    }
+
+    Disk disk = ReadDisk(job.target, job.knownBytes, job.knownParsed);
+    if (disk.error) {
+        outcome.state = State::Unreadable;
+        outcome.failure = "收藏夹文件 " + Shown(job.shownFile) + " 无法读取（" + DescribeFailure(disk.error) +
+                          "），在能读取之前不会写入";
+        return outcome;
+    }
     std::vector<Favourite> items;
-    if (disk.error) {
-        m_state = State::Unreadable;
-        items = m_knownParsed.favourites;
-    } else {
-        items = disk.parsed.favourites;
-        if (!disk.missing && disk.parsed.version > kFavouritesFormatVersion)
-            m_state = State::Newer;
-        else
-            m_state = State::Ready;
-    }
-    for (const Change &change : m_pending)
+    if (disk.parsed)
+        items = disk.parsed->favourites;
+    for (const Change &change : job.pending)
         apply(&items, change, nullptr);
-    // What is on disk now, with this program's changes: shown whether or
-    // not the write below succeeds.
-    m_items = items;
-    if (disk.error) {
-        failSave("收藏夹文件 " + Shown(filePath()) + " 无法读取（" + DescribeFailure(disk.error) +
-                 "），在能读取之前不会写入");
-        return false;
+    const auto showMerged = [&] {
+        if (disk.changed) {
+            outcome.keys = KeysOf(items);
+            outcome.items = items;
+        }
+    };
+    if (disk.parsed && disk.parsed->version > kFavouritesFormatVersion) {
+        outcome.state = State::Newer;
+        outcome.knownBytes = disk.bytes;
+        outcome.knownParsed = disk.parsed;
+        outcome.failure = "收藏夹文件由较新版本的 Velmora 写成（格式版本 " + disk.parsed->versionText +
+                          "），这个版本不会改动它";
+        outcome.retries = false;
+        showMerged();
+        return outcome;
     }
-    if (m_state == State::Newer) {
-        failSave("收藏夹文件由较新版本的 Velmora 写成，这个版本不会改动它");
-        return false;
-    }
+    outcome.state = State::Ready;
+
     std::filesystem::path copy;
-    if (disk.parsed.badLines > 0 && !copyAside(disk, &copy))
-        return false;
+    if (disk.parsed && disk.parsed->badLines > 0) {
+        // The time in the name, so that the writer can tell copies apart.
+        std::string stamp = FormatUtcTime(job.now);
+        std::erase_if(stamp, [](char c) { return c == '-' || c == ':'; });
+        stamp = stamp.substr(0, 15);  // 20261213T051100
+        const std::string base = fileName + ".damaged-" + stamp;
+        std::string failure;
+        copy = folder / files::PathFromUtf8(base);
+        // Bounded: a folder that cannot be looked in (a path too long, say)
+        // answers every name with an error.
+        std::error_code error;
+        for (int n = 2; std::filesystem::exists(copy, error) || error; ++n) {
+            if (error || n > 100) {
+                if (!error)
+                    failure = "同一秒里的副本已太多";
+                else if (error == std::errc::filename_too_long)
+                    failure = "路径太长";
+                else
+                    failure = "无法查看文件夹里已有的文件（错误码 " + std::to_string(error.value()) + "）";
+                break;
+            }
+            copy = folder / files::PathFromUtf8(base + "-" + std::to_string(n));
+        }
+        if (failure.empty()) {
+            if (files::Error written = files::ReplaceFile(copy, *disk.bytes))
+                failure = DescribeFailure(written);
+        }
+        if (!failure.empty()) {
+            outcome.messages.push_back(SkippedMessage(job.shownFile, *disk.parsed, {}) +
+                                       "\n原文件无法复制到一旁（" + failure +
+                                       "），所以它原样留着，那些行仍在其中；在能复制之前不会写入。");
+            outcome.failure = "收藏夹文件有几行无法读取，而它无法复制到一旁（" + failure + "），所以没有改动它";
+            showMerged();
+            return outcome;
+        }
+        // The last few copies are enough to find a line lost in any of them.
+        std::vector<std::filesystem::path> copies = DamagedCopies(folder, fileName);
+        for (std::size_t i = 0; i + kMaxDamagedCopies < copies.size(); ++i)
+            std::filesystem::remove(copies[i], error);
+    }
 
     std::string bytes = SerialiseFavourites(items);
-    if (files::Error error = files::ReplaceFile(target(), bytes, m_stepHook)) {
-        failSave("无法写入 " + Shown(filePath()) + "（" + DescribeFailure(error) + "）");
-        return false;
+    if (files::Error error = files::ReplaceFile(job.target, bytes, job.stepHook)) {
+        outcome.failure = "无法写入 " + Shown(job.shownFile) + "（" + DescribeFailure(error) + "）";
+        showMerged();
+        return outcome;
     }
-    m_pending.clear();
-    m_needsRewrite = false;
-    m_unsavedReason.clear();
-    m_lastTold.clear();
-    m_knownBytes = std::move(bytes);
-    m_knownParsed = ParsedFavourites{std::move(items)};
     if (!copy.empty())
-        tell(skippedMessage(disk, copy));
-    return true;
+        outcome.messages.push_back(SkippedMessage(job.shownFile, *disk.parsed, copy));
+    outcome.saved = true;
+    showMerged();
+    outcome.knownBytes = std::make_shared<const std::string>(std::move(bytes));
+    outcome.knownParsed = std::make_shared<const ParsedFavourites>(ParsedFavourites{std::move(items)});
+    return outcome;
 }
 
-void FavouritesStore::removeLeftovers()
+void FavouritesStore::take(SaveOutcome outcome)
 {
-    const std::string prefix = files::TemporaryPrefix(target());
-    std::error_code error;
-    const std::filesystem::path folder = target().parent_path();
-    for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = files::PathToUtf8(entry.path().filename());
-        if (entry.is_regular_file(error) && IsLeftover(name, prefix))
-            std::filesystem::remove(entry.path(), error);
+    m_inFlight = 0;
+    if (outcome.state)
+        m_state = *outcome.state;
+    if (outcome.knownBytes) {
+        m_knownBytes = std::move(outcome.knownBytes);
+        m_knownParsed = std::move(outcome.knownParsed);
+    }
+    const std::size_t written = std::min(outcome.changes, m_pending.size());
+    if (outcome.saved) {
+        m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(written));
+        m_needsRewrite = false;
+        m_unsavedReason.clear();
+        m_waitingForLock = false;
+        m_lastTold.clear();
+    }
+    if (outcome.items) {
+        // What is on disk now, with this program's changes: shown whether or
+        // not the write succeeded.
+        replaceItems(std::move(*outcome.items), std::move(outcome.keys));
+        for (std::size_t i = outcome.saved ? 0 : written; i < m_pending.size(); ++i)
+            applyHere(m_pending[i], nullptr);
+    }
+    std::string message;
+    for (const std::string &text : outcome.messages)
+        message += (message.empty() ? "" : "\n\n") + text;
+    if (!outcome.saved) {
+        m_waitingForLock = outcome.waitingForLock;
+        if (outcome.waitingForLock) {
+            m_unsavedReason = std::move(outcome.failure);
+        } else {
+            const bool isNew = outcome.failure != m_unsavedReason;
+            m_unsavedReason = std::move(outcome.failure);
+            if (isNew && hasUnsavedChanges()) {
+                const std::string notice =
+                    "收藏夹保存失败：" + m_unsavedReason + "。\n名字仍在收藏夹里，可以从收藏夹窗口导出到别处；" +
+                    (outcome.retries ? "稍后会再试着保存。" : "这个文件不会再被写入，请在关闭前导出。");
+                message += (message.empty() ? "" : "\n\n") + notice;
+            }
+        }
+    }
+    if (!message.empty())
+        tell(message);
+}
+
+void FavouritesStore::saveInBackground(std::function<void()> saveEnded)
+{
+    m_saveEnded = std::move(saveEnded);
+    if (!m_saver.joinable())
+        m_saver = std::thread([this] { saverLoop(); });
+}
+
+void FavouritesStore::startSave()
+{
+    if (m_readOnly || (m_pending.empty() && !m_needsRewrite))
+        return;
+    if (m_running) {
+        m_saveWanted = true;
+        return;
+    }
+    m_running = true;
+    m_saveWanted = false;
+    m_inFlight = m_pending.size();
+    auto next = std::make_unique<SaveJob>(job());
+    {
+        std::lock_guard lock(m_mutex);
+        m_queued = std::move(next);
+    }
+    m_wake.notify_all();
+}
+
+void FavouritesStore::saverLoop()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stopping || m_queued; });
+        if (m_stopping)
+            return;
+        std::unique_ptr<SaveJob> job = std::move(m_queued);
+        lock.unlock();
+        auto outcome = std::make_unique<SaveOutcome>(Run(*job));
+        job.reset();
+        lock.lock();
+        m_done = std::move(outcome);
+        m_wake.notify_all();
+        if (!m_stopping && m_saveEnded) {
+            const std::function<void()> ended = m_saveEnded;
+            lock.unlock();
+            ended();
+            lock.lock();
+        }
     }
 }
 
-bool FavouritesStore::copyAside(const Disk &disk, std::filesystem::path *copy)
+void FavouritesStore::settle()
 {
-    // The time in the name, so that the writer can tell copies apart.
-    std::string stamp = FormatUtcTime(m_now());
-    std::erase_if(stamp, [](char c) { return c == '-' || c == ':'; });
-    stamp = stamp.substr(0, 15);  // 20261213T051100
-    const std::filesystem::path folder = target().parent_path();
-    const std::string base = std::string(kFileName) + ".damaged-" + stamp;
-    *copy = folder / files::PathFromUtf8(base);
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(*copy, error) || error; ++n)
-        *copy = folder / files::PathFromUtf8(base + "-" + std::to_string(n));
-    if (files::Error failure = files::ReplaceFile(*copy, disk.bytes)) {
-        failSave("收藏夹文件有几行无法读取，而它无法复制到一旁（" + DescribeFailure(failure) + "），所以没有改动它");
-        return false;
+    std::unique_ptr<SaveOutcome> outcome;
+    {
+        std::lock_guard lock(m_mutex);
+        outcome = std::move(m_done);
     }
-    return true;
+    if (!outcome)
+        return;
+    m_running = false;
+    const bool saved = outcome->saved;
+    take(std::move(*outcome));
+    // Changes made while the save ran; after a failure, only new ones are
+    // worth trying at once, the rest wait for save().
+    if (m_saveWanted || (saved && hasUnsavedChanges()))
+        startSave();
 }
 
-void FavouritesStore::failSave(std::string reason)
+bool FavouritesStore::saving() const
 {
-    const bool isNew = reason != m_unsavedReason;
-    m_unsavedReason = std::move(reason);
-    if (isNew && hasUnsavedChanges())
-        tell("收藏夹保存失败：" + m_unsavedReason +
-             "。\n名字仍在收藏夹里，可以从收藏夹窗口导出到别处；稍后会再试着保存。");
+    return m_running || m_saveWanted;
 }
 
-std::string FavouritesStore::unreadableMessage(const Disk &disk) const
+void FavouritesStore::finishSaving()
 {
-    return "收藏夹文件 " + Shown(filePath()) + " 无法读取：" + DescribeFailure(disk.error) +
-           "。\n它保持原样，在能读取之前不会写入。";
-}
-
-std::string FavouritesStore::skippedMessage(const Disk &disk, const std::filesystem::path &copy) const
-{
-    std::string message = "收藏夹文件 " + Shown(filePath()) + " 中有 " + std::to_string(disk.parsed.badLines) +
-                          " 行无法读取（第一处在第 " + std::to_string(disk.parsed.firstBadLine) +
-                          " 行），已跳过；其余的名字都在。";
-    if (!copy.empty())
-        message += "\n原文件已原样复制为 " + Shown(copy) + "。";
-    return message;
+    while (m_running) {
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_done != nullptr; });
+        }
+        settle();
+    }
 }
 
 void FavouritesStore::tell(const std::string &message)
@@ -403,8 +750,14 @@ void FavouritesStore::tell(const std::string &message)
     if (message == m_lastTold)
         return;
     m_lastTold = message;
-    if (m_problem)
-        m_problem(message);
+    if (!m_problem)
+        return;
+    // Telling takes a descriptor or two (a message box); when the process
+    // has run out of them, which may be the very trouble told, these are
+    // what it gets.
+    m_spare.release();
+    m_problem(message);
+    m_spare.restore();
 }
 
 }  // namespace velmora

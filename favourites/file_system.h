@@ -20,6 +20,7 @@ enum class Failure {
     None,
     Missing,          // the file is not there (reading only)
     NotAFile,         // a folder, FIFO, device or socket
+    NotAFolder,       // a file stands where a folder of the path should be
     TooLarge,         // over the limit given to ReadFile
     NoPermission,
     TooManyOpenFiles,
@@ -31,7 +32,9 @@ enum class Failure {
 
 struct Error {
     Failure failure = Failure::None;
-    std::string detail;  // the system's own words, UTF-8; may be empty
+    // What the system said, UTF-8, in the words of the program's messages
+    // (never an English text inside a Chinese sentence); may be empty.
+    std::string detail;
 
     explicit operator bool() const { return failure != Failure::None; }
 };
@@ -75,8 +78,31 @@ Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, c
                   NewFile newFile = NewFile::Private);
 
 // Makes folder and any missing parents; the folders it makes are open to
-// their owner alone.
+// their owner alone, and each one made is synced into its parent, so that a
+// power cut cannot take away a folder a saved file is in. Run as root for
+// another user's folder (sudo), what it makes belongs to that user, as do
+// the files ReplaceFile and FileLock make or replace there.
 Error MakeFolder(const std::filesystem::path &folder);
+
+// A few descriptors held back while the process runs: when it has opened all
+// it may, telling the user (a message box needs a descriptor or two) still
+// works once they are given back. No-op where handles have no such limit.
+class SpareDescriptors {
+public:
+    SpareDescriptors();
+    ~SpareDescriptors();
+    SpareDescriptors(const SpareDescriptors &) = delete;
+    SpareDescriptors &operator=(const SpareDescriptors &) = delete;
+
+    // Gives them to whoever opens a file next.
+    void release();
+    // Holds them back again, as many as can be had.
+    void restore();
+
+private:
+    static constexpr int kCount = 4;
+    int m_fds[kCount] = {-1, -1, -1, -1};
+};
 
 // An exclusive lock on a lock file, held until destroyed. The system drops
 // it when the holding process ends, however it ends.

@@ -2,6 +2,7 @@
 
 #include "core/utf8.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -16,12 +17,47 @@ namespace velmora::files {
 
 namespace {
 
+// The system's reason in the words of the program's messages: strerror
+// speaks the C locale's English, which has no place inside a Chinese
+// sentence. The codes a save or a read can meet; any other by its number.
+std::string Reason(int code)
+{
+    switch (code) {
+    case ENOENT: return "文件或文件夹不存在";
+    case ENOTDIR: return "路径中有一项不是文件夹";
+    case EACCES:
+    case EPERM: return "没有权限";
+    case EMFILE:
+    case ENFILE: return "同时打开的文件太多";
+    case ENOSPC: return "磁盘空间不足";
+    case EFBIG: return "文件超过了允许的大小";
+    case EDQUOT: return "磁盘配额已用完";
+    case EROFS: return "磁盘是只读的";
+    case EISDIR: return "它是文件夹";
+    case ENXIO: return "它不是普通文件";
+    case EIO: return "读写设备时出错";
+    case ENAMETOOLONG: return "路径太长";
+    case ELOOP: return "符号链接太多层或指向自身";
+    case EEXIST: return "已有同名的文件";
+    case EBUSY:
+    case ETXTBSY: return "文件正被占用";
+    case EXDEV: return "不能跨文件系统移动";
+    case ENOMEM: return "内存不足";
+    case EINVAL: return "参数无效";
+    case ESTALE: return "网络文件已失效";
+    case ETIMEDOUT: return "操作超时";
+    default: return "错误码 " + std::to_string(code);
+    }
+}
+
 Error FromErrno(int code)
 {
     Failure failure = Failure::Other;
     switch (code) {
+    // A file where a folder of the path should be: as good as missing for a
+    // read; MakeFolder tells it apart for a save.
     case ENOENT:
-    case ENOTDIR: failure = Failure::Missing; break;  // a file where a folder of the path should be
+    case ENOTDIR: failure = Failure::Missing; break;
     case EACCES:
     case EPERM: failure = Failure::NoPermission; break;
     case EMFILE:
@@ -34,7 +70,7 @@ Error FromErrno(int code)
     case ENXIO: failure = Failure::NotAFile; break;
     default: break;
     }
-    return Error{failure, std::strerror(code)};
+    return Error{failure, Reason(code)};
 }
 
 Error LastError()
@@ -79,12 +115,32 @@ Error SyncFolder(const std::filesystem::path &folder)
 // A name no other save uses at the same moment: the process and a counter.
 std::filesystem::path TemporaryPath(const std::filesystem::path &target, unsigned attempt)
 {
-    static unsigned counter = 0;
+    // Saves run on a thread of their own while an export runs on another.
+    static std::atomic<unsigned> counter{0};
     std::string name = TemporaryPrefix(target);
     name += std::to_string(::getpid());
     name += '-';
-    name += std::to_string(++counter + attempt);
+    name += std::to_string(counter.fetch_add(1) + 1 + attempt);
     return target.parent_path() / name;
+}
+
+// Run as root (sudo) in a folder of another user's, what is made there is
+// given to that user: a file or lock left to root would lock the user out of
+// their own names. Nothing to do for anyone else, who can only make their own.
+void GiveToOwnerOf(int fd, const std::filesystem::path &owned)
+{
+    if (::geteuid() != 0)
+        return;
+    struct stat info{};
+    if (::stat(owned.c_str(), &info) != 0 || info.st_uid == 0)
+        return;
+    // Best effort: a file root cannot give away is still a saved file.
+    [[maybe_unused]] const int ignored = ::fchown(fd, info.st_uid, info.st_gid);
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path &path)
+{
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
 }  // namespace
@@ -191,6 +247,8 @@ Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, c
     }
     if (fd < 0)
         return LastError();
+    // A replaced file keeps its owner; a new one gets the folder's.
+    GiveToOwnerOf(fd, keep ? target : folder);
 
     const auto fail = [&](Error error) {
         if (fd >= 0)
@@ -229,17 +287,57 @@ Error MakeFolder(const std::filesystem::path &folder)
 {
     std::filesystem::path made;
     for (const std::filesystem::path &part : folder) {
+        const std::filesystem::path parent = made.empty() ? std::filesystem::path(".") : made;
         made /= part;
-        if (::mkdir(made.c_str(), S_IRWXU) == 0 || errno == EEXIST)
+        if (::mkdir(made.c_str(), S_IRWXU) == 0) {
+            if (const int fd = ::open(made.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+                GiveToOwnerOf(fd, parent);
+                ::close(fd);
+            }
+            // The new folder's entry in its parent, or the saved file in it
+            // could vanish with the folder at a power cut.
+            SyncFolder(parent);
             continue;
+        }
+        if (errno == EEXIST)
+            continue;
+        if (errno == ENOTDIR)
+            return Error{Failure::NotAFolder, PathToUtf8(FolderOf(made))};
         return LastError();
     }
     struct stat info{};
     if (::stat(folder.c_str(), &info) != 0)
         return LastError();
     if (!S_ISDIR(info.st_mode))
-        return Error{Failure::Other, std::strerror(ENOTDIR)};
+        return Error{Failure::NotAFolder, PathToUtf8(folder)};
     return {};
+}
+
+SpareDescriptors::SpareDescriptors()
+{
+    restore();
+}
+
+SpareDescriptors::~SpareDescriptors()
+{
+    release();
+}
+
+void SpareDescriptors::release()
+{
+    for (int &fd : m_fds) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+}
+
+void SpareDescriptors::restore()
+{
+    for (int &fd : m_fds) {
+        if (fd < 0)
+            fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
 }
 
 void FileLock::release()
@@ -255,6 +353,7 @@ Error FileLock::Take(const std::filesystem::path &path, std::chrono::millisecond
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     if (fd < 0)
         return LastError();
+    GiveToOwnerOf(fd, FolderOf(path));
     const auto deadline = std::chrono::steady_clock::now() + wait;
     // flock, not fcntl: an fcntl lock is dropped when any descriptor of the
     // file in this process closes, which reading it would do.

@@ -326,8 +326,11 @@ Error MakeFolder(const std::filesystem::path &folder)
     // component from the top ("C:" alone is the current folder of drive C).
     std::vector<std::filesystem::path> missing;
     for (std::filesystem::path part = folder; !part.empty(); part = part.parent_path()) {
-        if (GetFileAttributesW(part.c_str()) != INVALID_FILE_ATTRIBUTES)
+        if (const DWORD found = GetFileAttributesW(part.c_str()); found != INVALID_FILE_ATTRIBUTES) {
+            if ((found & FILE_ATTRIBUTE_DIRECTORY) == 0)
+                return Error{Failure::NotAFolder, PathToUtf8(part)};
             break;
+        }
         missing.push_back(part);
         if (part == part.parent_path() || part == part.root_path())
             break;
@@ -342,9 +345,15 @@ Error MakeFolder(const std::filesystem::path &folder)
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return LastError();
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-        return FromCode(ERROR_ALREADY_EXISTS);  // a file in its place
+        return Error{Failure::NotAFolder, PathToUtf8(folder)};  // a file in its place
     return {};
 }
+
+// Handles have no per-process limit worth a reserve.
+SpareDescriptors::SpareDescriptors() = default;
+SpareDescriptors::~SpareDescriptors() = default;
+void SpareDescriptors::release() {}
+void SpareDescriptors::restore() {}
 
 void FileLock::release()
 {

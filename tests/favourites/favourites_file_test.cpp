@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace velmora;
@@ -79,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The same name in GB18030, as an editor set to a Chinese code page saves it.
         HandEdit{"not_utf8", Replaced(kTwo, "欧阳明", "\xc5\xb7\xd1\xf4\xc3\xf7"), {"地名:洛阳"}, 1, 2},
         HandEdit{"header_later", kTwo + "velmora-favourites 1\n", kBoth, 1, 4},
-        HandEdit{"bad_version", Replaced(kTwo, " 1\n", " one\n"), kBoth, 1, 1},
+        // A version this program cannot read is a later one's: the lines
+        // still read, and the file is left alone (see the store's tests).
+        HandEdit{"unknown_version", Replaced(kTwo, " 1\n", " one\n"), kBoth},
         HandEdit{"line_number_counts_blank_lines", "\n\n" + Replaced(kTwo, "\t男\t", "\t?\t"), {"地名:洛阳"}, 1, 4}),
     [](const ::testing::TestParamInfo<HandEdit> &info) { return std::string(info.param.tag); });
 
@@ -109,7 +112,11 @@ TEST(FavouritesFile, PartLengths)
         // A hand edit's slip loses the length, not the name.
         {"longer than the name", "velmora-favourites 2\n男\t4\t欧阳明\n", "欧阳明", 0, 0},
         {"zero", "velmora-favourites 2\n男\t0\t欧阳明\n", "", 0, 1},
-        {"three digits", "velmora-favourites 2\n男\t100\t欧阳明\n", "", 0, 1},
+        {"three digits, more than the name", "velmora-favourites 2\n男\t100\t欧阳明\n", "欧阳明", 0, 0},
+        // A typed level of a hundred characters or more, as the window allows.
+        {"three digits", "velmora-favourites 2\n地名\t100\t白云" + std::string(300, 'x') + "\n",
+         "白云" + std::string(300, 'x'), 100, 0},
+        {"ten digits", "velmora-favourites 2\n男\t1234567890\t欧阳明\n", "", 0, 1},
         {"a length for no kind", "velmora-favourites 2\n2026-01-31\t2\t欧阳明\n", "", 0, 1},
     };
     for (const auto &c : cases) {
@@ -130,6 +137,61 @@ TEST(FavouritesFile, TheVersionIsTheHeadersOwn)
     EXPECT_EQ(ParseFavourites("velmora-favourites 7\n男\t甲\n").version, 7);
     EXPECT_EQ(Names(ParseFavourites("velmora-favourites 7\n男\t甲\n").favourites), std::vector<std::string>{"男:甲"});
     EXPECT_EQ(ParseFavourites("男\t甲\n").version, 1);
+    EXPECT_EQ(ParseFavourites("velmora-favourites 2\n男\t甲\n").version, 2);
+    EXPECT_EQ(ParseFavourites("velmora-favourites\t2\n男\t甲\n").version, 2);
+}
+
+// A first line that names the format with a version this program cannot
+// read as one it knows was written by a later program: newer than any.
+TEST(FavouritesFile, AVersionNotOursToReadIsNewer)
+{
+    for (const char *header : {"velmora-favourites 3", "velmora-favourites 3.0", "velmora-favourites 2.1",
+                               "velmora-favourites 12345", "velmora-favourites\t3", "velmora-favourites",
+                               "velmora-favourites 2 beta", "velmora-favourites  0"}) {
+        const ParsedFavourites parsed = ParseFavourites(std::string(header) + "\n男\t甲\n");
+        EXPECT_GT(parsed.version, 2) << header;
+        EXPECT_EQ(parsed.badLines, 0u) << header;
+        EXPECT_EQ(Names(parsed.favourites), std::vector<std::string>{"男:甲"}) << header;
+    }
+    EXPECT_EQ(ParseFavourites("velmora-favourites 3.0\n").versionText, "3.0");
+}
+
+// Whatever the writer writes reads back as it was: names of every shape
+// the windows and a hand can give, with and without times and lengths.
+TEST(FavouritesFile, EveryFavouriteWrittenReadsBack)
+{
+    const std::vector<std::string> pieces = {
+        "欧", "阳", "林", "黛玉", "镇", "自治县", " ", "  ", "\t", "\n", "\r", "\r\n", "\\", "\\s", "\\t",
+        "0", "12", "100", "男", "女", "地名", "2026-01-31", "2026-01-31T08:00:00.000Z", "velmora-favourites 2",
+        "\xF0\xA0\x80\x80", "\xE2\x80\xA8", "a", "#", "\"", ",", "=1+1",
+    };
+    const NameKind kinds[] = {NameKind::Male, NameKind::Female, NameKind::Place};
+    std::mt19937 random(2026);
+    const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    for (int round = 0; round < 400; ++round) {
+        std::vector<Favourite> written;
+        for (int i = 0; i < 12; ++i) {
+            std::string name;
+            // Now and then a typed part of a hundred characters and more.
+            const std::size_t count = below(10) == 0 ? 100 + below(200) : 1 + below(6);
+            for (std::size_t n = 0; n < count; ++n)
+                name += pieces[count > 50 ? below(3) : below(pieces.size())];
+            const int characters =
+                static_cast<int>(std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+            const int partLength = below(3) == 0 ? 0 : 1 + static_cast<int>(below(static_cast<std::size_t>(characters)));
+            std::optional<std::int64_t> added;
+            if (below(4) != 0)
+                added = 1769846400000 + static_cast<std::int64_t>(below(1000000000));
+            const Favourite favourite{name, kinds[below(3)], added, partLength};
+            if (std::none_of(written.begin(), written.end(), [&](const Favourite &f) { return f.sameAs(favourite); }))
+                written.push_back(favourite);
+        }
+        const std::string bytes = SerialiseFavourites(written);
+        const ParsedFavourites read = ParseFavourites(bytes);
+        ASSERT_EQ(read.badLines, 0u) << bytes;
+        ASSERT_EQ(read.version, 2) << bytes;
+        ASSERT_EQ(read.favourites, written) << bytes;
+    }
 }
 
 TEST(FavouritesFile, WritesOneLineAFavourite)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace velmora;
@@ -283,18 +284,115 @@ TEST(FavouritesStore, FolderThatCannotBeMadeKeepsChangesUnsaved)
     EXPECT_EQ(NamesOnDisk(folder), std::vector<std::string>{"男:赵六"});
 }
 
-// Files a killed save left are removed by the next save, and nothing else.
+// Files a killed save left are removed by the next save: the temporary
+// files of the file and of a damaged file's copy, with the names this
+// program gives them on Linux and on Windows. Nothing else, however much
+// it looks like them: those are the writer's own.
 TEST(FavouritesStore, LeftoversGoWithTheNextSave)
 {
     TempDir dir;
-    for (const char *name : {"favourites.txt.saving-4242-1", "favourites.txt.Ab12Cd", "favourites.txt.bak",
-                             "favourites.txt.damaged-20260101T000000", "notes.txt"})
+    for (const char *name : {"favourites.txt.saving-4242-1", "favourites.txt.saving-1a2b-3-ff01",
+                             "favourites.txt.damaged-20260101T000000.saving-77-2",
+                             "favourites.txt.damaged-20260101T000000-2.saving-4f-1-2a"})
         WriteFile(dir.Path() / name, "x");
+    const std::vector<std::string> theirs = {
+        "favourites.txt.Ab12Cd", "favourites.txt.backup", "favourites.txt.bak", "favourites.txt.copy01",
+        "favourites.txt.damaged-20260101T000000", "favourites.txt.saving-", "favourites.txt.saving-old",
+        "favourites.txt.saving-notes.txt", "favourites.txt.damaged-mine.saving-1-1", "notes.txt"};
+    for (const std::string &name : theirs)
+        WriteFile(dir.Path() / name, "mine");
     FavouritesStore store(dir.Path());
     store.add({Fav("李白")});
+    std::vector<std::string> expected = theirs;
+    expected.push_back("favourites.lock");
+    expected.push_back("favourites.txt");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesIn(dir.Path()), expected);
+    for (const std::string &name : theirs)
+        EXPECT_EQ(ReadFile(dir.Path() / name), "mine") << name;
+}
+
+// However its first line names a version this program does not know, the
+// file is a newer one's: listed, never written, copied or moved, and the
+// user is not promised a save that will never come.
+TEST(FavouritesStore, FileOfAnUnknownVersionIsNeverWritten)
+{
+    for (const char *header : {"velmora-favourites 3.0", "velmora-favourites 2.1", "velmora-favourites 12345",
+                               "velmora-favourites\t3", "velmora-favourites"}) {
+        SCOPED_TRACE(header);
+        TempDir dir;
+        const std::string newer = std::string(header) + "\n2026-01-31T08:00:00.000Z\t男\t欧阳明\n未知\t?\t?\t?\n";
+        WriteFile(FileIn(dir), newer);
+        Watched watched(dir.Path());
+        EXPECT_EQ(watched.store.state(), FavouritesStore::State::Newer);
+        EXPECT_EQ(Names(watched.store.items()), std::vector<std::string>{"男:欧阳明"});
+        watched.store.add({Fav("李白")});
+        EXPECT_FALSE(watched.store.save());
+        EXPECT_TRUE(watched.store.waitsForUser());
+        EXPECT_EQ(ReadFile(FileIn(dir)), newer);
+        EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"favourites.lock", "favourites.txt"}));
+        ASSERT_EQ(watched.told.size(), 2u);
+        EXPECT_TRUE(Holds(watched.told[0], "较新版本")) << watched.told[0];
+        EXPECT_TRUE(Holds(watched.told[1], "保存失败")) << watched.told[1];
+        EXPECT_FALSE(Holds(watched.told[1], "稍后会再试")) << watched.told[1];
+        EXPECT_TRUE(Holds(watched.told[1], "导出")) << watched.told[1];
+    }
+}
+
+// A file saved in another encoding has no line that reads: the message
+// says so and where the original is, never that the other names are there.
+TEST(FavouritesStore, FileInAnotherEncodingIsToldAsSuch)
+{
+    TempDir dir;
+    // 欧阳明 and 林黛玉 in GB18030, as an editor set to a Chinese code page saves them.
+    const std::string gbk = "\xc5\xb7\xd1\xf4\xc3\xf7\n\xc1\xd6\xf7\xec\xd3\xf1\n";
+    WriteFile(FileIn(dir), gbk);
+    Watched watched(dir.Path());
+    EXPECT_TRUE(watched.store.items().empty());
+    ASSERT_EQ(watched.told.size(), 1u);
+    const std::string &message = watched.told[0];
+    EXPECT_TRUE(Holds(message, "不是 UTF-8")) << message;
+    EXPECT_TRUE(Holds(message, "没有读到任何名字")) << message;
+    EXPECT_FALSE(Holds(message, "其余的名字都在")) << message;
+    EXPECT_TRUE(Holds(message, "favourites.txt.damaged-20260131T080000")) << message;
+    EXPECT_EQ(ReadFile(dir.Path() / "favourites.txt.damaged-20260131T080000"), gbk);
+}
+
+// Copies of damaged files do not pile up: the newest few stay, by the time
+// in their names, and a file of the writer's that only looks alike stays too.
+TEST(FavouritesStore, OnlyTheLastDamagedCopiesAreKept)
+{
+    TempDir dir;
+    const std::vector<std::string> older = {
+        "favourites.txt.damaged-20250101T000000", "favourites.txt.damaged-20250102T000000",
+        "favourites.txt.damaged-20250102T000000-2", "favourites.txt.damaged-20250102T000000-10",
+        "favourites.txt.damaged-20250103T000000", "favourites.txt.damaged-20250104T000000"};
+    for (const std::string &name : older)
+        WriteFile(dir.Path() / name, "old copy");
+    WriteFile(dir.Path() / "favourites.txt.damaged-mine", "mine");
+    WriteFile(FileIn(dir), kOneFavourite + "猫\t乙\n");
+    Watched watched(dir.Path());
+    EXPECT_EQ(watched.store.items().size(), 1u);
     EXPECT_EQ(FilesIn(dir.Path()),
-              (std::vector<std::string>{"favourites.lock", "favourites.txt", "favourites.txt.bak",
-                                        "favourites.txt.damaged-20260101T000000", "notes.txt"}));
+              (std::vector<std::string>{"favourites.lock", "favourites.txt", "favourites.txt.damaged-20250102T000000-10",
+                                        "favourites.txt.damaged-20250102T000000-2",
+                                        "favourites.txt.damaged-20250103T000000",
+                                        "favourites.txt.damaged-20250104T000000",
+                                        "favourites.txt.damaged-20260131T080000", "favourites.txt.damaged-mine"}));
+}
+
+// A file where the data folder should be: the message names it for what it is.
+TEST(FavouritesStore, FileInPlaceOfTheFolderIsNamed)
+{
+    TempDir dir;
+    WriteFile(dir.Path() / "data", "a file");
+    Watched watched(dir.Path() / "data" / "velmora");
+    watched.store.add({Fav("王五")});
+    EXPECT_TRUE(watched.store.hasUnsavedChanges());
+    ASSERT_EQ(watched.told.size(), 1u);
+    EXPECT_TRUE(Holds(watched.told[0], "不是文件夹")) << watched.told[0];
+    EXPECT_FALSE(Holds(watched.told[0], "不存在")) << watched.told[0];
+    EXPECT_EQ(ReadFile(dir.Path() / "data"), "a file");
 }
 
 TEST(FavouritesStore, HundredThousandFavourites)
