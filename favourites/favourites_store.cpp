@@ -610,7 +610,9 @@ FavouritesStore::SaveOutcome FavouritesStore::Run(const SaveJob &job)
     outcome.saved = true;
     showMerged();
     outcome.knownBytes = std::make_shared<const std::string>(std::move(bytes));
-    outcome.knownParsed = std::make_shared<const ParsedFavourites>(ParsedFavourites{std::move(items)});
+    auto parsed = std::make_shared<ParsedFavourites>();
+    parsed->favourites = std::move(items);
+    outcome.knownParsed = std::move(parsed);
     return outcome;
 }
 
@@ -628,6 +630,7 @@ void FavouritesStore::take(SaveOutcome outcome)
         m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(written));
         m_needsRewrite = false;
         m_unsavedReason.clear();
+        m_toldUnsaved = false;
         m_waitingForLock = false;
         m_lastTold.clear();
     }
@@ -646,9 +649,11 @@ void FavouritesStore::take(SaveOutcome outcome)
         if (outcome.waitingForLock) {
             m_unsavedReason = std::move(outcome.failure);
         } else {
-            const bool isNew = outcome.failure != m_unsavedReason;
+            if (outcome.failure != m_unsavedReason)
+                m_toldUnsaved = false;
             m_unsavedReason = std::move(outcome.failure);
-            if (isNew && hasUnsavedChanges()) {
+            if (!m_toldUnsaved && hasUnsavedChanges()) {
+                m_toldUnsaved = true;
                 const std::string notice =
                     "收藏夹保存失败：" + m_unsavedReason + "。\n名字仍在收藏夹里，可以从收藏夹窗口导出到别处；" +
                     (outcome.retries ? "稍后会再试着保存。" : "这个文件不会再被写入，请在关闭前导出。");

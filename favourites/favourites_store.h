@@ -168,6 +168,7 @@ private:
     // them, once a copy of it is aside.
     bool m_needsRewrite = false;
     std::string m_unsavedReason;
+    bool m_toldUnsaved = false;  // the user heard that m_unsavedReason keeps changes unsaved
     bool m_waitingForLock = false;
     bool m_readOnly = false;
     // The file as this program last read or wrote it, and what it held:

@@ -338,7 +338,15 @@ TEST(FavouritesDurability, TooManyOpenFilesIsNoDamage)
     const int result = InChild([&] {
         FavouritesStore store(dir.Path());
         std::string told;
-        store.setProblemHandler([&told](const std::string &message) { told += message; });
+        // A message box needs a descriptor of its own to be shown at all.
+        bool couldShow = true;
+        store.setProblemHandler([&told, &couldShow](const std::string &message) {
+            told += message;
+            const int fd = ::open("/dev/null", O_RDONLY);
+            couldShow = couldShow && fd >= 0;
+            if (fd >= 0)
+                ::close(fd);
+        });
         // Every descriptor in use, so that the next open fails with EMFILE.
         const rlimit rl{16, 16};
         ::setrlimit(RLIMIT_NOFILE, &rl);
@@ -347,7 +355,8 @@ TEST(FavouritesDurability, TooManyOpenFilesIsNoDamage)
         const bool empty = store.items().empty();
         store.add({Fav("新名字")});
         const bool right = empty && store.state() == FavouritesStore::State::Unreadable &&
-                           store.hasUnsavedChanges() && told.find("打开的文件太多") != std::string::npos;
+                           store.hasUnsavedChanges() && told.find("打开的文件太多") != std::string::npos &&
+                           couldShow;
         return right ? kUnsaved : kWrong;
     });
     EXPECT_EQ(result, kUnsaved);
@@ -448,6 +457,130 @@ TEST(FavouritesDurability, ReadOnlyFolderKeepsChangesUnsaved)
     ::chmod(dir.Path().c_str(), 0700);
     EXPECT_EQ(result, kUnsaved);
     EXPECT_EQ(ReadFile(FileIn(dir)), kOneFavourite);
+}
+
+// A damaged file that cannot be copied aside, the disk being full for it:
+// the user hears that the lines were skipped, that the copy and so the
+// save failed, and that the file stays as it is.
+TEST(FavouritesDurability, DamagedFileOnAFullDiskIsToldWhole)
+{
+    TempDir dir;
+    const std::string damaged = ManyFavourites(100) + "猫\t乙\n";
+    WriteFile(FileIn(dir), damaged);
+    std::string told;
+    const int result = InChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit rl{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &rl);
+        FavouritesStore store(dir.Path());
+        std::string message;
+        store.setProblemHandler([&message](const std::string &text) { message += text + "\n---\n"; });
+        const bool listed = store.items().size() == 100;
+        store.add({Fav("新名字")});
+        const bool right = listed && store.hasUnsavedChanges() && message.find("第 102 行") != std::string::npos &&
+                           message.find("无法复制到一旁") != std::string::npos &&
+                           message.find("磁盘空间不足") != std::string::npos &&
+                           message.find("保存失败") != std::string::npos;
+        if (!right)
+            std::fprintf(stderr, "%s", message.c_str());
+        return right ? kUnsaved : kWrong;
+    });
+    EXPECT_EQ(result, kUnsaved);
+    EXPECT_EQ(ReadFile(FileIn(dir)), damaged);
+    EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"favourites.lock", "favourites.txt"}));
+}
+
+// A data folder whose path leaves no room for the name of a damaged file's
+// copy: every look at such a name fails. The save gives up and says why,
+// rather than looking for ever.
+TEST(FavouritesDurability, CopyWithNoNameToBeHadEnds)
+{
+    TempDir dir;
+    std::filesystem::path folder = dir.Path();
+    // Folders of 200 characters until favourites.txt still fits within
+    // PATH_MAX (4096 bytes with its NUL) and its copy's name does not.
+    while (folder.native().size() + 1 + 200 + std::string("/favourites.txt").size() < 4060)
+        folder /= std::string(200, 'd');
+    const std::size_t room = 4060 - folder.native().size() - std::string("/favourites.txt").size() - 1;
+    folder /= std::string(room, 'e');
+    ASSERT_GE(folder.native().size() + std::string("/favourites.txt").size(), 4057u);
+    ASSERT_LE(folder.native().size() + std::string("/favourites.txt").size(), 4065u);
+    std::filesystem::create_directories(folder);
+    const std::string damaged = kOneFavourite + "猫\t乙\n";
+    // Through a descriptor of the folder: the whole path is near the limit.
+    const int at = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(at, 0);
+    const int fd = ::openat(at, "favourites.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, damaged.data(), damaged.size()), static_cast<ssize_t>(damaged.size()));
+    ::close(fd);
+    ::close(at);
+
+    FavouritesStore store(folder);
+    std::string told;
+    store.setProblemHandler([&told](const std::string &message) { told += message; });
+    EXPECT_EQ(store.items().size(), 1u);
+    store.add({Fav("新名字")});
+    EXPECT_TRUE(store.hasUnsavedChanges());
+    EXPECT_NE(told.find("无法复制到一旁"), std::string::npos) << told;
+    EXPECT_NE(told.find("路径太长"), std::string::npos) << told;
+    EXPECT_EQ(told.find("too long"), std::string::npos) << told;
+    EXPECT_EQ(ReadFile(folder / "favourites.txt"), damaged);
+}
+
+// Messages are Chinese throughout: the system's reason too, which strerror
+// would give in English.
+TEST(FavouritesDurability, TheSystemsReasonIsInTheMessagesLanguage)
+{
+    TempDir dir;
+    // A link in the lock's place, which it never follows: ELOOP.
+    std::filesystem::create_symlink("elsewhere", dir.Path() / "favourites.lock");
+    FavouritesStore store(dir.Path());
+    std::string told;
+    store.setProblemHandler([&told](const std::string &message) { told += message; });
+    store.add({Fav("新名字")});
+    EXPECT_TRUE(store.hasUnsavedChanges());
+    EXPECT_NE(told.find("符号链接"), std::string::npos) << told;
+    EXPECT_EQ(told.find("symbolic"), std::string::npos) << told;
+}
+
+// Run by root for a user's folder (sudo velmora), a save leaves the user's
+// file, the lock and any folder it makes the user's, or the user could no
+// longer save their own names.
+TEST(FavouritesDurability, SavedAsRootStaysTheUsers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    constexpr uid_t kUser = 65534;
+    TempDir dir;
+    const std::filesystem::path home = dir.Path() / "home";
+    const std::filesystem::path folder = home / "velmora";
+    std::filesystem::create_directories(folder);
+    WriteFile(folder / "favourites.txt", kOneFavourite);
+    for (const std::filesystem::path &path : {home, folder, folder / "favourites.txt"})
+        ASSERT_EQ(::chown(path.c_str(), kUser, kUser), 0);
+
+    FavouritesStore(folder).add({Fav("李白")});
+    FavouritesStore(home / "new" / "velmora").add({Fav("杜甫")});
+    for (const std::filesystem::path &path :
+         {folder / "favourites.txt", folder / "favourites.lock", home / "new", home / "new" / "velmora",
+          home / "new" / "velmora" / "favourites.txt", home / "new" / "velmora" / "favourites.lock"}) {
+        struct stat info{};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+        EXPECT_EQ(info.st_uid, kUser) << path;
+        EXPECT_EQ(info.st_gid, kUser) << path;
+    }
+    EXPECT_EQ(NamesOnDisk(folder), (std::vector<std::string>{"男:欧阳明", "男:李白"}));
+
+    // And the user can go on saving there.
+    const int result = InChild([&] {
+        if (::setgid(kUser) != 0 || ::setuid(kUser) != 0)
+            return kWrong;
+        FavouritesStore store(folder);
+        store.add({Fav("王维")});
+        return store.hasUnsavedChanges() ? kUnsaved : kSaved;
+    });
+    EXPECT_EQ(result, kSaved);
 }
 
 }  // namespace
