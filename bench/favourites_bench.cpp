@@ -8,7 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <random>
 
 using velmora::Favourite;
@@ -66,6 +70,57 @@ void BM_AddOne(benchmark::State &state)
     }
 }
 BENCHMARK(BM_AddOne)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// How long a window's thread waits when the user keeps a name, with the
+// list of range(0) names saved on the caller's thread (range(1) = 0) or in
+// the background (1): the keep itself, and taking in the save that ended.
+// Goal: under 100 ms at any size. Reported: the mean, and "longest" the
+// longest single wait.
+void BM_KeepWait(benchmark::State &state)
+{
+    Folder folder;
+    Fill(folder.path, static_cast<int>(state.range(0)));
+    FavouritesStore store(folder.path);
+    const bool background = state.range(1) != 0;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool ended = false;
+    if (background) {
+        store.saveInBackground([&] {
+            std::lock_guard lock(mutex);
+            ended = true;
+            wake.notify_all();
+        });
+    }
+    benchmark::DoNotOptimize(store.items().size());  // loaded before the first keep
+    double longest = 0;
+    int i = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        store.add({Favourite{"新名" + std::to_string(i++), NameKind::Female, std::nullopt, 1}});
+        double waited = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (background) {
+            state.PauseTiming();
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [&] { return ended; });
+                ended = false;
+            }
+            state.ResumeTiming();
+            const auto settling = std::chrono::steady_clock::now();
+            store.settle();
+            waited += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - settling).count();
+        }
+        longest = std::max(longest, waited);
+    }
+    state.counters["longest_ms"] = longest;
+}
+BENCHMARK(BM_KeepWait)
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
+    ->ArgNames({"names", "background"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 // Goal: a window's save waits at most about 100 ms while another program
 // holds the lock, and then leaves the change to be tried again.
