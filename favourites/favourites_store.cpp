@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 #include <unordered_set>
 
@@ -413,8 +414,12 @@ void FavouritesStore::applyHere(const Change &change, std::vector<Favourite> *do
         }
         if (gone.empty())
             return;
+        // The name first: it costs no key to be built for every name kept.
+        std::unordered_set<std::string_view> names;
+        for (const Favourite &favourite : change.favourites)
+            names.insert(favourite.name);
         std::erase_if(m_items, [&](const Favourite &favourite) {
-            if (!gone.contains(Key(favourite)))
+            if (!names.contains(favourite.name) || !gone.contains(Key(favourite)))
                 return false;
             if (done)
                 done->push_back(favourite);
