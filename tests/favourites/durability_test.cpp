@@ -249,7 +249,11 @@ TEST(FavouritesDurability, KilledBetweenTheStepsOfASave)
 
 // Kills at random moments of a program that saves without pause: every name
 // reported saved is there, every name reported removed is gone.
-TEST(FavouritesDurability, KilledAtRandomMomentsLosesNothingReported)
+// Saving on the caller's thread, as the command line does, and in the
+// background, as the windows do.
+class KilledAtRandomMoments : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(KilledAtRandomMoments, LosesNothingReported)
 {
     TempDir dir;
     WriteFile(FileIn(dir), ManyFavourites(3000));
@@ -257,7 +261,7 @@ TEST(FavouritesDurability, KilledAtRandomMomentsLosesNothingReported)
     std::set<std::string> saved;
     std::set<std::string> removed;
     for (int run = 0; run < 40; ++run) {
-        Writer writer({"loop", Utf8(dir.Path()), "第" + std::to_string(run) + "次-"});
+        Writer writer({GetParam(), Utf8(dir.Path()), "第" + std::to_string(run) + "次-"});
         std::string all = writer.line();
         ASSERT_FALSE(all.empty()) << "the writer saved nothing";
         all += '\n';
@@ -292,6 +296,12 @@ TEST(FavouritesDurability, KilledAtRandomMomentsLosesNothingReported)
     next.add({Fav("最后")});
     EXPECT_FALSE(HasTemporaryFiles(dir.Path()));
 }
+
+INSTANTIATE_TEST_SUITE_P(FavouritesDurability, KilledAtRandomMoments, ::testing::Values("loop", "loop-background"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param) == "loop" ? std::string("SavingAtOnce")
+                                                                      : std::string("SavingInTheBackground");
+                         });
 
 TEST(FavouritesDurability, WritersAtTheSameTimeLoseNothing)
 {

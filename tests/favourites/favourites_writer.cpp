@@ -7,6 +7,10 @@
 //       save each, without end; after each change that was saved it prints
 //       "added NAME" or "removed NAME" on a line of its own, and before a
 //       removal "removing NAME".
+//   favourites_writer loop-background FOLDER PREFIX
+//       the same, saving in the background as the windows do: it keeps
+//       going while saves run, and says "added" or "removed" only once a
+//       save has settled with nothing left unsaved.
 //   favourites_writer stop FOLDER NAME STEP
 //       adds NAME and kills itself right after the save's step STEP
 //       (written, synced, renamed, folder-synced), having printed "at STEP".
@@ -15,6 +19,7 @@
 #include "core/utf8.h"
 #include "favourites/favourites_store.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -117,6 +122,38 @@ int main(int count, char **given)
                     store.hasUnsavedChanges())
                     return 1;
                 Say("removed", earlier);
+            }
+        }
+    }
+    if (command == "loop-background" && argc == 4) {
+        store.saveInBackground([] {});
+        std::vector<std::pair<const char *, std::string>> told;
+        for (int i = 0;; ++i) {
+            const std::string name = argv[3] + std::to_string(i);
+            store.add({Favourite{name, NameKind::Male, std::nullopt, 1}});
+            told.emplace_back("added", name);
+            if (i % 3 == 2) {
+                const std::string earlier = argv[3] + std::to_string(i - 1);
+                // A name not yet said to be added is simply not said to be;
+                // one that was may be gone from here on.
+                const auto unsaid = std::find_if(told.begin(), told.end(), [&earlier](const auto &record) {
+                    return std::string_view(record.first) == "added" && record.second == earlier;
+                });
+                if (unsaid != told.end())
+                    told.erase(unsaid);
+                else
+                    Say("removing", earlier);
+                store.remove({Favourite{earlier, NameKind::Male, std::nullopt}});
+                told.emplace_back("removed", earlier);
+            }
+            store.settle();
+            if (i % 5 == 4) {
+                store.finishSaving();
+                if (store.hasUnsavedChanges())
+                    return 1;
+                for (const auto &[what, which] : told)
+                    Say(what, which);
+                told.clear();
             }
         }
     }
