@@ -48,6 +48,32 @@ const OptionInfo *FindOption(std::string_view name)
     return nullptr;
 }
 
+// The long options with no value of their own to parse.
+constexpr std::array<std::string_view, 2> kActions = {"--help", "--version"};
+
+// A long option as getopt_long reads it: its whole name, or the start of
+// exactly one name (--sur for --surname-is fails: --surname too begins so,
+// and a whole name always wins). Empty when none or several begin so; the
+// names that do, for the message, in ambiguous.
+std::string_view LongName(std::string_view given, std::vector<std::string_view> *ambiguous)
+{
+    std::vector<std::string_view> names;
+    for (const OptionInfo &option : kOptions)
+        names.push_back(option.name);
+    names.insert(names.end(), kActions.begin(), kActions.end());
+    std::vector<std::string_view> matches;
+    for (const std::string_view name : names) {
+        if (name == given)
+            return name;
+        if (given.size() > 2 && name.starts_with(given))
+            matches.push_back(name);
+    }
+    if (matches.size() == 1)
+        return matches.front();
+    *ambiguous = matches;
+    return {};
+}
+
 // The length of the UTF-8 character that starts at text[at], or 0 when no
 // well-formed one does.
 std::size_t CharacterLength(std::string_view text, std::size_t at)
@@ -357,10 +383,14 @@ Request ParseArguments(const std::vector<std::string_view> &args)
             optionsEnded = true;
             continue;
         }
-        if (arg == "--help")
-            return ShowHelp{};
-        if (arg == "--version")
-            return ShowVersion{};
+        if (arg.starts_with("--") && arg.find('=') == std::string_view::npos) {
+            std::vector<std::string_view> ambiguous;
+            const std::string_view name = LongName(arg, &ambiguous);
+            if (name == "--help")
+                return ShowHelp{};
+            if (name == "--version")
+                return ShowVersion{};
+        }
 
         // The value of an option: after '=' (--count=5), attached (-n5), or
         // the next argument.
@@ -385,11 +415,24 @@ Request ParseArguments(const std::vector<std::string_view> &args)
                 name = arg.substr(0, equals);
                 value = arg.substr(equals + 1);
             }
-            const OptionInfo *option = FindOption(name);
+            std::vector<std::string_view> ambiguous;
+            const std::string_view whole = LongName(name, &ambiguous);
+            if (ambiguous.size() > 1) {
+                std::string names;
+                for (const std::string_view candidate : ambiguous)
+                    names += (names.empty() ? "" : ", ") + std::string(candidate);
+                return UsageError{"option " + Quote(name) + " is ambiguous (" + names + ")"};
+            }
+            const OptionInfo *option = FindOption(whole);
             if (!option)
                 return UsageError{"unknown option " + Quote(name)};
             if (auto error = take(*option, value))
                 return *error;
+            // "--pinyin ascii" reads as a reading style given the way most
+            // options take their values; this one takes it only after "=".
+            if (option->name == "--pinyin" && !value && i + 1 < args.size() && PinyinStyleNamed(args[i + 1]))
+                return UsageError{"the reading style goes after an equals sign: --pinyin=" +
+                                  std::string(args[i + 1])};
             continue;
         }
         // Short options may be grouped, as getopt takes them: -hx is -h -x,

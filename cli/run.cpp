@@ -63,7 +63,9 @@ Options:
                        A seed's names may change from one version to the next.
   --unique             no name twice, each as likely against the others left
                        as without --unique; fails before writing anything when
-                       the choices cannot give N different names
+                       the choices cannot give N different names. It draws
+                       its own way: a seed gives other names with it than
+                       without it
   --pinyin[=STYLE]     write each name's reading beside it: a second column
                        after a tab (text), "pinyin" (tsv, csv, jsonl).
                        STYLE marks: tone marks, "Ōuyáng Xiū" (default);
@@ -74,6 +76,7 @@ Options:
                        jsonl: one JSON object a line, {"name":"欧阳修"}
   -h, --help           show this help and exit
   --version            show the version and exit
+  A long option may be shortened while no other begins the same (--cou 5).
   An option given twice takes its last value. Typed text with a line break
   (also \v, \f, U+0085, U+2028, U+2029) is written only as csv or jsonl.
 

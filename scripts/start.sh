@@ -18,5 +18,5 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     fi
 fi
 cmake --build "$build" --target velmora velmora-cli
-echo "velmora-cli: $PWD/$build/cli/velmora-cli (its manual: man -l packaging/man/velmora-cli.1)"
+echo "velmora-cli: $PWD/$build/cli/velmora-cli (its manual: man -l $build/cli/velmora-cli.1)"
 exec "./$build/app/velmora" "$@"

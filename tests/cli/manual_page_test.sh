@@ -37,12 +37,31 @@ shown() {
     done
 }
 
+# hidden LOCALE TEXT...: the page as LOCALE shows it holds no TEXT.
+hidden() {
+    local locale=$1 text
+    shift
+    LC_ALL=$locale MANWIDTH=200 man -l "$page" 2>/dev/null | LC_ALL=C tr -s '[:space:]' ' ' >"$scratch/out"
+    for text in "$@"; do
+        if grep -qF -- "$text" "$scratch/out"; then
+            echo "FAIL: LC_ALL=$locale man -l shows '$text'"
+            failures=$((failures + 1))
+        fi
+    done
+}
+
 case $(basename "$page") in
 velmora-cli.1)
     shown C.UTF-8 '“欧阳”' '“县”, “镇” or “山”' '(收藏夹)' '(单 as Shàn)' '{"name":"欧阳修"}' \
-        '--surname-is 林 --given 1' '--level-is 镇 --format csv' '“Ōuyáng Xiū”'
+        '--surname-is 林 --given 1' '--level-is 镇 --format csv' '“Ōuyáng Xiū”' 'after the surname 林 (Lín)' \
+        'ending in 镇 (zhèn, a town)'
+    # Where an ASCII terminal cannot show a character a reader types, the
+    # example names it by its code point, as bash takes it; its reading goes
+    # beside it, never in its place, which would make another command.
     shown C '"Ouyang"' '"Xian", "Zhen"' 'Shoucangjia' '(Dan as Shan)' '{"name":"Ouyang Xiu"}' \
-        '--surname-is Lin --given 1' '--level-is Zhen --format csv' '"Ouyang Xiu"'
+        "--surname-is \$'\\u6797' --given 1" "--level-is \$'\\u9547' --format csv" '"Ouyang Xiu"' \
+        'after the surname U+6797 (Lin)' 'ending in U+9547 (zhen, a town)'
+    hidden C '--surname-is Lin' '--level-is Zhen'
     ;;
 velmora.1)
     shown C.UTF-8 'The main window, 姓名地名生成器, opens' '男姓名生成 for male names' '中国地名生成 for place' \

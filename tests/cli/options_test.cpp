@@ -156,6 +156,23 @@ TEST(CliOptions, FavouritesTakeAFormatAndAReadingStyle)
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"favourites", "--help"})));
 }
 
+// As getopt_long reads them: a long option may be shortened to any start
+// that no other option shares; a whole name wins over a longer one.
+TEST(CliOptions, LongOptionsMayBeShortened)
+{
+    const Options shortened = Ok(Parse({"male", "--cou", "3", "--uni", "--se=7", "--surname-", "林", "--form", "csv"}));
+    EXPECT_EQ(shortened.count, 3u);
+    EXPECT_TRUE(shortened.unique);
+    EXPECT_EQ(shortened.seed, 7u);
+    EXPECT_EQ(shortened.typedSurname, u"林");
+    EXPECT_EQ(shortened.format, Format::Csv);
+    EXPECT_EQ(Ok(Parse({"male", "--surname", "single"})).surname, SurnameMode::Single);
+    EXPECT_EQ(Ok(Parse({"place", "--lev", "镇"})).typedLevel, u"镇");
+    EXPECT_EQ(Ok(Parse({"male", "--pin"})).pinyin, PinyinStyle::Marks);
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"male", "--he"})));
+    EXPECT_TRUE(std::holds_alternative<ShowVersion>(Parse({"--vers"})));
+}
+
 TEST(CliOptions, HelpAndVersion)
 {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"--help"})));
@@ -235,6 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"unknown_generator", {"males"}, "unknown generator 'males' (male, female or place)"},
         Bad{"two_generators", {"male", "female"}, "unexpected argument 'female'"},
         Bad{"unknown_option", {"male", "--colour"}, "unknown option '--colour'"},
+        Bad{"ambiguous_option", {"male", "--s", "1"}, "option '--s' is ambiguous (--seed, --surname, --surname-is)"},
+        Bad{"ambiguous_with_value", {"male", "--sur=single"}, "option '--sur' is ambiguous (--surname, --surname-is)"},
+        Bad{"only_dashes_and_letter", {"male", "--g", "1"}, "option '--g' is ambiguous (--given, --given-is)"},
+        Bad{"pinyin_style_apart", {"male", "--pinyin", "ascii"}, "the reading style goes after an equals sign: --pinyin=ascii"},
+        Bad{"pinyin_style_apart_first", {"--pin", "marks", "male"}, "the reading style goes after an equals sign: --pinyin=marks"},
         Bad{"unknown_short", {"male", "-x"}, "unknown option '-x'"},
         Bad{"missing_value", {"male", "-n"}, "option --count needs a value"},
         Bad{"flag_with_value", {"male", "--unique=yes"}, "option --unique takes no value"},
