@@ -1,5 +1,6 @@
 #include "cli/format.h"
 
+#include "core/csv_cell.h"
 #include "core/json.h"
 #include "core/utf8.h"
 
@@ -20,23 +21,6 @@ std::string_view Header(Format format, bool withReading)
 }
 
 namespace {
-
-// The name is written plainly first; the rare name that needs quoting or
-// escaping is rewritten, so the pools' names cost no copy.
-void QuoteCsv(std::string &out, std::size_t start)
-{
-    if (out.size() > start && out.find_first_of(",\"\r\n", start) == std::string::npos)
-        return;
-    const std::string field = out.substr(start);
-    out.resize(start);
-    out += '"';
-    for (const char c : field) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
 
 void EscapeJson(std::string &out, std::size_t start)
 {
@@ -69,14 +53,18 @@ void AppendRecord(std::string &out, Format format, std::u16string_view name,
         out += '\n';
         return;
     case Format::Csv: {
-        std::size_t start = out.size();
-        AppendUtf8(out, name);
-        QuoteCsv(out, start);
+        // The same cells as every CSV of the program: a typed "=..." is no formula.
+        std::string cell;
+        AppendUtf8(cell, name);
+        // A line of its own, not a blank one a reader would skip.
+        if (cell.empty())
+            out += "\"\"";
+        AppendCsvCell(out, cell);
         if (reading) {
             out += ',';
-            start = out.size();
-            AppendUtf8(out, *reading);
-            QuoteCsv(out, start);
+            cell.clear();
+            AppendUtf8(cell, *reading);
+            AppendCsvCell(out, cell);
         }
         out += "\r\n";
         return;

@@ -1,7 +1,7 @@
 #include "favourites/favourites_export.h"
 
 #include "core/json.h"
-#include "favourites/csv_cell.h"
+#include "core/csv_cell.h"
 #include "favourites/favourites_file.h"
 
 #include <string_view>

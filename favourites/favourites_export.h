@@ -19,7 +19,7 @@ using FavouriteReading = std::function<std::string(const Favourite &)>;
 //          a favourite; kind is male, female or place, added the file's UTC
 //          time (2026-01-31T08:00:00.000Z) or empty;
 //   csv    the same columns as RFC 4180 records ending in CR LF, cells made
-//          inert for spreadsheets (csv_cell.h);
+//          inert for spreadsheets (core/csv_cell.h);
 //   jsonl  one JSON object a line: {"name":...,"kind":...,"added":...[,"pinyin":...]},
 //          added null when unknown.
 // In text and tsv a backslash, tab or line break in a name or reading is
