@@ -174,6 +174,8 @@ private slots:
     {
         QString title, text, okText;
         int boxes = 0;
+        int width = 0;
+        int titleRoom = 0;
         // The message box waits until closed: read it and close it from a timer.
         QTimer closer;
         closer.setInterval(10);
@@ -185,6 +187,8 @@ private slots:
                 QCOMPARE(box->icon(), QMessageBox::NoIcon);
                 QCOMPARE(box->buttons().size(), 1);
                 okText = box->button(QMessageBox::Ok)->text();
+                width = box->width();
+                titleRoom = box->fontMetrics().horizontalAdvance(box->windowTitle()) + 8 * box->fontMetrics().height();
                 box->button(QMessageBox::Ok)->click();
             }
         });
@@ -200,6 +204,9 @@ private slots:
         QCOMPARE(title, QStringLiteral("Velmora"));
         QCOMPARE(text, QStringLiteral("此时系统信息不可用"));
         QCOMPARE(okText, QStringLiteral("确定"));  // Qt's own texts speak Simplified Chinese
+        // Wide enough for the title beside a title bar's icon and buttons,
+        // which a window manager would otherwise cut to "Ve…ra".
+        QVERIFY2(width >= titleRoom, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleRoom)));
     }
 };
 
