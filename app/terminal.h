@@ -11,8 +11,9 @@ namespace velmora {
 // What velmora answers in the terminal without opening a window: --help and
 // --version, which need no display, and, where windows need a display
 // server, a one-line word that there is none rather than the toolkit's
-// abort. Nothing when the windows are to open. environment gives a
-// variable's value, empty when unset.
+// abort. Nothing when the windows are to open. Chinese for a Chinese
+// locale, English otherwise. environment gives a variable's value, empty
+// when unset.
 struct TerminalAnswer {
     int status = 0;
     std::string out;  // for standard output

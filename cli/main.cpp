@@ -65,7 +65,9 @@ int Main(const std::vector<std::string> &arguments)
 
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     std::string error;
-    int status = velmora::cli::RunCommandLine(args, write, error);
+    // Messages in the locale's language: Chinese for a Chinese one, else English.
+    const velmora::Language language = velmora::ProcessLanguage();
+    int status = velmora::cli::RunCommandLine(args, write, error, language);
     // Status 1 also stands for a favourites file that did not read in full;
     // only a failed write sets writeError.
     if (status == velmora::cli::kExitWriteFailed && writeError != 0) {
@@ -74,8 +76,9 @@ int Main(const std::vector<std::string> &arguments)
         if (writeError == EPIPE)
             return velmora::cli::kExitOk;
         // Help, the version, names or kept names: all go to standard output.
-        error = std::string("velmora-cli: cannot write to standard output: ") +
-                std::strerror(writeError) + "\n";
+        const std::string reason = velmora::files::ErrnoReason(writeError, language);
+        error = language == velmora::Language::Chinese ? "velmora-cli: 无法写入标准输出：" + reason + "\n"
+                                                       : "velmora-cli: cannot write to standard output: " + reason + "\n";
     }
     if (!error.empty()) {
 #ifdef _WIN32

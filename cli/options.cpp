@@ -149,7 +149,14 @@ bool LooksWhole(std::string_view text)
     return true;
 }
 
+// A message in the language of the user's locale.
+std::string Say(Language language, std::string english, std::string chinese)
+{
+    return language == Language::Chinese ? std::move(chinese) : std::move(english);
+}
+
 struct Parser {
+    Language language = Language::English;
     Options options;
     std::optional<NameKind> generator;
     bool favourites = false;  // velmora-cli favourites rather than a generator
@@ -169,12 +176,14 @@ struct Parser {
     {
         std::optional<std::u16string> text = DecodeUtf8(value);
         if (!text)
-            return UsageError{"the text of " + std::string(name) + " is not valid UTF-8"};
+            return UsageError{Say(language, "the text of " + std::string(name) + " is not valid UTF-8",
+                                  std::string(name) + " 的文本不是有效的 UTF-8")};
         // A script whose variable is unset would get names without a surname,
         // or bare levels or place names. An empty given name stays: it writes
         // the surnames alone.
         if (text->empty() && name != "--given-is")
-            return UsageError{"the text of " + std::string(name) + " is empty"};
+            return UsageError{Say(language, "the text of " + std::string(name) + " is empty",
+                                  std::string(name) + " 的文本是空的")};
         into = std::move(*text);
         return std::nullopt;
     }
@@ -193,17 +202,18 @@ struct Parser {
                 return std::nullopt;
             }
             if (LooksWhole(value))
-                return UsageError{"count " + Quote(value) + " is out of range (0 to " +
-                                  std::string(kMax64) + ")"};
-            return UsageError{"count " + Quote(value) + " is not a whole number"};
+                return UsageError{Say(language, "count " + Quote(value) + " is out of range (0 to " + std::string(kMax64) + ")",
+                                      "数目 " + Quote(value) + " 超出范围（0 到 " + std::string(kMax64) + "）")};
+            return UsageError{Say(language, "count " + Quote(value) + " is not a whole number",
+                                  "数目 " + Quote(value) + " 不是整数")};
         }
         if (name == "--seed") {
             if (const auto seed = ParseUnsigned(value)) {
                 options.seed = *seed;
                 return std::nullopt;
             }
-            return UsageError{"seed " + Quote(value) + " is not a 64-bit number (0 to " +
-                              std::string(kMax64) + ")"};
+            return UsageError{Say(language, "seed " + Quote(value) + " is not a 64-bit number (0 to " + std::string(kMax64) + ")",
+                                  "种子 " + Quote(value) + " 不是 64 位的数（0 到 " + std::string(kMax64) + "）")};
         }
         if (name == "--unique") {
             options.unique = true;
@@ -219,14 +229,15 @@ struct Parser {
             else if (value == "jsonl")
                 options.format = Format::Jsonl;
             else
-                return UsageError{"unknown format " + Quote(value) +
-                                  " (text, tsv, csv or jsonl)"};
+                return UsageError{Say(language, "unknown format " + Quote(value) + " (text, tsv, csv or jsonl)",
+                                      "未知的格式 " + Quote(value) + "（text、tsv、csv 或 jsonl）")};
             return std::nullopt;
         }
         if (name == "--pinyin") {
             options.pinyin = PinyinStyleNamed(value);
             if (!options.pinyin)
-                return UsageError{"unknown reading style " + Quote(value) + " (marks or ascii)"};
+                return UsageError{Say(language, "unknown reading style " + Quote(value) + " (marks or ascii)",
+                                      "未知的拼音样式 " + Quote(value) + "（marks 或 ascii）")};
             return std::nullopt;
         }
         if (name == "--surname") {
@@ -237,8 +248,8 @@ struct Parser {
             else if (value == "compound")
                 options.surname = SurnameMode::Compound;
             else
-                return UsageError{"unknown surname kind " + Quote(value) +
-                                  " (random, single or compound)"};
+                return UsageError{Say(language, "unknown surname kind " + Quote(value) + " (random, single or compound)",
+                                      "未知的姓氏类别 " + Quote(value) + "（random、single 或 compound）")};
             return std::nullopt;
         }
         if (name == "--given") {
@@ -249,7 +260,8 @@ struct Parser {
             else if (value == "2")
                 options.given = GivenMode::TwoChars;
             else
-                return UsageError{"unknown given-name kind " + Quote(value) + " (random, 1 or 2)"};
+                return UsageError{Say(language, "unknown given-name kind " + Quote(value) + " (random, 1 or 2)",
+                                      "未知的名字类别 " + Quote(value) + "（random、1 或 2）")};
             return std::nullopt;
         }
         if (name == "--surname-is") {
@@ -274,25 +286,28 @@ struct Parser {
         if (favourites) {
             for (const std::string_view name : given) {
                 if (!FindOption(name)->favourites)
-                    return UsageError{"option " + std::string(name) + " does not apply to favourites"};
+                    return UsageError{Say(language, "option " + std::string(name) + " does not apply to favourites",
+                                          "选项 " + std::string(name) + " 不适用于 favourites")};
             }
             return std::nullopt;
         }
         if (!generator)
-            return UsageError{"missing generator: male, female or place"};
+            return UsageError{Say(language, "missing generator: male, female or place", "缺少生成器：male、female 或 place")};
         options.generator = *generator;
         const bool person = *generator != NameKind::Place;
         for (const std::string_view name : given) {
             const OptionInfo &option = *FindOption(name);
             if (person ? !option.person : !option.place)
-                return UsageError{"option " + std::string(name) + " does not apply to " +
-                                  (person ? "person names" : "place names")};
+                return UsageError{Say(language,
+                                      "option " + std::string(name) + " does not apply to " +
+                                          (person ? "person names" : "place names"),
+                                      "选项 " + std::string(name) + " 不适用于" + (person ? "人名" : "地名"))};
         }
         const auto conflict = [this](std::string_view a,
                                      std::string_view b) -> std::optional<UsageError> {
             if (Seen(a) && Seen(b))
-                return UsageError{"options " + std::string(a) + " and " + std::string(b) +
-                                  " cannot be used together"};
+                return UsageError{Say(language, "options " + std::string(a) + " and " + std::string(b) + " cannot be used together",
+                                      "选项 " + std::string(a) + " 和 " + std::string(b) + " 不能同时使用")};
             return std::nullopt;
         };
         for (const auto &[a, b] : {std::pair{"--surname", "--surname-is"},
@@ -317,11 +332,15 @@ struct Parser {
             for (const std::u16string *typed : {&options.typedSurname, &options.typedGivenName,
                                                 &options.typedPlaceName, &options.typedLevel}) {
                 if (typed->find_first_of(breaks) != std::u16string::npos) {
-                    return UsageError{options.format == Format::Tsv || options.pinyin
-                                          ? "typed text with a tab or line break cannot be "
-                                            "written in columns; use --format csv or jsonl"
-                                          : "typed text with a line break cannot be written "
-                                            "as text; use --format csv or jsonl"};
+                    const bool columns = options.format == Format::Tsv || options.pinyin.has_value();
+                    return UsageError{columns ? Say(language,
+                                                    "typed text with a tab or line break cannot be written in columns; "
+                                                    "use --format csv or jsonl",
+                                                    "含有制表符或换行的文本无法分列写出；请用 --format csv 或 jsonl")
+                                              : Say(language,
+                                                    "typed text with a line break cannot be written as text; use "
+                                                    "--format csv or jsonl",
+                                                    "含有换行的文本无法写成 text；请用 --format csv 或 jsonl")};
                 }
             }
         }
@@ -357,16 +376,17 @@ std::uint64_t DefaultCount(NameKind generator)
     return generator == NameKind::Female ? 100 : 101;
 }
 
-Request ParseArguments(const std::vector<std::string_view> &args)
+Request ParseArguments(const std::vector<std::string_view> &args, Language language)
 {
     Parser parser;
+    parser.language = language;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const bool looksLikeOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
         if (!looksLikeOption) {
             if (parser.generator || parser.favourites)
-                return UsageError{"unexpected argument " + Quote(arg)};
+                return UsageError{Say(parser.language, "unexpected argument " + Quote(arg), "多余的参数 " + Quote(arg))};
             if (arg == "favourites")
                 parser.favourites = true;
             else if (arg == "male")
@@ -376,7 +396,8 @@ Request ParseArguments(const std::vector<std::string_view> &args)
             else if (arg == "place")
                 parser.generator = NameKind::Place;
             else
-                return UsageError{"unknown generator " + Quote(arg) + " (male, female or place)"};
+                return UsageError{Say(parser.language, "unknown generator " + Quote(arg) + " (male, female or place)",
+                                      "未知的生成器 " + Quote(arg) + "（male、female 或 place）")};
             continue;
         }
         if (arg == "--") {
@@ -397,12 +418,14 @@ Request ParseArguments(const std::vector<std::string_view> &args)
         const auto take = [&](const OptionInfo &option,
                               std::optional<std::string_view> value) -> std::optional<UsageError> {
             if (!option.takesValue && value)
-                return UsageError{"option " + std::string(option.name) + " takes no value"};
+                return UsageError{Say(parser.language, "option " + std::string(option.name) + " takes no value",
+                                      "选项 " + std::string(option.name) + " 不带值")};
             if (option.takesValue && !value && !option.implicitValue.empty()) {
                 value = option.implicitValue;  // only --pinyin=STYLE gives it another
             } else if (option.takesValue && !value) {
                 if (i + 1 == args.size())
-                    return UsageError{"option " + std::string(option.name) + " needs a value"};
+                    return UsageError{Say(parser.language, "option " + std::string(option.name) + " needs a value",
+                                          "选项 " + std::string(option.name) + " 需要一个值")};
                 value = args[++i];
             }
             return parser.Apply(option, value.value_or(""));
@@ -421,18 +444,20 @@ Request ParseArguments(const std::vector<std::string_view> &args)
                 std::string names;
                 for (const std::string_view candidate : ambiguous)
                     names += (names.empty() ? "" : ", ") + std::string(candidate);
-                return UsageError{"option " + Quote(name) + " is ambiguous (" + names + ")"};
+                return UsageError{Say(parser.language, "option " + Quote(name) + " is ambiguous (" + names + ")",
+                                      "选项 " + Quote(name) + " 有歧义（" + names + "）")};
             }
             const OptionInfo *option = FindOption(whole);
             if (!option)
-                return UsageError{"unknown option " + Quote(name)};
+                return UsageError{Say(parser.language, "unknown option " + Quote(name), "未知的选项 " + Quote(name))};
             if (auto error = take(*option, value))
                 return *error;
             // "--pinyin ascii" reads as a reading style given the way most
             // options take their values; this one takes it only after "=".
             if (option->name == "--pinyin" && !value && i + 1 < args.size() && PinyinStyleNamed(args[i + 1]))
-                return UsageError{"the reading style goes after an equals sign: --pinyin=" +
-                                  std::string(args[i + 1])};
+                return UsageError{Say(parser.language,
+                                      "the reading style goes after an equals sign: --pinyin=" + std::string(args[i + 1]),
+                                      "拼音样式要写在等号后面：--pinyin=" + std::string(args[i + 1]))};
             continue;
         }
         // Short options may be grouped, as getopt takes them: -hx is -h -x,
@@ -444,7 +469,7 @@ Request ParseArguments(const std::vector<std::string_view> &args)
                 return ShowHelp{};
             const OptionInfo *option = FindOption("-" + letter);
             if (!option)
-                return UsageError{"unknown option " + Quote("-" + letter)};
+                return UsageError{Say(parser.language, "unknown option " + Quote("-" + letter), "未知的选项 " + Quote("-" + letter))};
             std::optional<std::string_view> value;
             if (option->takesValue && at < arg.size()) {
                 value = arg.substr(at);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/message_language.h"
+
 #include "core/name_kind.h"
 #include "core/name_rules.h"
 #include "core/pinyin.h"
@@ -56,7 +58,7 @@ struct UsageError {
 using Request = std::variant<Options, ListFavourites, ShowHelp, ShowVersion, UsageError>;
 
 // Parses the arguments after the program's name, given as UTF-8 bytes.
-Request ParseArguments(const std::vector<std::string_view> &args);
+Request ParseArguments(const std::vector<std::string_view> &args, Language language = Language::English);
 
 // The window's count for each generator: 101 male, 100 female, 101 place.
 std::uint64_t DefaultCount(NameKind generator);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::size_t kBlock = 64 * 1024;
 constexpr std::string_view kTryHelp = "Try 'velmora-cli --help' for more information.\n";
+constexpr std::string_view kTryHelpChinese = "用 'velmora-cli --help' 查看更多说明。\n";
 
 constexpr std::string_view kHelp = R"(Usage: velmora-cli male   [--surname random|single|compound | --surname-is TEXT]
                           [--given random|1|2 | --given-is TEXT]  [OPTION]...
@@ -90,6 +91,73 @@ Examples:
 
 Exit status: 0 on success, 1 when the output could not be written or the
 favourites file could not be read in full, 2 for bad usage.
+)";
+
+constexpr std::string_view kHelpChinese = R"(用法：velmora-cli male   [--surname random|single|compound | --surname-is 文本]
+                         [--given random|1|2 | --given-is 文本]  [选项]...
+      velmora-cli female （选项与 male 相同）
+      velmora-cli place  [--name-is 文本 | --level-is 文本]     [选项]...
+      velmora-cli favourites [--format 格式] [--pinyin[=样式]]
+      velmora-cli --help | --version
+
+生成中文名字：男性和女性的姓名，以及地名，边生成边写出，一行一个。
+
+人名：
+  --surname random     单姓或复姓，随机抽取（默认）
+  --surname single     一个字的单姓
+  --surname compound   两个字的复姓，例如 欧阳
+  --surname-is 文本    用这个姓，照原样
+  --given random       一个字或两个字的名（默认）
+  --given 1            一个字的名
+  --given 2            两个字的名
+  --given-is 文本      用这个名，照原样
+  指定的姓和指定的名不能同时使用。
+
+地名：
+  --name-is 文本       用这个地名，后接抽取的级别，例如 县
+  --level-is 文本      两个抽取的字，后接这个级别
+  指定的地名和指定的级别不能同时使用。
+
+收藏夹：
+  velmora-cli favourites 列出窗口里收藏夹中的名字，先收藏的在前；tsv、csv 和
+  jsonl 还写出类别（male、female 或 place）和收藏时的 UTC 时间。它只读取
+  $XDG_DATA_HOME/velmora（未设置时为 ~/.local/share/velmora）中的
+  favourites.txt，Windows 上是 %APPDATA%\velmora 中的。下面的选项中它只接受
+  --format 和 --pinyin。
+
+选项：
+  -n, --count N        写出多少个名字（默认男名 101 个、女名 100 个、地名 101
+                       个）；0 不写名字（tsv、csv 仍写表头）
+  --seed N             0 到 18446744073709551615 之间的数：同样的种子和选择在
+                       任何机器上给出同样的名字；每个生成器各自从中抽取。
+                       一个种子给出的名字可能随版本而变。
+  --unique             名字不重复，每个名字相对于余下的名字与不加 --unique 时
+                       一样可能；选择给不出 N 个不同的名字时，什么也不写就失
+                       败。它另有抽法：同一个种子加不加它给出的名字不同
+  --pinyin[=样式]      在每个名字旁写出读音：text 中为制表符后的第二列，tsv、
+                       csv、jsonl 中为 "pinyin"。
+                       样式 marks：带声调符号，"Ōuyáng Xiū"（默认）；
+                       ascii：不带声调，ü 写作 yu，"Ouyang Xiu"
+  --format 格式        text：一行一个名字（默认）
+                       tsv、csv：表头行 'name'，然后一行一个名字
+                       （csv 按 RFC 4180 加引号，行尾为 CR LF）
+                       jsonl：一行一个 JSON 对象，{"name":"欧阳修"}
+  -h, --help           显示本说明并退出
+  --version            显示版本并退出
+  长选项在不与其他选项混淆时可以缩写（--cou 5）。同一选项给出两次时以后一次为
+  准。含有换行（也包括 \v、\f、U+0085、U+2028、U+2029）的文本只能写成 csv
+  或 jsonl。
+
+示例：
+  velmora-cli male                          101 个男名
+  velmora-cli female --surname compound -n 20
+  velmora-cli male --surname-is 林 --given 1 --unique -n 151
+  velmora-cli place --level-is 镇 --format csv > towns.csv
+  velmora-cli female --seed 42 --format jsonl | jq -r .name
+  velmora-cli male --surname compound --pinyin -n 5
+
+退出状态：成功为 0；输出无法写出，或收藏夹文件没有完整读出时为 1；用法错误
+为 2。
 )";
 
 ExportFormat ExportFormatOf(Format format)
@@ -169,13 +237,13 @@ int WriteRecords(const Options &options, const WriteFunction &write, NextName ne
 
 }  // namespace
 
-std::string_view HelpText()
+std::string_view HelpText(Language language)
 {
-    return kHelp;
+    return language == Language::Chinese ? kHelpChinese : kHelp;
 }
 
 int WriteNames(const Options &options, RandomSource &random, const WriteFunction &write,
-               std::string &error)
+               std::string &error, Language language)
 {
     NameGenerator generator(random);
     generator.InitPools();
@@ -191,9 +259,16 @@ int WriteNames(const Options &options, RandomSource &random, const WriteFunction
     const NameSpace space =
         isPlace ? NameSpace(generator.pools(), place) : NameSpace(generator.pools(), person);
     if (options.count > space.Size()) {
-        error = "velmora-cli: --unique: these choices give at most " + std::to_string(space.Size()) +
-                " different names, fewer than " + std::to_string(options.count) + "\n";
-        error += kTryHelp;
+        const std::string most = std::to_string(space.Size());
+        const std::string wanted = std::to_string(options.count);
+        if (language == Language::Chinese) {
+            error = "velmora-cli: --unique：这些选择最多只能给出 " + most + " 个不同的名字，少于 " + wanted + " 个\n";
+            error += kTryHelpChinese;
+        } else {
+            error = "velmora-cli: --unique: these choices give at most " + most + " different names, fewer than " +
+                    wanted + "\n";
+            error += kTryHelp;
+        }
         return kExitUsage;
     }
     // Drawing again until a name comes that was not written would take ever
@@ -203,15 +278,16 @@ int WriteNames(const Options &options, RandomSource &random, const WriteFunction
 }
 
 int ListKeptNames(const ListFavourites &request, FavouritesStore &store, const WriteFunction &write,
-                  std::string &error)
+                  std::string &error, Language language)
 {
     std::vector<std::string> problems;
     store.setReadOnly(true);
+    store.setLanguage(language);
     store.setProblemHandler([&problems](const std::string &message) { problems.push_back(message); });
     const std::vector<Favourite> &favourites = store.items();
     const FavouritesStore::State state = store.state();
     if (state == FavouritesStore::State::Unreadable && problems.empty())
-        problems.push_back("cannot read " + PathText(store.filePath()));
+        problems.push_back((language == Language::Chinese ? "无法读取 " : "cannot read ") + PathText(store.filePath()));
     // What the store says of a newer file speaks of the window; one line
     // here says all a script's user needs.
     if (state != FavouritesStore::State::Newer) {
@@ -231,38 +307,41 @@ int ListKeptNames(const ListFavourites &request, FavouritesStore &store, const W
     if (!list.empty() && !write(list))
         return kExitWriteFailed;
     if (state == FavouritesStore::State::Newer) {
-        error += "velmora-cli: note: " + PathText(store.filePath()) +
-                 " is from a newer Velmora; listed as far as this version reads it\n";
+        if (language == Language::Chinese)
+            error += "velmora-cli: 注意：" + PathText(store.filePath()) + " 由较新版本的 Velmora 写成；列出的是这个版本能读出的名字\n";
+        else
+            error += "velmora-cli: note: " + PathText(store.filePath()) +
+                     " is from a newer Velmora; listed as far as this version reads it\n";
         return kExitOk;
     }
     return problems.empty() ? kExitOk : kExitFavouritesUnread;
 }
 
 int RunCommandLine(const std::vector<std::string_view> &args, const WriteFunction &write,
-                   std::string &error)
+                   std::string &error, Language language)
 {
-    const Request request = ParseArguments(args);
+    const Request request = ParseArguments(args, language);
     if (const auto *usage = std::get_if<UsageError>(&request)) {
         error = "velmora-cli: " + usage->message + "\n";
-        error += kTryHelp;
+        error += language == Language::Chinese ? kTryHelpChinese : kTryHelp;
         return kExitUsage;
     }
     if (std::holds_alternative<ShowHelp>(request))
-        return write(kHelp) ? kExitOk : kExitWriteFailed;
+        return write(HelpText(language)) ? kExitOk : kExitWriteFailed;
     if (std::holds_alternative<ShowVersion>(request))
         return write("velmora-cli " VELMORA_VERSION "\n") ? kExitOk : kExitWriteFailed;
     if (const auto *list = std::get_if<ListFavourites>(&request)) {
         FavouritesStore store(FavouritesStore::DefaultFolder());
-        return ListKeptNames(*list, store, write, error);
+        return ListKeptNames(*list, store, write, error, language);
     }
 
     const Options &options = std::get<Options>(request);
     if (options.seed) {
         SeededRandom random(*options.seed, options.generator);
-        return WriteNames(options, random, write, error);
+        return WriteNames(options, random, write, error, language);
     }
     ClockSeededRandom random;
-    return WriteNames(options, random, write, error);
+    return WriteNames(options, random, write, error, language);
 }
 
 }  // namespace velmora::cli

@@ -27,7 +27,7 @@ inline constexpr int kExitUsage = 2;
 // not yet written, with the odds of the rules, at the same pace from the
 // first name to the last. Returns the exit status.
 int WriteNames(const Options &options, RandomSource &random, const WriteFunction &write,
-               std::string &error);
+               std::string &error, Language language = Language::English);
 
 // Lists the names kept in store, oldest first, in the format asked for. It
 // only reads: a file that does not read in full is left exactly as it is, so
@@ -37,7 +37,7 @@ int WriteNames(const Options &options, RandomSource &random, const WriteFunction
 // not be read (nothing is written) or lines of it were skipped (the others
 // are written), each problem a line in error; 1 too when writing failed.
 int ListKeptNames(const ListFavourites &request, FavouritesStore &store, const WriteFunction &write,
-                  std::string &error);
+                  std::string &error, Language language = Language::English);
 
 // The whole program after the arguments have become UTF-8: parses them,
 // writes help, the version, the names or the kept names to write, and what
@@ -45,8 +45,8 @@ int ListKeptNames(const ListFavourites &request, FavouritesStore &store, const W
 // writing failed or the favourites file did not read in full, 2 for bad
 // usage.
 int RunCommandLine(const std::vector<std::string_view> &args, const WriteFunction &write,
-                   std::string &error);
+                   std::string &error, Language language = Language::English);
 
-std::string_view HelpText();
+std::string_view HelpText(Language language = Language::English);
 
 }  // namespace velmora::cli

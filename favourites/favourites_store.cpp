@@ -100,25 +100,32 @@ std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path &fo
 
 }  // namespace
 
-std::string DescribeFailure(const files::Error &error)
+std::string DescribeFailure(const files::Error &error, Language language)
 {
+    const bool zh = language == Language::Chinese;
     switch (error.failure) {
     case files::Failure::None: return {};
-    case files::Failure::Missing: return "文件或文件夹不存在";
-    case files::Failure::NotAFile: return "它不是普通文件";
+    case files::Failure::Missing: return zh ? "文件或文件夹不存在" : "no such file or folder";
+    case files::Failure::NotAFile: return zh ? "它不是普通文件" : "it is not a regular file";
     case files::Failure::NotAFolder:
-        return error.detail.empty() ? std::string("路径中有一个文件占了文件夹的位置")
-                                    : "路径中的 " + error.detail + " 是文件，不是文件夹";
-    case files::Failure::TooLarge:
-        return "文件太大，超过 " + std::to_string(FavouritesStore::kMaxFileBytes >> 20) + " MiB";
-    case files::Failure::NoPermission: return "没有权限";
-    case files::Failure::TooManyOpenFiles: return "同时打开的文件太多";
-    case files::Failure::DiskFull: return "磁盘空间不足";
-    case files::Failure::ReadOnlyDisk: return "磁盘是只读的";
-    case files::Failure::Busy: return "另一个程序正在使用它";
+        if (error.detail.empty())
+            return zh ? "路径中有一个文件占了文件夹的位置" : "a file stands where a folder of the path should be";
+        return zh ? "路径中的 " + error.detail + " 是文件，不是文件夹" : error.detail + " is a file, not a folder";
+    case files::Failure::TooLarge: {
+        const std::string mib = std::to_string(FavouritesStore::kMaxFileBytes >> 20);
+        return zh ? "文件太大，超过 " + mib + " MiB" : "the file is larger than " + mib + " MiB";
+    }
+    case files::Failure::NoPermission: return zh ? "没有权限" : "permission denied";
+    case files::Failure::TooManyOpenFiles: return zh ? "同时打开的文件太多" : "too many open files";
+    case files::Failure::DiskFull: return zh ? "磁盘空间不足" : "the disk is full";
+    case files::Failure::ReadOnlyDisk: return zh ? "磁盘是只读的" : "the disk is read-only";
+    case files::Failure::Busy: return zh ? "另一个程序正在使用它" : "another program is using it";
     case files::Failure::Other: break;
     }
-    return error.detail.empty() ? std::string("系统错误") : "系统错误：" + error.detail;
+    const std::string reason = zh ? error.detail : files::EnglishReason(error);
+    if (zh)
+        return reason.empty() ? std::string("系统错误") : "系统错误：" + reason;
+    return reason.empty() ? std::string("system error") : "system error: " + reason;
 }
 
 // The file as read: what it held, or why it could not be read.
@@ -144,6 +151,7 @@ struct FavouritesStore::SaveJob {
     std::chrono::milliseconds lockWait{100};
     std::int64_t now = 0;
     files::StepHook stepHook;
+    Language language = Language::Chinese;
 };
 
 // What a save found and did, for the owner's thread to take in.
@@ -171,22 +179,40 @@ std::shared_ptr<const ParsedFavourites> Parsed(const std::string &bytes)
 }
 
 std::string SkippedMessage(const std::filesystem::path &file, const ParsedFavourites &parsed,
-                           const std::filesystem::path &copy)
+                           const std::filesystem::path &copy, Language language)
 {
-    std::string message = "收藏夹文件 " + Shown(file);
-    if (parsed.notUtf8Lines > 0)
-        message += " 不是 UTF-8 编码（也许是用 GBK 等编码另存的），";
-    else
-        message += " 中";
-    message += "有 " + std::to_string(parsed.badLines) + " 行无法读取（第一处在第 " +
-               std::to_string(parsed.firstBadLine) + " 行），已跳过；";
-    message += parsed.favourites.empty() ? "没有读到任何名字。" : "其余的名字都在。";
+    const std::string bad = std::to_string(parsed.badLines);
+    const std::string first = std::to_string(parsed.firstBadLine);
+    std::string message;
+    if (language == Language::Chinese) {
+        message = "收藏夹文件 " + Shown(file);
+        message += parsed.notUtf8Lines > 0 ? " 不是 UTF-8 编码（也许是用 GBK 等编码另存的），" : " 中";
+        message += "有 " + bad + " 行无法读取（第一处在第 " + first + " 行），已跳过；";
+        message += parsed.favourites.empty() ? "没有读到任何名字。" : "其余的名字都在。";
+        if (!copy.empty()) {
+            message += "\n原文件已原样复制为 " + Shown(copy) + "。";
+            if (parsed.notUtf8Lines > 0)
+                message += "用原来的编码打开它，另存为 UTF-8，就能找回那些名字。";
+        }
+        return message;
+    }
+    message = "The favourites file " + Shown(file);
+    message += parsed.notUtf8Lines > 0 ? " is not UTF-8 (perhaps saved as GBK or in another encoding): " : ": ";
+    message += bad + (parsed.badLines == 1 ? " line" : " lines") + " could not be read (the first is line " + first +
+               ") and " + (parsed.badLines == 1 ? "was" : "were") + " skipped; ";
+    message += parsed.favourites.empty() ? "no name could be read." : "the other names are all there.";
     if (!copy.empty()) {
-        message += "\n原文件已原样复制为 " + Shown(copy) + "。";
+        message += "\nThe original is copied unchanged to " + Shown(copy) + ".";
         if (parsed.notUtf8Lines > 0)
-            message += "用原来的编码打开它，另存为 UTF-8，就能找回那些名字。";
+            message += " Open it in its encoding and save it as UTF-8 to get those names back.";
     }
     return message;
+}
+
+// The Chinese or the English, as the store speaks.
+std::string Say(Language language, std::string english, std::string chinese)
+{
+    return language == Language::Chinese ? std::move(chinese) : std::move(english);
 }
 
 }  // namespace
@@ -326,21 +352,28 @@ void FavouritesStore::refresh()
         m_state = State::Unreadable;
         if (m_knownParsed)
             items = m_knownParsed->favourites;
-        tell("收藏夹文件 " + Shown(filePath()) + " 无法读取：" + DescribeFailure(disk.error) +
-             "。\n它保持原样，在能读取之前不会写入。");
+        tell(Say(m_language,
+                 "The favourites file " + Shown(filePath()) + " cannot be read: " +
+                     DescribeFailure(disk.error, m_language) + ".\nIt is left as it is, and not written until it can be read.",
+                 "收藏夹文件 " + Shown(filePath()) + " 无法读取：" + DescribeFailure(disk.error) +
+                     "。\n它保持原样，在能读取之前不会写入。"));
     } else {
         items = disk.parsed->favourites;
         m_knownBytes = disk.bytes;
         m_knownParsed = disk.parsed;
         if (disk.parsed->version > kFavouritesFormatVersion) {
             m_state = State::Newer;
-            tell("收藏夹文件 " + Shown(filePath()) + " 由较新版本的 Velmora 写成（格式版本 " +
-                 disk.parsed->versionText + "）。\n这里只能查看和导出其中的名字，不会改动这个文件。");
+            tell(Say(m_language,
+                     "The favourites file " + Shown(filePath()) + " was written by a newer Velmora (format version " +
+                         disk.parsed->versionText +
+                         ").\nIts names can be viewed and exported here; this file is not changed.",
+                     "收藏夹文件 " + Shown(filePath()) + " 由较新版本的 Velmora 写成（格式版本 " +
+                         disk.parsed->versionText + "）。\n这里只能查看和导出其中的名字，不会改动这个文件。"));
         } else {
             m_state = State::Ready;
             m_needsRewrite = disk.parsed->badLines > 0 && !m_readOnly;
             if (disk.parsed->badLines > 0 && m_readOnly)
-                tell(SkippedMessage(filePath(), *disk.parsed, {}));
+                tell(SkippedMessage(filePath(), *disk.parsed, {}, m_language));
         }
     }
     Keys keys = KeysOf(items);
@@ -479,6 +512,7 @@ FavouritesStore::SaveJob FavouritesStore::job() const
     job.lockWait = m_saveEnded ? std::max(m_lockWait, std::chrono::milliseconds(1000)) : m_lockWait;
     job.now = m_now();
     job.stepHook = m_stepHook;
+    job.language = m_language;
     return job;
 }
 
@@ -499,12 +533,15 @@ FavouritesStore::SaveOutcome FavouritesStore::Run(const SaveJob &job)
 {
     SaveOutcome outcome;
     outcome.changes = job.pending.size();
+    const Language lang = job.language;
+    const auto reason = [lang](const files::Error &error) { return DescribeFailure(error, lang); };
     if (job.pending.empty() && !job.needsRewrite) {
         outcome.saved = true;
         return outcome;
     }
     if (files::Error error = files::MakeFolder(job.folder)) {
-        outcome.failure = "无法建立文件夹 " + Shown(job.folder) + "（" + DescribeFailure(error) + "）";
+        outcome.failure = Say(lang, "cannot make the folder " + Shown(job.folder) + " (" + reason(error) + ")",
+                              "无法建立文件夹 " + Shown(job.folder) + "（" + reason(error) + "）");
         return outcome;
     }
     files::FileLock lock;
@@ -513,10 +550,12 @@ FavouritesStore::SaveOutcome FavouritesStore::Run(const SaveJob &job)
             // Not worth a message: the lock is held for a moment, and the
             // save is tried again.
             outcome.waitingForLock = true;
-            outcome.failure = "收藏夹文件正被另一个 Velmora 占用，稍后再试";
+            outcome.failure = Say(lang, "another Velmora is using the favourites file; trying again shortly",
+                                  "收藏夹文件正被另一个 Velmora 占用，稍后再试");
             return outcome;
         }
-        outcome.failure = "无法锁定收藏夹文件夹 " + Shown(job.folder) + "（" + DescribeFailure(error) + "）";
+        outcome.failure = Say(lang, "cannot lock the favourites folder " + Shown(job.folder) + " (" + reason(error) + ")",
+                              "无法锁定收藏夹文件夹 " + Shown(job.folder) + "（" + reason(error) + "）");
         return outcome;
     }
 
@@ -535,8 +574,11 @@ FavouritesStore::SaveOutcome FavouritesStore::Run(const SaveJob &job)
     Disk disk = ReadDisk(job.target, job.knownBytes, job.knownParsed);
     if (disk.error) {
         outcome.state = State::Unreadable;
-        outcome.failure = "收藏夹文件 " + Shown(job.shownFile) + " 无法读取（" + DescribeFailure(disk.error) +
-                          "），在能读取之前不会写入";
+        outcome.failure = Say(lang,
+                              "the favourites file " + Shown(job.shownFile) + " cannot be read (" + reason(disk.error) +
+                                  "); it is not written until it can be",
+                              "收藏夹文件 " + Shown(job.shownFile) + " 无法读取（" + reason(disk.error) +
+                                  "），在能读取之前不会写入");
         return outcome;
     }
     std::vector<Favourite> items;
@@ -554,8 +596,11 @@ FavouritesStore::SaveOutcome FavouritesStore::Run(const SaveJob &job)
         outcome.state = State::Newer;
         outcome.knownBytes = disk.bytes;
         outcome.knownParsed = disk.parsed;
-        outcome.failure = "收藏夹文件由较新版本的 Velmora 写成（格式版本 " + disk.parsed->versionText +
-                          "），这个版本不会改动它";
+        outcome.failure = Say(lang,
+                              "the favourites file was written by a newer Velmora (format version " +
+                                  disk.parsed->versionText + "); this version does not change it",
+                              "收藏夹文件由较新版本的 Velmora 写成（格式版本 " + disk.parsed->versionText +
+                                  "），这个版本不会改动它");
         outcome.retries = false;
         showMerged();
         return outcome;
@@ -577,24 +622,31 @@ FavouritesStore::SaveOutcome FavouritesStore::Run(const SaveJob &job)
         for (int n = 2; std::filesystem::exists(copy, error) || error; ++n) {
             if (error || n > 100) {
                 if (!error)
-                    failure = "同一秒里的副本已太多";
+                    failure = Say(lang, "too many copies within one second", "同一秒里的副本已太多");
                 else if (error == std::errc::filename_too_long)
-                    failure = "路径太长";
+                    failure = Say(lang, "the path is too long", "路径太长");
                 else
-                    failure = "无法查看文件夹里已有的文件（错误码 " + std::to_string(error.value()) + "）";
+                    failure = Say(lang, "cannot look at the files in the folder (error " + std::to_string(error.value()) + ")",
+                                  "无法查看文件夹里已有的文件（错误码 " + std::to_string(error.value()) + "）");
                 break;
             }
             copy = folder / files::PathFromUtf8(base + "-" + std::to_string(n));
         }
         if (failure.empty()) {
             if (files::Error written = files::ReplaceFile(copy, *disk.bytes))
-                failure = DescribeFailure(written);
+                failure = reason(written);
         }
         if (!failure.empty()) {
-            outcome.messages.push_back(SkippedMessage(job.shownFile, *disk.parsed, {}) +
-                                       "\n原文件无法复制到一旁（" + failure +
-                                       "），所以它原样留着，那些行仍在其中；在能复制之前不会写入。");
-            outcome.failure = "收藏夹文件有几行无法读取，而它无法复制到一旁（" + failure + "），所以没有改动它";
+            outcome.messages.push_back(
+                SkippedMessage(job.shownFile, *disk.parsed, {}, lang) +
+                Say(lang,
+                    "\nThe original cannot be copied aside (" + failure +
+                        "), so it stays as it is, those lines in it; it is not written until it can be copied.",
+                    "\n原文件无法复制到一旁（" + failure + "），所以它原样留着，那些行仍在其中；在能复制之前不会写入。"));
+            outcome.failure = Say(lang,
+                                  "some lines of the favourites file do not read, and it cannot be copied aside (" +
+                                      failure + "), so it is left unchanged",
+                                  "收藏夹文件有几行无法读取，而它无法复制到一旁（" + failure + "），所以没有改动它");
             showMerged();
             return outcome;
         }
@@ -606,12 +658,13 @@ FavouritesStore::SaveOutcome FavouritesStore::Run(const SaveJob &job)
 
     std::string bytes = SerialiseFavourites(items);
     if (files::Error error = files::ReplaceFile(job.target, bytes, job.stepHook)) {
-        outcome.failure = "无法写入 " + Shown(job.shownFile) + "（" + DescribeFailure(error) + "）";
+        outcome.failure = Say(lang, "cannot write " + Shown(job.shownFile) + " (" + reason(error) + ")",
+                              "无法写入 " + Shown(job.shownFile) + "（" + reason(error) + "）");
         showMerged();
         return outcome;
     }
     if (!copy.empty())
-        outcome.messages.push_back(SkippedMessage(job.shownFile, *disk.parsed, copy));
+        outcome.messages.push_back(SkippedMessage(job.shownFile, *disk.parsed, copy, job.language));
     outcome.saved = true;
     showMerged();
     outcome.knownBytes = std::make_shared<const std::string>(std::move(bytes));
@@ -659,9 +712,13 @@ void FavouritesStore::take(SaveOutcome outcome)
             m_unsavedReason = std::move(outcome.failure);
             if (!m_toldUnsaved && hasUnsavedChanges()) {
                 m_toldUnsaved = true;
-                const std::string notice =
+                const std::string notice = Say(
+                    m_language,
+                    "Kept names could not be saved: " + m_unsavedReason +
+                        ".\nThey are still in the favourites and can be exported from its window; " +
+                        (outcome.retries ? "saving is tried again shortly." : "this file will not be written: export them before closing."),
                     "收藏夹保存失败：" + m_unsavedReason + "。\n名字仍在收藏夹里，可以从收藏夹窗口导出到别处；" +
-                    (outcome.retries ? "稍后会再试着保存。" : "这个文件不会再被写入，请在关闭前导出。");
+                        (outcome.retries ? "稍后会再试着保存。" : "这个文件不会再被写入，请在关闭前导出。"));
                 message += (message.empty() ? "" : "\n\n") + notice;
             }
         }

@@ -3,6 +3,7 @@
 #include "favourites/favourite.h"
 #include "favourites/favourites_file.h"
 #include "favourites/file_system.h"
+#include "core/message_language.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -127,6 +128,9 @@ public:
     void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
     // The clock that stamps a new favourite; the system clock by default.
     void setClock(std::function<std::int64_t()> now) { m_now = std::move(now); }
+    // The language of what the store tells: Chinese, as the windows speak,
+    // unless told otherwise (the command line follows the locale).
+    void setLanguage(Language language) { m_language = language; }
     // Never writes, never copies a damaged file aside: for a program that
     // only lists the names, such as the command line.
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
@@ -182,6 +186,7 @@ private:
     std::function<std::int64_t()> m_now;
     files::StepHook m_stepHook;
     files::SpareDescriptors m_spare;
+    Language m_language = Language::Chinese;
 
     // Saving in the background: one save at a time, handed over under the
     // mutex; m_saveWanted says another is to follow the one under way.
@@ -198,6 +203,6 @@ private:
 };
 
 // The reason a file operation failed, in words for the user.
-std::string DescribeFailure(const files::Error &error);
+std::string DescribeFailure(const files::Error &error, Language language = Language::Chinese);
 
 }  // namespace velmora

@@ -6,6 +6,8 @@
 // the system releases when its holder dies, so that no stale lock is ever
 // guessed at.
 
+#include "core/message_language.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -35,9 +37,17 @@ struct Error {
     // What the system said, UTF-8, in the words of the program's messages
     // (never an English text inside a Chinese sentence); may be empty.
     std::string detail;
+    int code = 0;  // the system's own number for it (errno, or a Windows error code)
 
     explicit operator bool() const { return failure != Failure::None; }
 };
+
+// What the system said, in English, for a message in English.
+std::string EnglishReason(const Error &error);
+
+// An errno value's reason in language: the C library's own words in
+// English, ours in Chinese (any code not listed by its number).
+std::string ErrnoReason(int code, Language language);
 
 struct ReadResult {
     Error error;

@@ -17,39 +17,6 @@ namespace velmora::files {
 
 namespace {
 
-// The system's reason in the words of the program's messages: strerror
-// speaks the C locale's English, which has no place inside a Chinese
-// sentence. The codes a save or a read can meet; any other by its number.
-std::string Reason(int code)
-{
-    switch (code) {
-    case ENOENT: return "文件或文件夹不存在";
-    case ENOTDIR: return "路径中有一项不是文件夹";
-    case EACCES:
-    case EPERM: return "没有权限";
-    case EMFILE:
-    case ENFILE: return "同时打开的文件太多";
-    case ENOSPC: return "磁盘空间不足";
-    case EFBIG: return "文件超过了允许的大小";
-    case EDQUOT: return "磁盘配额已用完";
-    case EROFS: return "磁盘是只读的";
-    case EISDIR: return "它是文件夹";
-    case ENXIO: return "它不是普通文件";
-    case EIO: return "读写设备时出错";
-    case ENAMETOOLONG: return "路径太长";
-    case ELOOP: return "符号链接太多层或指向自身";
-    case EEXIST: return "已有同名的文件";
-    case EBUSY:
-    case ETXTBSY: return "文件正被占用";
-    case EXDEV: return "不能跨文件系统移动";
-    case ENOMEM: return "内存不足";
-    case EINVAL: return "参数无效";
-    case ESTALE: return "网络文件已失效";
-    case ETIMEDOUT: return "操作超时";
-    default: return "错误码 " + std::to_string(code);
-    }
-}
-
 Error FromErrno(int code)
 {
     Failure failure = Failure::Other;
@@ -70,7 +37,7 @@ Error FromErrno(int code)
     case ENXIO: failure = Failure::NotAFile; break;
     default: break;
     }
-    return Error{failure, Reason(code)};
+    return Error{failure, ErrnoReason(code, Language::Chinese), code};
 }
 
 Error LastError()
@@ -145,6 +112,12 @@ std::filesystem::path FolderOf(const std::filesystem::path &path)
 
 }  // namespace
 
+std::string EnglishReason(const Error &error)
+{
+    // The program never sets a locale: strerror speaks English.
+    return error.code != 0 ? std::string(std::strerror(error.code)) : error.detail;
+}
+
 std::filesystem::path PathFromUtf8(std::string_view utf8)
 {
     return std::filesystem::path(std::string(utf8));
@@ -193,9 +166,9 @@ ReadResult ReadFile(const std::filesystem::path &path, std::uint64_t maxBytes)
     if (::fstat(fd, &info) != 0) {
         result.error = LastError();
     } else if (!S_ISREG(info.st_mode)) {
-        result.error = Error{Failure::NotAFile, {}};
+        result.error = Error{Failure::NotAFile, {}, 0};
     } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-        result.error = Error{Failure::TooLarge, {}};
+        result.error = Error{Failure::TooLarge, {}, 0};
     } else {
         result.bytes.resize(static_cast<std::size_t>(info.st_size));
         std::size_t done = 0;
@@ -213,7 +186,7 @@ ReadResult ReadFile(const std::filesystem::path &path, std::uint64_t maxBytes)
                 break;
             done += static_cast<std::size_t>(got);
             if (done > maxBytes) {
-                result.error = Error{Failure::TooLarge, {}};
+                result.error = Error{Failure::TooLarge, {}, 0};
                 break;
             }
         }
@@ -302,14 +275,14 @@ Error MakeFolder(const std::filesystem::path &folder)
         if (errno == EEXIST)
             continue;
         if (errno == ENOTDIR)
-            return Error{Failure::NotAFolder, PathToUtf8(FolderOf(made))};
+            return Error{Failure::NotAFolder, PathToUtf8(FolderOf(made)), 0};
         return LastError();
     }
     struct stat info{};
     if (::stat(folder.c_str(), &info) != 0)
         return LastError();
     if (!S_ISDIR(info.st_mode))
-        return Error{Failure::NotAFolder, PathToUtf8(folder)};
+        return Error{Failure::NotAFolder, PathToUtf8(folder), 0};
     return {};
 }
 
@@ -365,7 +338,7 @@ Error FileLock::Take(const std::filesystem::path &path, std::chrono::millisecond
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             ::close(fd);
-            return Error{Failure::Busy, {}};
+            return Error{Failure::Busy, {}, 0};
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -84,8 +84,18 @@ Error FromCode(DWORD code)
     case ERROR_WRITE_PROTECT: failure = Failure::ReadOnlyDisk; break;
     default: break;
     }
-    return Error{failure, SystemMessage(code)};
+    return Error{failure, SystemMessage(code), static_cast<int>(code)};
 }
+
+}  // namespace
+
+// Windows says it in the user's own language; that is the English message's too.
+std::string EnglishReason(const Error &error)
+{
+    return error.detail;
+}
+
+namespace {
 
 Error LastError()
 {
@@ -203,15 +213,15 @@ ReadResult ReadFile(const std::filesystem::path &path, std::uint64_t maxBytes)
     BY_HANDLE_FILE_INFORMATION info{};
     LARGE_INTEGER size{};
     if (GetFileType(file) != FILE_TYPE_DISK) {
-        result.error = Error{Failure::NotAFile, {}};
+        result.error = Error{Failure::NotAFile, {}, 0};
     } else if (!GetFileInformationByHandle(file, &info)) {
         result.error = LastError();
     } else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        result.error = Error{Failure::NotAFile, {}};
+        result.error = Error{Failure::NotAFile, {}, 0};
     } else if (!GetFileSizeEx(file, &size)) {
         result.error = LastError();
     } else if (static_cast<std::uint64_t>(size.QuadPart) > maxBytes) {
-        result.error = Error{Failure::TooLarge, {}};
+        result.error = Error{Failure::TooLarge, {}, 0};
     } else {
         result.bytes.resize(static_cast<std::size_t>(size.QuadPart));
         std::size_t done = 0;
@@ -228,7 +238,7 @@ ReadResult ReadFile(const std::filesystem::path &path, std::uint64_t maxBytes)
                 break;
             done += got;
             if (done > maxBytes) {
-                result.error = Error{Failure::TooLarge, {}};
+                result.error = Error{Failure::TooLarge, {}, 0};
                 break;
             }
         }
@@ -251,7 +261,7 @@ Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, c
     DWORD keptAttributes = 0;
     if (existing != INVALID_FILE_ATTRIBUTES) {
         if (existing & FILE_ATTRIBUTE_DIRECTORY)
-            return Error{Failure::NotAFile, {}};
+            return Error{Failure::NotAFile, {}, 0};
         if (existing & FILE_ATTRIBUTE_READONLY)
             return FromCode(ERROR_ACCESS_DENIED);
         // The new file takes the old one's place in Explorer as well: hidden
@@ -328,7 +338,7 @@ Error MakeFolder(const std::filesystem::path &folder)
     for (std::filesystem::path part = folder; !part.empty(); part = part.parent_path()) {
         if (const DWORD found = GetFileAttributesW(part.c_str()); found != INVALID_FILE_ATTRIBUTES) {
             if ((found & FILE_ATTRIBUTE_DIRECTORY) == 0)
-                return Error{Failure::NotAFolder, PathToUtf8(part)};
+                return Error{Failure::NotAFolder, PathToUtf8(part), 0};
             break;
         }
         missing.push_back(part);
@@ -345,7 +355,7 @@ Error MakeFolder(const std::filesystem::path &folder)
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return LastError();
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-        return Error{Failure::NotAFolder, PathToUtf8(folder)};  // a file in its place
+        return Error{Failure::NotAFolder, PathToUtf8(folder), 0};  // a file in its place
     return {};
 }
 
@@ -390,7 +400,7 @@ Error FileLock::Take(const std::filesystem::path &path, std::chrono::millisecond
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             CloseHandle(file);
-            return Error{Failure::Busy, {}};
+            return Error{Failure::Busy, {}, 0};
         }
         Sleep(5);
     }

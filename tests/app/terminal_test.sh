@@ -15,10 +15,11 @@ fail() {
     failures=$((failures + 1))
 }
 
-# run ARGS...: velmora with no display of any kind; status in $status.
+# run ARGS...: velmora with no display of any kind, in the C locale unless
+# LANG says otherwise; status in $status.
 run() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$velmora" "$@" \
-        >"$scratch/out" 2>"$scratch/err" </dev/null
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES LANG=${LANG_FOR_RUN:-C} \
+        timeout 20 "$velmora" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null
     status=$?
 }
 
@@ -39,6 +40,14 @@ run
 [ -s "$scratch/out" ] && fail "no display: wrote to standard output"
 [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "no display: not one line: $(cat "$scratch/err")"
 grep -q 'desktop session' "$scratch/err" || fail "no display: '$(cat "$scratch/err")'"
+
+# A Chinese locale hears Chinese.
+LANG_FOR_RUN=zh_CN.UTF-8 run --help
+[ "$status" -eq 0 ] || fail "Chinese --help: status $status"
+grep -q '^用法：velmora' "$scratch/out" || fail "Chinese --help: '$(head -n 1 "$scratch/out")'"
+LANG_FOR_RUN=zh_CN.UTF-8 run
+[ "$status" -eq 1 ] || fail "Chinese, no display: status $status"
+grep -q '图形桌面会话' "$scratch/err" || fail "Chinese, no display: '$(cat "$scratch/err")'"
 
 if ((failures)); then
     exit 1

@@ -237,6 +237,35 @@ void PrintTo(const Bad &c, std::ostream *os)
 
 class BadArguments : public testing::TestWithParam<Bad> {};
 
+// In a Chinese locale the same problems are told in Chinese, whole: no
+// English word is left in them but the option names and values typed.
+TEST(CliOptions, UsageErrorsInChinese)
+{
+    const struct {
+        std::vector<std::string_view> args;
+        std::string message;
+    } rows[] = {
+        {{}, "缺少生成器：male、female 或 place"},
+        {{"males"}, "未知的生成器 'males'（male、female 或 place）"},
+        {{"male", "--colour"}, "未知的选项 '--colour'"},
+        {{"male", "-x"}, "未知的选项 '-x'"},
+        {{"male", "-n", "ten"}, "数目 'ten' 不是整数"},
+        {{"male", "-n"}, "选项 --count 需要一个值"},
+        {{"male", "--unique=yes"}, "选项 --unique 不带值"},
+        {{"male", "--s", "1"}, "选项 '--s' 有歧义（--seed, --surname, --surname-is）"},
+        {{"male", "--surname-is", "林", "--given-is", "一"}, "选项 --surname-is 和 --given-is 不能同时使用"},
+        {{"place", "--surname", "single"}, "选项 --surname 不适用于地名"},
+        {{"male", "--surname-is", ""}, "--surname-is 的文本是空的"},
+        {{"male", "--pinyin", "ascii"}, "拼音样式要写在等号后面：--pinyin=ascii"},
+        {{"male", "--format", "xml"}, "未知的格式 'xml'（text、tsv、csv 或 jsonl）"},
+    };
+    for (const auto &row : rows) {
+        const Request request = ParseArguments(row.args, velmora::Language::Chinese);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(request)) << row.message;
+        EXPECT_EQ(std::get<UsageError>(request).message, row.message);
+    }
+}
+
 TEST_P(BadArguments, NameTheProblem)
 {
     const Request request = ParseArguments(GetParam().args);

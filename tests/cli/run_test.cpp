@@ -21,7 +21,7 @@ struct Result {
     int writes = 0;
 };
 
-Result Cli(std::vector<std::string_view> args)
+Result Cli(std::vector<std::string_view> args, velmora::Language language = velmora::Language::English)
 {
     Result r;
     r.status = RunCommandLine(
@@ -31,7 +31,7 @@ Result Cli(std::vector<std::string_view> args)
             r.out += bytes;
             return true;
         },
-        r.error);
+        r.error, language);
     return r;
 }
 
@@ -237,6 +237,25 @@ TEST(CliUsage, ErrorsWriteNothingAndPointToHelp)
                        "Try 'velmora-cli --help' for more information.\n");
 }
 
+// A Chinese locale hears every line in Chinese: the problem, the pointer to
+// the help, and the help itself.
+TEST(CliUsage, ChineseLocaleHearsChinese)
+{
+    const velmora::Language chinese = velmora::Language::Chinese;
+    const Result r = Cli({"male", "-n", "many"}, chinese);
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_EQ(r.error, "velmora-cli: 数目 'many' 不是整数\n"
+                       "用 'velmora-cli --help' 查看更多说明。\n");
+    const Result unique = Cli({"male", "--surname-is", "林", "--given", "1", "--unique", "-n", "152"}, chinese);
+    EXPECT_EQ(unique.error, "velmora-cli: --unique：这些选择最多只能给出 151 个不同的名字，少于 152 个\n"
+                            "用 'velmora-cli --help' 查看更多说明。\n");
+    const Result help = Cli({"--help"}, chinese);
+    EXPECT_EQ(help.out.rfind("用法：velmora-cli male", 0), 0u) << help.out.substr(0, 80);
+    for (const char *text : {"velmora-cli female", "velmora-cli place", "velmora-cli favourites", "--unique", "退出状态"})
+        EXPECT_NE(help.out.find(text), std::string::npos) << text;
+    EXPECT_EQ(help.out.find("Usage"), std::string::npos);
+}
+
 TEST(CliUsage, HelpShowsEveryGeneratorAndTheSeedCaveat)
 {
     const Result r = Cli({"--help"});
@@ -365,6 +384,39 @@ TEST(CliFavourites, KeepEachNameOnItsLine)
         EXPECT_EQ(r.status, 0) << r.error;
         EXPECT_EQ(r.out, row.out);
     }
+    fs::remove_all(folder);
+}
+
+// What the favourites file's trouble is told in: English for an English or
+// C locale, with no Chinese word in it (the system's reason included), and
+// Chinese for a Chinese one.
+TEST(CliFavourites, ProblemsInTheLocalesLanguage)
+{
+    const fs::path folder = ScratchFolder();
+    const auto told = [&folder](velmora::Language language) {
+        Result r;
+        velmora::FavouritesStore store(folder);
+        r.status = ListKeptNames(
+            ListFavourites{Format::Text, std::nullopt}, store, [](std::string_view) { return true; }, r.error,
+            language);
+        return r.error;
+    };
+    const auto ascii = [](const std::string &text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    fs::create_directories(folder / "favourites.txt");  // unreadable: a folder in its place
+    EXPECT_TRUE(ascii(told(velmora::Language::English))) << told(velmora::Language::English);
+    EXPECT_NE(told(velmora::Language::English).find("cannot be read: it is not a regular file"), std::string::npos)
+        << told(velmora::Language::English);
+    EXPECT_NE(told(velmora::Language::Chinese).find("无法读取：它不是普通文件"), std::string::npos)
+        << told(velmora::Language::Chinese);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "favourites.txt", std::ios::binary) << "velmora-favourites 2\n猫\t乙\n男\tLi\n";
+    EXPECT_EQ(told(velmora::Language::English),
+              "velmora-cli: The favourites file " + velmora::files::PathToUtf8(folder / "favourites.txt") +
+                  ": 1 line could not be read (the first is line 2) and was skipped; the other names are all there.\n");
+    EXPECT_NE(told(velmora::Language::Chinese).find("已跳过；其余的名字都在"), std::string::npos);
     fs::remove_all(folder);
 }
 
