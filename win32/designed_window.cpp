@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <commctrl.h>
+
 namespace velmora::win32 {
 
 namespace {
@@ -278,6 +280,24 @@ bool DesignedWindow::makeControls()
     for (Control &control : m_controls) {
         if (control.design->kind == ControlKind::OutputList)
             SendMessageW(control.hwnd, EM_SETLIMITTEXT, 0, 0);
+    }
+    // A box with a limit says so on hover, so that a cut is no surprise.
+    for (const Control &control : m_controls) {
+        const std::wstring hint = Wide(TextBoxHint(*control.design));
+        if (hint.empty())
+            continue;
+        if (!m_hints) {
+            m_hints = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hwnd, nullptr, instance, nullptr);
+        }
+        TTTOOLINFOW tool {};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = m_hwnd;
+        tool.uId = reinterpret_cast<UINT_PTR>(control.hwnd);
+        tool.lpszText = const_cast<wchar_t *>(hint.c_str());  // copied by the tooltip
+        if (m_hints)
+            SendMessageW(m_hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 
     // The dialog manager tabs through the controls in their Z order: the

@@ -94,6 +94,7 @@ private:
     HFONT m_listFont = nullptr; // null: the stock GUI font
     std::map<COLORREF, HBRUSH> m_brushes;
     HWND m_focus = nullptr; // the control that had the focus when the window was last left
+    HWND m_hints = nullptr; // the limited text boxes' tooltips; owned by the window, gone with it
 };
 
 } // namespace velmora::win32

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -92,6 +93,10 @@ struct WindowDesign {
 
 // The control of that name, or nullptr.
 const ControlDesign *FindControl(const WindowDesign &window, std::string_view name);
+
+// The tooltip of a text box with a limit, so that a longer text is not cut
+// without a word ("最多可输入 2 个字"); empty for a box without one.
+std::u16string TextBoxHint(const ControlDesign &box);
 
 // Shorthands for the design tables.
 namespace design {

@@ -316,10 +316,11 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("surnameTyped") << "Text1" << "欧阳修" << "欧阳";
-        QTest::newRow("givenTyped") << "Text2" << "司马相如文" << "司马相如";
-        QTest::newRow("surnameOutsideBmp") << "Text1" << "𠀀𠀁𠀂" << "𠀀𠀁";
-        QTest::newRow("givenMixed") << "Text2" << "a𝒜b😀c" << "a𝒜b😀";
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("surnameTyped") << "Text1" << "欧阳修" << "欧阳" << "最多可输入 2 个字";
+        QTest::newRow("givenTyped") << "Text2" << "司马相如文" << "司马相如" << "最多可输入 4 个字";
+        QTest::newRow("surnameOutsideBmp") << "Text1" << "𠀀𠀁𠀂" << "𠀀𠀁" << "最多可输入 2 个字";
+        QTest::newRow("givenMixed") << "Text2" << "a𝒜b😀c" << "a𝒜b😀" << "最多可输入 4 个字";
     }
 
     void maleLengthLimitsCountCharacters()
@@ -327,9 +328,12 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
+        QFETCH(QString, hint);
         GuiProgram program;
         Form *window = program.windows.show(WindowId::MaleNames);
         auto *edit = Child<QLineEdit>(window, qPrintable(box));
+        // The limit is said where the user types, so that a cut is no surprise.
+        QCOMPARE(edit->toolTip(), hint);
 
         edit->setFocus();
         TypeText(edit, typed);
@@ -356,6 +360,9 @@ private slots:
             text.append(QChar(u'一' + i % 20'000));
         text.append(QStringLiteral("😀"));
         auto *given = Child<QLineEdit>(window, "Text2");
+        // No limit, nothing to say of one.
+        QCOMPARE(given->toolTip(), QString());
+        QCOMPARE(Child<QLineEdit>(window, "Text1")->toolTip(), QString());
         QGuiApplication::clipboard()->setText(text);
         given->paste();
         QCOMPARE(given->text(), text);

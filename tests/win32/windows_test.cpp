@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <set>
 
@@ -282,6 +284,32 @@ TEST_F(WindowsTest, TypedSurnameKeptToItsLimit)
     ASSERT_EQ(names.size(), 101u);
     for (const std::wstring &name : names)
         EXPECT_EQ(name.rfind(L"欧阳", 0), 0u);
+}
+
+// The male window's limited boxes say their limit on hover: beside the
+// tooltips both generator windows have (the list's readings), the male one
+// has a tooltip with a tool for each of its two boxes; the female window's
+// boxes have no limit and nothing of the kind.
+TEST_F(WindowsTest, LimitedBoxesHaveTheirTooltip)
+{
+    // The number of tools of each tooltip the window owns, sorted.
+    const auto tools = [this](HWND window) {
+        std::multiset<LRESULT> counts;
+        for (HWND hwnd : program.windows()) {
+            wchar_t name[64] = {};
+            GetClassNameW(hwnd, name, 64);
+            if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(hwnd, GW_OWNER) == window)
+                counts.insert(SendMessageW(hwnd, TTM_GETTOOLCOUNT, 0, 0));
+        }
+        return counts;
+    };
+    HWND male = open(kMale);
+    ASSERT_TRUE(male);
+    HWND female = open(kFemale);
+    ASSERT_TRUE(female);
+    std::multiset<LRESULT> expected = tools(female);
+    expected.insert(2);
+    EXPECT_EQ(tools(male), expected);
 }
 
 TEST_F(WindowsTest, OneWindowOfEachKind)

@@ -44,8 +44,10 @@ QWidget *Make(QWidget *parent, const ControlDesign &design, std::optional<NameKi
     case ControlKind::TextBox: {
         QLineEdit *box = controls::TextBox(parent, name);
         box->setAccessibleName(ToQString(design.accessibleName));
-        if (design.maxCharacters > 0)
+        if (design.maxCharacters > 0) {
             box->setValidator(new CharacterLimit(design.maxCharacters, box));
+            box->setToolTip(ToQString(TextBoxHint(design)));
+        }
         return box;
     }
     case ControlKind::OutputList: {
