@@ -635,6 +635,53 @@ TEST_F(FavouritesTest, ExportsThroughTheSaveDialog)
     EXPECT_TRUE(status.ends_with(target.filename().wstring())) << Utf8(status);
 }
 
+// The window's exports of one small list, byte for byte: local time in UTC
+// (the C runtime's TZ), newest first, the reading from each name's part
+// length, and the spreadsheet's byte-order mark and CR LF.
+TEST_F(FavouritesTest, ExportsAreWrittenByteForByte)
+{
+    WriteBytes(file(),
+        "velmora-favourites 2\n"
+        "2026-01-31T08:00:00.000Z\t男\t2\t欧阳明\n"
+        "2026-02-01T09:30:00.250Z\t地名\t1\t桃花镇\n"
+        "2026-02-03T11:00:00.000Z\t男\t1\t贺兰明\n"
+        "女\t1\t林黛玉\n");
+    struct UtcClock {
+        UtcClock() { SetEnvironmentVariableW(L"TZ", L"UTC0"); }
+        ~UtcClock() { SetEnvironmentVariableW(L"TZ", nullptr); }
+    } utc;
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    HWND window = openFavourites(male);
+    ASSERT_TRUE(window);
+
+    const struct {
+        const wchar_t *file;
+        std::string bytes;
+    } exports[] = {
+        { L"names.txt", "贺兰明\n桃花镇\n欧阳明\n林黛玉\n" },
+        { L"names.csv",
+            "\xEF\xBB\xBF名称,类别,收藏时间,拼音\r\n"
+            "贺兰明,男名,2026-02-03 11:00:00,Hè Lánmíng\r\n"
+            "桃花镇,地名,2026-02-01 09:30:00,Táohuā Zhèn\r\n"
+            "欧阳明,男名,2026-01-31 08:00:00,Ōuyáng Míng\r\n"
+            "林黛玉,女名,,Lín Dàiyù\r\n" },
+    };
+    for (const auto &expected : exports) {
+        const std::filesystem::path target = appData / expected.file;
+        PostMessageW(GetDlgItem(window, win32::kExportButtonId), BM_CLICK, 0, 0);
+        HWND dialog = program->waitForWindow(L"导出收藏夹");
+        ASSERT_TRUE(dialog);
+        if (!SetDlgItemTextW(dialog, cmb13, target.c_str())) {
+            ASSERT_TRUE(SetDlgItemTextW(dialog, edt1, target.c_str()));
+        }
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(target) && !program->window(L"导出收藏夹"); }));
+        EXPECT_EQ(ReadBytes(target), expected.bytes) << Utf8(expected.file);
+    }
+}
+
 // The captions of a dialog's buttons, in the order of its windows.
 std::vector<std::wstring> ButtonsOf(HWND dialog)
 {
