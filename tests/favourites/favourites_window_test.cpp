@@ -675,6 +675,7 @@ void FavouritesWindowTest::nameThatCannotBeSavedIsRefusedWithAWord()
     m_box->selectAll();
     QTest::keyClick(m_box.get(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
+    // note for one name
     QCOMPARE(ShownNote(), QStringLiteral("已收藏 1 个名字；1 个名字含有无法保存的字符，无法收藏"));
 }
 
