@@ -203,6 +203,26 @@ read_back=$(jq -r '"\(.name) \(.kind) \(.added) \(.pinyin)"' "$scratch/out")
 桃花村 place null Táohuā Cūn" ] || fail "favourites jsonl --pinyin: jq reads $read_back"
 [ "$(snapshot)" = "$before" ] || fail "favourites: listing changed the folder"
 
+# A file as version 2 writes it, with where each surname or level ends: each
+# format byte for byte, the readings from those lengths (贺 with 兰明), the
+# same list 收藏夹's exports are checked on in the window tests.
+cp "$file" "$scratch/kept"
+printf '%s\n' 'velmora-favourites 2' $'2026-01-31T08:00:00.000Z\t男\t2\t欧阳明' \
+    $'2026-02-01T09:30:00.250Z\t地名\t1\t桃花镇' $'2026-02-03T11:00:00.000Z\t男\t1\t贺兰明' \
+    $'女\t1\t林黛玉' >"$file"
+while IFS='|' read -r format expected; do
+    list --format "$format" --pinyin
+    [ "$status" -eq 0 ] && [ ! -s "$scratch/err" ] ||
+        fail "favourites --format $format --pinyin, version 2: status $status, error: $(cat "$scratch/err")"
+    same "favourites --format $format --pinyin, version 2" "$expected"
+done <<'CASES'
+text|欧阳明\tŌuyáng Míng\n桃花镇\tTáohuā Zhèn\n贺兰明\tHè Lánmíng\n林黛玉\tLín Dàiyù\n
+tsv|name\tkind\tadded\tpinyin\n欧阳明\tmale\t2026-01-31T08:00:00.000Z\tŌuyáng Míng\n桃花镇\tplace\t2026-02-01T09:30:00.250Z\tTáohuā Zhèn\n贺兰明\tmale\t2026-02-03T11:00:00.000Z\tHè Lánmíng\n林黛玉\tfemale\t\tLín Dàiyù\n
+csv|name,kind,added,pinyin\r\n欧阳明,male,2026-01-31T08:00:00.000Z,Ōuyáng Míng\r\n桃花镇,place,2026-02-01T09:30:00.250Z,Táohuā Zhèn\r\n贺兰明,male,2026-02-03T11:00:00.000Z,Hè Lánmíng\r\n林黛玉,female,,Lín Dàiyù\r\n
+jsonl|{"name":"欧阳明","kind":"male","added":"2026-01-31T08:00:00.000Z","pinyin":"Ōuyáng Míng"}\n{"name":"桃花镇","kind":"place","added":"2026-02-01T09:30:00.250Z","pinyin":"Táohuā Zhèn"}\n{"name":"贺兰明","kind":"male","added":"2026-02-03T11:00:00.000Z","pinyin":"Hè Lánmíng"}\n{"name":"林黛玉","kind":"female","added":null,"pinyin":"Lín Dàiyù"}\n
+CASES
+mv "$scratch/kept" "$file"
+
 # A kept name with characters that line readers break at stays on its line in
 # text and tsv, as Python's splitlines() reads them.
 cp "$file" "$scratch/kept"

@@ -8,6 +8,7 @@
 #include "ui/favourites/favourites_feature.h"
 #include "ui/favourites/favourites_window.h"
 #include "ui/names/output_box.h"
+#include "what_users_read.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include <memory>
 
 using namespace velmora;
+using namespace velmora::testing;
 
 namespace {
 
@@ -137,6 +139,7 @@ private slots:
     void contextMenuKeepsTheNamesOnce();
     void ctrlDKeepsTheNamesAtTheCursor();
     void keepingFromTheMenuIsSeenToWork();
+    void keptNotesSayWhatWasKept();
     void keptNamesKeepWhereTheirSurnameEnds();
     void nothingIsReadUntilFirstUse();
     void problemIsToldInAMessageBox();
@@ -268,8 +271,37 @@ void FavouritesWindowTest::keepingFromTheMenuIsSeenToWork()
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
     QTest::qWait(300);
-    QCOMPARE(ShownNote(), QStringLiteral("已收藏 1 个名字"));
+    QCOMPARE(ShownNote(), QString::fromStdU16String(std::u16string(kKeptNotes.one)));
     QTRY_COMPARE_WITH_TIMEOUT(ShownNote(), QString(), 10000);
+}
+
+// 收藏 is answered where the user looks: how many names or places were
+// kept, or that they were there already.
+void FavouritesWindowTest::keptNotesSayWhatWasKept()
+{
+    const auto note = [](std::u16string_view text) { return QString::fromStdU16String(std::u16string(text)); };
+    // The note on show beside that box.
+    const auto shownBeside = [](OutputBox *box) {
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("passingNote"));
+        return label && label->isVisible() ? label->text() : QString();
+    };
+    OutputBox places(NameKind::Place);
+    places.setReadOnly(true);
+    places.setPlainText(QStringLiteral("桃花镇\n白云县\n"));
+    m_feature->attach(&places);
+    for (OutputBox *box : {m_box.get(), &places}) {
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTextCursor cursor(box->document());
+        cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        Entry(ContextMenu(box, 0).get(), QStringLiteral("收藏(&F)"))->trigger();
+        QTRY_COMPARE(shownBeside(box), note(box == &places ? kKeptNotes.severalPlaces : kKeptNotes.several));
+        Entry(ContextMenu(box, 0).get(), QStringLiteral("收藏(&F)"))->trigger();
+        QTRY_COMPARE(shownBeside(box), note(kKeptNotes.already));
+        box->hide();
+    }
 }
 
 // 贺 + 兰明 and 贺兰 + 明 are one text: the list's part length goes with the
@@ -534,7 +566,7 @@ void FavouritesWindowTest::exportWritesTheList()
     QVERIFY(m_told.isEmpty());
     // Said where the user looks, once it is done.
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(),
-             QStringLiteral("共 2 条；已导出 2 条到 %1").arg(QDir::toNativeSeparators(m_exportPath)));
+             QString::fromStdU16String(std::u16string(kStatus.exported)) + QDir::toNativeSeparators(m_exportPath));
 
     // Declined in the dialog: nothing written.
     QVERIFY(QFile::remove(m_exportPath));
@@ -643,6 +675,7 @@ void FavouritesWindowTest::nameThatCannotBeSavedIsRefusedWithAWord()
     m_box->selectAll();
     QTest::keyClick(m_box.get(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
+    // note for one name
     QCOMPARE(ShownNote(), QStringLiteral("已收藏 1 个名字；1 个名字含有无法保存的字符，无法收藏"));
 }
 
@@ -736,7 +769,12 @@ void FavouritesWindowTest::theQuestionLosesNothingOnEnterOrEsc()
     QTimer::singleShot(10, answer);
     QVERIFY(m_box->close());
     QCOMPARE(asked, 3);
-    QCOMPARE(seen.first(), QStringLiteral("导出...|放弃|重试/重试/重试"));
+    QStringList captions;
+    for (const std::u16string_view caption : kQuitQuestionButtons)
+        captions.append(QString::fromStdU16String(std::u16string(caption)));
+    const QString first = captions.first();
+    std::sort(captions.begin(), captions.end());
+    QCOMPARE(seen.first(), captions.join(QLatin1Char('|')) + QLatin1Char('/') + first + QLatin1Char('/') + first);
 }
 
 void FavouritesWindowTest::keyboardReachesEveryCommand()

@@ -4,6 +4,7 @@
 // question before the program ends with names not saved, and a kill while
 // names are kept. Each test has its own %APPDATA%, so its favourites.txt.
 #include "velmora_program.h"
+#include "what_users_read.h"
 
 #include "favourites/favourites_file.h"
 #include "win32/favourites_window.h"
@@ -245,6 +246,153 @@ std::string Utf8(const std::wstring &text)
     return bytes;
 }
 
+std::wstring Wide(std::u16string_view text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+template <std::size_t N> std::vector<std::wstring> Wide(const std::u16string_view (&texts)[N])
+{
+    std::vector<std::wstring> wide;
+    for (std::u16string_view text : texts)
+        wide.push_back(Wide(text));
+    return wide;
+}
+
+// The file the favourites are kept in, or an export, as the test writes it.
+void WriteBytes(const std::filesystem::path &path, const std::string &bytes)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// A menu's entries as the user reads them: the caption, and a tab and the
+// keys where it shows any; separators left out.
+std::vector<std::wstring> Shown(const MenuCaption *entries, std::size_t count)
+{
+    std::vector<std::wstring> shown;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::wstring line = Wide(entries[i].caption);
+        if (!entries[i].keys.empty())
+            line += L'\t' + Wide(entries[i].keys);
+        shown.push_back(line);
+    }
+    return shown;
+}
+
+// Reads the context menus velmora.exe opens from inside it, through
+// menu_reader.dll, which closes each as soon as it waits for the user.
+class MenuReader {
+public:
+    // Before the program starts: it finds the file's name in its environment.
+    explicit MenuReader(std::filesystem::path file)
+        : m_file(std::move(file))
+    {
+        SetEnvironmentVariableW(L"VELMORA_MENU_FILE", m_file.c_str());
+    }
+    ~MenuReader()
+    {
+        if (m_hook)
+            UnhookWindowsHookEx(m_hook);
+        if (m_library)
+            FreeLibrary(m_library);
+        SetEnvironmentVariableW(L"VELMORA_MENU_FILE", nullptr);
+    }
+    MenuReader(const MenuReader &) = delete;
+    MenuReader &operator=(const MenuReader &) = delete;
+
+    // Watches the thread of the program's windows.
+    bool watch(HWND window)
+    {
+        std::wstring path(MAX_PATH, L'\0');
+        path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+        path.erase(path.find_last_of(L"\\/") + 1);
+        m_library = LoadLibraryW((path + L"menu_reader.dll").c_str());
+        const auto procedure = m_library
+            ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void *>(GetProcAddress(m_library, "MenuHook")))
+            : nullptr;
+        m_hook = procedure ? SetWindowsHookExW(WH_CALLWNDPROC, procedure, m_library,
+                                 GetWindowThreadProcessId(window, nullptr))
+                           : nullptr;
+        return m_hook != nullptr;
+    }
+
+    // The entries of the menu that target opens for a WM_CONTEXTMENU from the
+    // keyboard, once it has closed again; separators left out.
+    std::vector<std::wstring> open(HWND target, HWND control)
+    {
+        std::error_code ignored;
+        std::filesystem::remove(m_file, ignored);
+        PostMessageW(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control), MAKELPARAM(-1, -1));
+        std::vector<std::wstring> entries;
+        if (!Eventually([&] { return std::filesystem::exists(m_file); }))
+            return entries;
+        const std::string bytes = ReadBytes(m_file);
+        std::wstring text(bytes.size(), L'\0');
+        text.resize(static_cast<std::size_t>(MultiByteToWideChar(
+            CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), static_cast<int>(text.size()))));
+        std::wistringstream lines(text);
+        for (std::wstring line; std::getline(lines, line);) {
+            if (line != L"-")
+                entries.push_back(line);
+        }
+        // The menu closed, its loop ended: the window answers again.
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_NORMAL, static_cast<UINT>(kPatienceMs), &result);
+        return entries;
+    }
+
+private:
+    std::filesystem::path m_file;
+    HMODULE m_library = nullptr;
+    HHOOK m_hook = nullptr;
+};
+
+// Every caption of what the program adds to the designed windows, as the
+// user reads it: the list's menu, 收藏夹's title, find box, buttons, menu
+// and status line.
+TEST_F(FavouritesTest, CaptionsAreWhatUsersRead)
+{
+    // A newer Velmora's file: one line this version reads.
+    WriteBytes(file(), "velmora-favourites 3\n2026-01-31T08:00:00.000Z\t男\t2\t欧阳明\n");
+    MenuReader menus(appData / "menu.txt");
+    start();
+    ASSERT_TRUE(menus.watch(menu));
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    SelectLines(male, 0, 0);
+    EXPECT_EQ(menus.open(Control(male, "Text3"), Control(male, "Text3")), Shown(kListMenu, std::size(kListMenu)));
+
+    HWND window = openFavourites(male);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window, program->window(Wide(kFavouritesWindowTitle)));
+    // The program says the file is a newer Velmora's, in a box of its own.
+    HWND told = program->waitForWindow(L"Velmora");
+    ASSERT_TRUE(told);
+    PostMessageW(told, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(Eventually([&] { return !program->window(L"Velmora"); }));
+    const int buttonIds[] = { win32::kRemoveButtonId, win32::kUndoButtonId, win32::kCopyButtonId,
+        win32::kExportButtonId, win32::kCloseButtonId };
+    std::vector<std::wstring> buttons;
+    for (int id : buttonIds)
+        buttons.push_back(TextOf(GetDlgItem(window, id)));
+    EXPECT_EQ(buttons, Wide(kFavouritesButtons));
+
+    HWND find = GetDlgItem(window, win32::kFindBoxId);
+    RemoteBuffer hint(find, 128 * sizeof(wchar_t));
+    Send(find, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint.at()), 128);
+    std::wstring shownHint(128, L'\0');
+    hint.read(0, shownHint.data(), shownHint.size() * sizeof(wchar_t));
+    shownHint.resize(shownHint.find(L'\0'));
+    EXPECT_EQ(shownHint, Wide(kFindHint));
+
+    HWND list = GetDlgItem(window, win32::kFavouritesListId);
+    SelectRows(list, { 0 });
+    EXPECT_EQ(menus.open(window, list), Shown(kFavouritesMenu, std::size(kFavouritesMenu)));
+    EXPECT_EQ(TextOf(GetDlgItem(window, win32::kStatusLineId)), Wide(kStatus.newerFile));
+}
+
 TEST_F(FavouritesTest, KeepsTheSelectedLinesAndSaysSo)
 {
     start();
@@ -256,7 +404,7 @@ TEST_F(FavouritesTest, KeepsTheSelectedLinesAndSaysSo)
     // A selection from the second line to the third, whole.
     SelectLines(male, 1, 2);
     ListCommand(male, win32::kKeepCommandId);
-    EXPECT_EQ(shownTip(), L"已收藏 2 个名字");
+    EXPECT_EQ(shownTip(), Wide(kKeptNotes.several));
     std::vector<Favourite> saved = kept();
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].name, Utf8(names[1]));
@@ -265,7 +413,7 @@ TEST_F(FavouritesTest, KeepsTheSelectedLinesAndSaysSo)
     EXPECT_TRUE(saved[0].added);
 
     ListCommand(male, win32::kKeepCommandId);
-    EXPECT_EQ(shownTip(), L"已在收藏夹中");
+    EXPECT_EQ(shownTip(), Wide(kKeptNotes.already));
     EXPECT_EQ(kept().size(), 2u);
 
     // Nothing selected: the name on the text cursor's line; a place name as
@@ -304,7 +452,7 @@ TEST_F(FavouritesTest, KeysKeepAndShowTheReading)
         HeldKeys keys(female, { VK_CONTROL });
         Send(list, WM_KEYDOWN, 'D', 0);
     }
-    EXPECT_EQ(shownTip(), L"已收藏 1 个名字");
+    EXPECT_EQ(shownTip(), Wide(kKeptNotes.one));
     const std::vector<Favourite> saved = kept();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].name, Utf8(ListedNames(female)[0]));
@@ -390,13 +538,13 @@ TEST_F(FavouritesTest, WindowListsFindsRemovesAndUndoes)
     EXPECT_EQ(Cell(list, 2, 0), L"欧阳修");
     EXPECT_EQ(Cell(list, 2, 3), L"Ōuyáng Xiū");
     EXPECT_EQ(Cell(list, 1, 2).size(), 16u) << "yyyy-MM-dd HH:mm";
-    EXPECT_EQ(TextOf(status), L"共 3 条");
+    EXPECT_EQ(TextOf(status), Wide(kStatus.threeListed));
 
     // The find box, by reading and without tone marks.
     Send(GetDlgItem(window, win32::kFindBoxId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"xian"));
     ASSERT_EQ(RowCount(list), 1);
     EXPECT_EQ(Cell(list, 0, 0), L"西安府");
-    EXPECT_EQ(TextOf(status), L"共 3 条，找到 1 条");
+    EXPECT_EQ(TextOf(status), Wide(kStatus.threeListedOneFound));
     Send(GetDlgItem(window, win32::kFindBoxId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
     ASSERT_EQ(RowCount(list), 3);
 
@@ -427,7 +575,7 @@ TEST_F(FavouritesTest, WindowListsFindsRemovesAndUndoes)
     SelectLines(male, 0, 0);
     ListCommand(male, win32::kKeepCommandId);
     EXPECT_EQ(RowCount(list), 4);
-    EXPECT_EQ(TextOf(status), L"共 4 条");
+    EXPECT_EQ(TextOf(status), Wide(kStatus.fourListed));
 
     // The keys: Delete and Ctrl+Z in the list, Ctrl+F to the find box.
     SelectRows(list, { 1 });
@@ -461,6 +609,7 @@ TEST_F(FavouritesTest, ExportsThroughTheSaveDialog)
     ASSERT_TRUE(place);
     SelectLines(place, 0, 1);
     ListCommand(place, win32::kKeepCommandId);
+    EXPECT_EQ(shownTip(), Wide(kKeptNotes.severalPlaces));
     HWND window = openFavourites(place);
     ASSERT_TRUE(window);
 
@@ -482,7 +631,66 @@ TEST_F(FavouritesTest, ExportsThroughTheSaveDialog)
     EXPECT_NE(csv.find(",地名,"), std::string::npos);
     EXPECT_EQ(csv.find(",男,"), std::string::npos) << "kinds as shown: 男名, 女名, 地名";
     const std::wstring status = TextOf(GetDlgItem(window, win32::kStatusLineId));
-    EXPECT_NE(status.find(L"已导出 2 条到 "), std::wstring::npos);
+    EXPECT_EQ(status.rfind(Wide(kStatus.exported), 0), 0u) << Utf8(status);
+    EXPECT_TRUE(status.ends_with(target.filename().wstring())) << Utf8(status);
+}
+
+// The window's exports of one small list, byte for byte: local time in UTC
+// (the C runtime's TZ), newest first, the reading from each name's part
+// length, and the spreadsheet's byte-order mark and CR LF.
+TEST_F(FavouritesTest, ExportsAreWrittenByteForByte)
+{
+    WriteBytes(file(),
+        "velmora-favourites 2\n"
+        "2026-01-31T08:00:00.000Z\t男\t2\t欧阳明\n"
+        "2026-02-01T09:30:00.250Z\t地名\t1\t桃花镇\n"
+        "2026-02-03T11:00:00.000Z\t男\t1\t贺兰明\n"
+        "女\t1\t林黛玉\n");
+    struct UtcClock {
+        UtcClock() { SetEnvironmentVariableW(L"TZ", L"UTC0"); }
+        ~UtcClock() { SetEnvironmentVariableW(L"TZ", nullptr); }
+    } utc;
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    HWND window = openFavourites(male);
+    ASSERT_TRUE(window);
+
+    const struct {
+        const wchar_t *file;
+        std::string bytes;
+    } exports[] = {
+        { L"names.txt", "贺兰明\n桃花镇\n欧阳明\n林黛玉\n" },
+        { L"names.csv",
+            "\xEF\xBB\xBF名称,类别,收藏时间,拼音\r\n"
+            "贺兰明,男名,2026-02-03 11:00:00,Hè Lánmíng\r\n"
+            "桃花镇,地名,2026-02-01 09:30:00,Táohuā Zhèn\r\n"
+            "欧阳明,男名,2026-01-31 08:00:00,Ōuyáng Míng\r\n"
+            "林黛玉,女名,,Lín Dàiyù\r\n" },
+    };
+    for (const auto &expected : exports) {
+        const std::filesystem::path target = appData / expected.file;
+        PostMessageW(GetDlgItem(window, win32::kExportButtonId), BM_CLICK, 0, 0);
+        HWND dialog = program->waitForWindow(L"导出收藏夹");
+        ASSERT_TRUE(dialog);
+        if (!SetDlgItemTextW(dialog, cmb13, target.c_str())) {
+            ASSERT_TRUE(SetDlgItemTextW(dialog, edt1, target.c_str()));
+        }
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(target) && !program->window(L"导出收藏夹"); }));
+        EXPECT_EQ(ReadBytes(target), expected.bytes) << Utf8(expected.file);
+    }
+}
+
+// The captions of a dialog's buttons, in the order of its windows.
+std::vector<std::wstring> ButtonsOf(HWND dialog)
+{
+    std::vector<std::wstring> buttons;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassOf(child) == L"Button" && IsWindowVisible(child))
+            buttons.push_back(TextOf(child));
+    }
+    return buttons;
 }
 
 // The file cannot be written (a folder stands in its place): the kept
@@ -511,6 +719,7 @@ TEST_F(FavouritesTest, LastWindowAsksBeforeUnsavedNamesAreLost)
     PostMessageW(male, WM_CLOSE, 0, 0);
     HWND question = program->waitForWindow(L"Velmora");
     ASSERT_TRUE(question);
+    EXPECT_EQ(ButtonsOf(question), Wide(kQuitQuestionButtons));
     PostMessageW(question, kClickButton, 100, 0); // 重试
     ASSERT_TRUE(Eventually([&] {
         HWND again = program->window(L"Velmora");

@@ -163,6 +163,7 @@ TEST(KeepingNames, KeptNote)
     const Case cases[] = {
         {2, 0, false, NameKind::Male, u"已收藏 2 个名字"},
         {0, 0, false, NameKind::Female, u"已在收藏夹中"},
+        // note for one name
         {1, 1, false, NameKind::Female, u"已收藏 1 个名字；1 个名字含有无法保存的字符，无法收藏"},
         {0, 2, false, NameKind::Male, u"2 个名字含有无法保存的字符，无法收藏"},
         {3, 0, true, NameKind::Male, u"已收藏 3 个名字（保存失败）"},
