@@ -225,6 +225,9 @@ bool FavouritesWindow::makeControls()
     if (!list)
         return false;
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+    // What a screen reader says for the list, as for the Qt one: a list
+    // view shows no text of its own, and no label stands before it.
+    SetWindowTextW(list, Wide(kFavouritesListName).c_str());
     for (int column = 0; column < kFavouritesColumnCount; ++column) {
         std::wstring heading = Wide(ColumnHeading(static_cast<FavouritesColumn>(column)));
         LVCOLUMNW shown {};

@@ -381,6 +381,7 @@ TEST_F(FavouritesTest, WindowListsFindsRemovesAndUndoes)
     ASSERT_TRUE(window);
     HWND list = GetDlgItem(window, win32::kFavouritesListId);
     HWND status = GetDlgItem(window, win32::kStatusLineId);
+    EXPECT_EQ(TextOf(list), L"收藏的名字") << "what a screen reader says for the list";
 
     // Newest first, with kind and reading.
     ASSERT_EQ(RowCount(list), 3);
