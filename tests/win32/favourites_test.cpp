@@ -512,9 +512,8 @@ TEST_F(FavouritesTest, CtrlCWithOnlyTheCursorCopiesTheName)
 }
 
 // Two names deleted with the mouse, then Ctrl+Z twice with the focus still
-// on 删除: both come back, each in its row; Esc in the find box clears the
-// find and leaves the window open; the time column shows the whole time.
-TEST_F(FavouritesTest, UndoInTurnEscInFindAndWholeTimes)
+// on 删除: both come back, each in its row.
+TEST_F(FavouritesTest, UndoPutsBackEveryRemovalInTurn)
 {
     std::filesystem::create_directories(appData / "velmora");
     {
@@ -547,19 +546,37 @@ TEST_F(FavouritesTest, UndoInTurnEscInFindAndWholeTimes)
     ASSERT_EQ(RowCount(list), 3);
     EXPECT_EQ((std::vector<std::wstring> { Cell(list, 0, 0), Cell(list, 1, 0), Cell(list, 2, 0) }), before);
     EXPECT_EQ(kept().size(), 3u);
+}
+
+// Esc in the find box clears the find and leaves the window open; the time
+// column shows the whole time.
+TEST_F(FavouritesTest, EscClearsTheFindAndTimesShowWhole)
+{
+    std::filesystem::create_directories(appData / "velmora");
+    {
+        std::ofstream out(file(), std::ios::binary);
+        out << SerialiseFavourites({ { "欧阳修", NameKind::Male, 1'700'000'000'000 },
+            { "西安府", NameKind::Place, 1'700'000'100'000 } });
+    }
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    HWND window = openFavourites(male);
+    ASSERT_TRUE(window);
+    HWND list = GetDlgItem(window, win32::kFavouritesListId);
+    ASSERT_EQ(RowCount(list), 2);
+    // The time column as wide as its widest cell needs, or wider.
+    const LRESULT shown = Send(list, LVM_GETCOLUMNWIDTH, 2);
+    Send(list, LVM_SETCOLUMNWIDTH, 2, LVSCW_AUTOSIZE);
+    EXPECT_GE(shown, Send(list, LVM_GETCOLUMNWIDTH, 2)) << "the time cut short";
 
     HWND find = GetDlgItem(window, win32::kFindBoxId);
     Send(find, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"xian"));
     ASSERT_EQ(RowCount(list), 1);
     PostMessageW(find, WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_TRUE(Eventually([&] { return RowCount(list) == 3; }));
+    EXPECT_TRUE(Eventually([&] { return RowCount(list) == 2; }));
     EXPECT_EQ(TextOf(find), L"");
     EXPECT_TRUE(IsWindow(window) && IsWindowVisible(window));
-
-    // The time column as wide as its widest cell needs, or wider.
-    const LRESULT shown = Send(list, LVM_GETCOLUMNWIDTH, 2);
-    Send(list, LVM_SETCOLUMNWIDTH, 2, LVSCW_AUTOSIZE);
-    EXPECT_GE(shown, Send(list, LVM_GETCOLUMNWIDTH, 2));
 }
 
 TEST_F(FavouritesTest, ExportsThroughTheSaveDialog)
