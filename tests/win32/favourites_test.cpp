@@ -489,6 +489,43 @@ TEST_F(FavouritesTest, WrappedNamesAreKeptWhole)
     EXPECT_EQ(shownTip(), L"已收藏 " + names[1]);
 }
 
+// 收藏 from the menu, then the pointer rests on another name: its reading
+// comes in a tip, and the note that the name was kept stays beside it.
+TEST_F(FavouritesTest, AReadingTipHidesNoNote)
+{
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    HWND list = Control(male, "Text3");
+    SelectLines(male, 0, 0);
+    ListCommand(male, win32::kKeepCommandId);
+    const std::wstring note = shownTip();
+    ASSERT_EQ(note.rfind(L"已收藏 ", 0), 0u);
+    EXPECT_EQ(note, L"已收藏 " + ListedNames(male)[0]);
+
+    const auto shownTips = [&] {
+        std::vector<std::wstring> tips;
+        for (HWND hwnd : program->windows()) {
+            if (ClassOf(hwnd) == TOOLTIPS_CLASSW)
+                tips.push_back(TextOf(hwnd));
+        }
+        return tips;
+    };
+    POINT third = CharacterPosition(male, "Text3", static_cast<int>(Send(list, EM_LINEINDEX, 2)) + 1);
+    third.y += 4;
+    POINT screen = third;
+    ClientToScreen(list, &screen);
+    SetCursorPos(screen.x, screen.y);
+    PostMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(third.x, third.y));
+    PostMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(third.x + 1, third.y));
+    // Both at once: the reading beside the note, not in its place.
+    EXPECT_TRUE(Eventually([&] {
+        const std::vector<std::wstring> tips = shownTips();
+        return std::find(tips.begin(), tips.end(), note) != tips.end()
+            && std::any_of(tips.begin(), tips.end(), [&](const std::wstring &tip) { return tip != note; });
+    }));
+}
+
 // Ctrl+C with only the cursor in the list copies the name there, as 复制
 // in the menu, which shows Ctrl+C, does.
 TEST_F(FavouritesTest, CtrlCWithOnlyTheCursorCopiesTheName)
