@@ -3,6 +3,8 @@
 #include "core/json.h"
 #include "core/csv_cell.h"
 #include "favourites/favourites_file.h"
+#include "favourites/favourites_store.h"
+#include "favourites/file_system.h"
 
 #include <string_view>
 
@@ -192,6 +194,29 @@ std::string SpreadsheetCsv(const std::vector<Favourite> &favourites,
 std::string NamesAsText(const std::vector<Favourite> &favourites)
 {
     return ExportFavourites(favourites, ExportFormat::Text);
+}
+
+namespace {
+
+bool IsCsv(const std::filesystem::path &path)
+{
+    const std::u16string suffix = files::PathToUtf16(path.extension());
+    return suffix.size() == 4 && suffix[0] == u'.' && (suffix[1] | 0x20) == u'c' && (suffix[2] | 0x20) == u's'
+        && (suffix[3] | 0x20) == u'v';
+}
+
+}  // namespace
+
+std::optional<std::string> WriteWindowExport(const std::filesystem::path &path,
+                                             const std::vector<Favourite> &favourites,
+                                             const std::function<std::string(const Favourite &)> &shownTime,
+                                             const FavouriteReading &reading)
+{
+    const std::string bytes =
+        IsCsv(path) ? SpreadsheetCsv(favourites, shownTime, reading) : NamesAsText(favourites);
+    if (const files::Error failure = files::ReplaceFile(path, bytes, {}, files::NewFile::Shared))
+        return DescribeFailure(failure);
+    return std::nullopt;
 }
 
 }  // namespace velmora

@@ -2,7 +2,9 @@
 
 #include "favourites/favourite.h"
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,5 +44,15 @@ std::string SpreadsheetCsv(const std::vector<Favourite> &favourites,
 // The window's text export: the names, one a line, ending in a line break;
 // the same as ExportFavourites' text without readings.
 std::string NamesAsText(const std::vector<Favourite> &favourites);
+
+// The window's export written to path, in the form its suffix asks for:
+// SpreadsheetCsv for .csv (in any case), NamesAsText for anything else.
+// Whole, through a temporary file beside it, or not at all, readable by
+// others as any document is. Nothing on success; on failure why, UTF-8, in
+// words for the user and without a full stop.
+std::optional<std::string> WriteWindowExport(const std::filesystem::path &path,
+                                             const std::vector<Favourite> &favourites,
+                                             const std::function<std::string(const Favourite &)> &shownTime,
+                                             const FavouriteReading &reading = {});
 
 }  // namespace velmora

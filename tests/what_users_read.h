@@ -50,13 +50,13 @@ inline constexpr std::u16string_view kQuitQuestionButtons[] = {u"重试", u"导�
 // The note beside the list after 收藏.
 struct KeptNotes {
     std::u16string_view several;
-    std::u16string_view one;
+    std::u16string_view oneBefore;  // then the one name kept
     std::u16string_view severalPlaces;
     std::u16string_view already;
 };
 inline constexpr KeptNotes kKeptNotes{
     u"已收藏 2 个名字",
-    u"已收藏 1 个名字",  // note for one name
+    u"已收藏 ",
     u"已收藏 2 个地名",
     u"已在收藏夹中",
 };

@@ -21,11 +21,6 @@ constexpr UINT_PTR kRetryTimer = 1;
 // Posted to the message-only window: tell the problems gathered so far.
 constexpr UINT kTellProblems = WM_APP + 1;
 
-Text FromUtf8(const std::string &bytes)
-{
-    return DecodeUtf8(bytes).value_or(Text());
-}
-
 // The owner of a message: the active window of the program, if any.
 HWND MessageOwner()
 {
@@ -33,7 +28,7 @@ HWND MessageOwner()
     return active && IsWindowVisible(active) ? active : nullptr;
 }
 
-UnsavedChoice AskAboutUnsaved(HWND owner, const Text &reason)
+UnsavedChoice AskAboutUnsaved(HWND owner, const Text &questionText)
 {
     enum { RetryId = 100, ExportId, DiscardId };
     const std::wstring retry = Wide(kRetryCaption);
@@ -45,7 +40,7 @@ UnsavedChoice AskAboutUnsaved(HWND owner, const Text &reason)
         { DiscardId, discard.c_str() },
     };
     const std::wstring title = Wide(kFavouritesMessageTitle);
-    const std::wstring question = Wide(UnsavedQuestion(reason));
+    const std::wstring question = Wide(questionText);
     TASKDIALOGCONFIG config {};
     config.cbSize = sizeof config;
     config.hwndParent = owner;
@@ -77,7 +72,7 @@ UnsavedChoice AskAboutUnsaved(HWND owner, const Text &reason)
 
 Favourites::Favourites(HINSTANCE instance, std::filesystem::path folder)
     : m_instance(instance)
-    , m_store(std::move(folder))
+    , m_session(std::move(folder))
 {
     WNDCLASSEXW windowClass {};
     windowClass.cbSize = sizeof windowClass;
@@ -88,7 +83,25 @@ Favourites::Favourites(HINSTANCE instance, std::filesystem::path folder)
     m_messages = CreateWindowExW(0, kMessagesClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
     if (m_messages)
         SetWindowLongPtrW(m_messages, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    m_store.setProblemHandler([this](const std::string &message) { tell(FromUtf8(message)); });
+    KeepingSession::Hooks hooks;
+    hooks.retryTimer = [this](std::optional<std::chrono::milliseconds> delay) {
+        if (!m_messages)
+            return;
+        if (delay)
+            SetTimer(m_messages, kRetryTimer, static_cast<UINT>(delay->count()), nullptr);
+        else
+            KillTimer(m_messages, kRetryTimer);
+    };
+    // While a box is open, the loop that opened it tells these next.
+    hooks.problemsWaiting = [this] {
+        if (!m_telling && m_messages)
+            PostMessageW(m_messages, kTellProblems, 0, 0);
+    };
+    hooks.changed = [this] {
+        if (m_window)
+            m_window->changed();
+    };
+    m_session.setHooks(std::move(hooks));
 }
 
 Favourites::~Favourites()
@@ -104,22 +117,14 @@ LRESULT CALLBACK Favourites::Procedure(HWND hwnd, UINT message, WPARAM wParam, L
     auto *favourites = reinterpret_cast<Favourites *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (favourites && message == WM_TIMER && wParam == kRetryTimer) {
         KillTimer(hwnd, kRetryTimer);
-        favourites->saveNow();
+        favourites->m_session.save();
         return 0;
     }
     if (favourites && message == kTellProblems) {
-        // What one change ran into, in one box; a message box runs its own
-        // loop, in which more may come.
-        while (!favourites->m_problems.empty()) {
-            Text problems;
-            for (const Text &problem : std::exchange(favourites->m_problems, {})) {
-                if (!problems.empty())
-                    problems += u"\n\n";
-                problems += problem;
-            }
+        // A message box runs its own loop, in which more may come.
+        for (Text problems; !(problems = favourites->m_session.takeProblems()).empty();) {
             favourites->m_telling = true;
-            MessageBoxW(MessageOwner(), Wide(problems).c_str(), Wide(kFavouritesMessageTitle).c_str(),
-                MB_OK | MB_ICONWARNING);
+            favourites->tellNow(MessageOwner(), problems);
             favourites->m_telling = false;
         }
         return 0;
@@ -127,64 +132,9 @@ LRESULT CALLBACK Favourites::Procedure(HWND hwnd, UINT message, WPARAM wParam, L
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void Favourites::tell(const Text &message)
+void Favourites::tellNow(HWND owner, const Text &message)
 {
-    m_problems.push_back(message);
-    // While a box is open, the loop that opened it tells these next.
-    if (m_problems.size() == 1 && !m_telling && m_messages)
-        PostMessageW(m_messages, kTellProblems, 0, 0);
-}
-
-Text Favourites::keep(const std::vector<ListedName> &names, NameKind kind)
-{
-    NamesToKeep toKeep = FavouritesOf(names, kind);
-    int refused = toKeep.refused;
-    int added = 0;
-    if (!toKeep.favourites.empty()) {
-        const FavouritesStore::Added result = m_store.add(std::move(toKeep.favourites));
-        added = result.added;
-        refused += result.refused;
-        afterChange();
-    }
-    return KeptNote(added, refused, m_store.hasUnsavedChanges(), kind);
-}
-
-void Favourites::restore(const std::vector<Favourite> &favourites)
-{
-    m_store.add(favourites);
-    afterChange();
-}
-
-std::vector<Favourite> Favourites::remove(const std::vector<Favourite> &favourites)
-{
-    std::vector<Favourite> removed = m_store.remove(favourites);
-    afterChange();
-    return removed;
-}
-
-void Favourites::refresh()
-{
-    m_store.refresh();
-    afterChange();
-}
-
-bool Favourites::saveNow()
-{
-    const bool saved = m_store.save();
-    afterChange();
-    return saved;
-}
-
-void Favourites::afterChange()
-{
-    if (m_messages) {
-        if (const auto delay = RetryDelay(m_store))
-            SetTimer(m_messages, kRetryTimer, static_cast<UINT>(delay->count()), nullptr);
-        else
-            KillTimer(m_messages, kRetryTimer);
-    }
-    if (m_window)
-        m_window->changed();
+    MessageBoxW(owner, Wide(message).c_str(), Wide(kFavouritesMessageTitle).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 HWND Favourites::showWindow()
@@ -205,9 +155,9 @@ void Favourites::windowDestroyed()
         m_closed();
 }
 
-void Favourites::setWindowHooks(std::function<bool(HWND closing)> mayClose, std::function<void()> closed)
+void Favourites::setWindowHooks(std::function<std::size_t()> openWindows, std::function<void()> closed)
 {
-    m_mayClose = std::move(mayClose);
+    m_openWindows = std::move(openWindows);
     m_closed = std::move(closed);
 }
 
@@ -216,39 +166,12 @@ HWND Favourites::window() const
     return m_window ? m_window->hwnd() : nullptr;
 }
 
-std::vector<Favourite> Favourites::newestFirst()
+bool Favourites::mayCloseWindow(HWND closing)
 {
-    return NewestFirst(m_store.items());
-}
-
-bool Favourites::exportTo(const std::vector<Favourite> &favourites, const std::filesystem::path &path, HWND owner)
-{
-    const std::optional<Text> failure = ExportFavouritesFile(favourites, KeptNameReading, path);
-    if (failure) {
-        MessageBoxW(owner, Wide(*failure).c_str(), Wide(kFavouritesMessageTitle).c_str(), MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    return true;
-}
-
-bool Favourites::mayEnd(HWND owner)
-{
-    while (m_store.hasUnsavedChanges()) {
-        switch (AskAboutUnsaved(owner, FromUtf8(m_store.unsavedReason()))) {
-        case UnsavedChoice::Discard:
-            return true;
-        case UnsavedChoice::Retry:
-            saveNow();
-            break;
-        case UnsavedChoice::Export: {
-            const std::filesystem::path path = ChooseExportPath(owner);
-            if (!path.empty() && exportTo(path, owner))
-                return true;
-            break;
-        }
-        }
-    }
-    return true;
+    const std::size_t open = m_openWindows ? m_openWindows() : 1;
+    return m_session.mayCloseWindow(
+        open, [closing](const Text &question) { return AskAboutUnsaved(closing, question); },
+        [closing] { return ChooseExportPath(closing); });
 }
 
 std::filesystem::path ChooseExportPath(HWND owner)

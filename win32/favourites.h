@@ -2,6 +2,7 @@
 
 #include "core/name_kind.h"
 #include "core/text.h"
+#include "window_logic/keeping_session.h"
 #include "window_logic/name_readings.h"
 #include "favourites/favourites_store.h"
 
@@ -15,11 +16,11 @@ namespace velmora::win32 {
 
 class FavouritesWindow;
 
-// The program's kept names: the one store, written at once on every change,
-// a change that could not be saved tried again on a timer until it is, the
-// one 收藏夹 window, and the question asked before the program ends with
-// changes not saved. Nothing is read from disk until a name is kept or the
-// window opens.
+// The program's keeping session on Win32: its retry timer and the problems
+// it tells, on a message-only window; the one 收藏夹 window; and the message
+// boxes of the question before the program ends. What is kept, listed and
+// asked is the session's. Nothing is read from disk until a name is kept or
+// the window opens.
 class Favourites {
 public:
     explicit Favourites(HINSTANCE instance, std::filesystem::path folder = FavouritesStore::DefaultFolder());
@@ -27,17 +28,10 @@ public:
     Favourites(const Favourites &) = delete;
     Favourites &operator=(const Favourites &) = delete;
 
-    FavouritesStore &store() { return m_store; }
+    KeepingSession &session() { return m_session; }
 
     // Keeps the names; what the user is to be told, where they look.
-    Text keep(const std::vector<ListedName> &names, NameKind kind);
-    // Puts back favourites taken out with remove().
-    void restore(const std::vector<Favourite> &favourites);
-    std::vector<Favourite> remove(const std::vector<Favourite> &favourites);
-    // Reads the file again, for a window that opens.
-    void refresh();
-    // Tries to save now; true when nothing is left unsaved.
-    bool saveNow();
+    Text keep(const std::vector<ListedName> &names, NameKind kind) { return m_session.keep(names, kind); }
 
     // Shows the window, made when it is not open, brought to the front
     // when it is. Null when it cannot be made.
@@ -47,41 +41,25 @@ public:
     // Told by the window as it goes.
     void windowDestroyed();
 
-    // What the program's windows say: whether a window may close (no when
-    // it is the last and the user keeps the program open for unsaved
-    // changes), and that the 收藏夹 window has closed.
-    void setWindowHooks(std::function<bool(HWND closing)> mayClose, std::function<void()> closed);
-    bool mayCloseWindow(HWND closing) { return !m_mayClose || m_mayClose(closing); }
+    // What the program's windows say: how many of its windows are open (the
+    // closing one among them), and that the 收藏夹 window has closed.
+    void setWindowHooks(std::function<std::size_t()> openWindows, std::function<void()> closed);
+    // Whether a program window may close: the last asks, while changes are
+    // not saved, until they are saved, exported or given up.
+    bool mayCloseWindow(HWND closing);
 
-    // Whether the program may end as owner, its last window, closes: asks
-    // until the changes are saved, exported or given up.
-    bool mayEnd(HWND owner);
-
-    // Exports favourites (the whole list, newest first, when none are
-    // given), with readings for CSV; on failure, tells the user over owner.
-    // Whether it was written.
-    bool exportTo(const std::vector<Favourite> &favourites, const std::filesystem::path &path, HWND owner);
-    bool exportTo(const std::filesystem::path &path, HWND owner)
-    {
-        return exportTo(newestFirst(), path, owner);
-    }
-
-    // Tells the user of a problem in a message box over the active window,
-    // once the change that ran into it has ended.
-    void tell(const Text &message);
+    // Tells the user in a message box over owner.
+    void tellNow(HWND owner, const Text &message);
 
 private:
     static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    void afterChange();
-    std::vector<Favourite> newestFirst();
 
     HINSTANCE m_instance;
-    FavouritesStore m_store;
+    KeepingSession m_session;
     HWND m_messages = nullptr; // a message-only window: the retry timer, problems told later
     FavouritesWindow *m_window = nullptr;
-    std::vector<Text> m_problems; // to be told
     bool m_telling = false;
-    std::function<bool(HWND)> m_mayClose;
+    std::function<std::size_t()> m_openWindows;
     std::function<void()> m_closed;
 };
 

@@ -86,7 +86,7 @@ FavouritesWindow *FavouritesWindow::Create(Favourites &favourites, HINSTANCE ins
 
 FavouritesWindow::FavouritesWindow(Favourites &favourites)
     : m_favourites(favourites)
-    , m_list(KeptNameReading)
+    , m_session(favourites.session())
 {
 }
 
@@ -162,7 +162,7 @@ LRESULT FavouritesWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         if (LOWORD(wParam) == IDOK) {
             // Enter in the find box goes on to the names found.
-            if (GetFocus() == item(kFindBoxId) && !m_found.empty())
+            if (GetFocus() == item(kFindBoxId) && m_session.shownCount() > 0)
                 SetFocus(item(kFavouritesListId));
             return 0;
         }
@@ -174,9 +174,9 @@ LRESULT FavouritesWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (reinterpret_cast<HWND>(wParam) == item(kFavouritesListId)) {
             HMENU menu = CreatePopupMenu();
             const bool any = !selectedRows().empty();
-            const bool canRemove = FavouritesList::canRemove(any, m_favourites.store().state());
+            const bool canRemove = m_session.canRemove(any);
             AppendMenuW(menu, MF_STRING | (canRemove ? 0 : MF_GRAYED), kRemoveButtonId, L"删除\tDelete");
-            AppendMenuW(menu, MF_STRING | (m_list.canUndo() ? 0 : MF_GRAYED), kUndoButtonId, L"撤销删除\tCtrl+Z");
+            AppendMenuW(menu, MF_STRING | (m_session.canUndo() ? 0 : MF_GRAYED), kUndoButtonId, L"撤销删除\tCtrl+Z");
             AppendMenuW(menu, MF_STRING | (any ? 0 : MF_GRAYED), kCopyButtonId, L"复制\tCtrl+C");
             AppendMenuW(menu, MF_STRING, kExportButtonId, L"导出...\tCtrl+S");
             POINT at { GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) };
@@ -225,12 +225,15 @@ bool FavouritesWindow::makeControls()
     if (!list)
         return false;
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+    // What a screen reader says for the list, as for the Qt one: a list
+    // view shows no text of its own, and no label stands before it.
+    SetWindowTextW(list, Wide(kFavouritesListName).c_str());
     for (int column = 0; column < kFavouritesColumnCount; ++column) {
         std::wstring heading = Wide(ColumnHeading(static_cast<FavouritesColumn>(column)));
         LVCOLUMNW shown {};
         shown.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
         shown.pszText = heading.data();
-        shown.cx = Scale(kColumnWidths[column], m_dpi);
+        shown.cx = columnWidth(column);
         shown.iSubItem = column;
         SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&shown));
     }
@@ -257,7 +260,7 @@ void FavouritesWindow::setFonts()
     m_listFont = listFont;
     for (int column = 0; column < kFavouritesColumnCount; ++column)
         SendMessageW(item(kFavouritesListId), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
-            Scale(kColumnWidths[column], m_dpi));
+            columnWidth(column));
     if (m_font)
         DeleteObject(m_font);
     m_font = font;
@@ -300,7 +303,7 @@ void FavouritesWindow::layOut()
 void FavouritesWindow::show()
 {
     // Read on opening, so that names kept by another Velmora meanwhile show.
-    m_favourites.refresh();
+    m_session.refresh();
     ShowWindow(m_hwnd, IsIconic(m_hwnd) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(m_hwnd);
     SetFocus(item(kFavouritesListId));
@@ -311,40 +314,47 @@ void FavouritesWindow::changed()
     reload();
 }
 
+int FavouritesWindow::columnWidth(int column) const
+{
+    // The time as the column shows it, whole, measured in the list's face:
+    // a fixed width cut it short where the face is wider.
+    if (column == int(FavouritesColumn::Added)) {
+        HWND list = item(kFavouritesListId);
+        HDC dc = GetDC(list);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
+        SIZE text {};
+        const std::wstring widest = L"2026-12-31 23:59";
+        GetTextExtentPoint32W(dc, widest.c_str(), static_cast<int>(widest.size()), &text);
+        SelectObject(dc, old);
+        ReleaseDC(list, dc);
+        return std::max(static_cast<int>(text.cx) + Scale(16, m_dpi), Scale(kColumnWidths[column], m_dpi));
+    }
+    return Scale(kColumnWidths[column], m_dpi);
+}
+
 void FavouritesWindow::reload()
 {
-    const std::vector<Favourite> selected = selectedFavourites();
-    m_list.reload(m_favourites.store().items());
-    m_found = m_list.foundRows();
-    HWND list = item(kFavouritesListId);
-    SendMessageW(list, LVM_SETITEMCOUNT, m_found.size(), 0);
     // The same names stay selected, wherever they are now.
-    std::vector<std::size_t> rows;
-    for (std::size_t shown = 0; shown < m_found.size() && !selected.empty(); ++shown) {
-        const Favourite &favourite = m_list.rows()[m_found[shown]];
-        if (std::any_of(selected.begin(), selected.end(),
-                [&](const Favourite &was) { return was.sameAs(favourite); }))
-            rows.push_back(shown);
-    }
-    select(rows);
+    const std::vector<Favourite> selected = m_session.favouritesAt(selectedRows());
+    HWND list = item(kFavouritesListId);
+    SendMessageW(list, LVM_SETITEMCOUNT, m_session.shownCount(), 0);
+    select(m_session.shownRowsOf(selected));
     InvalidateRect(list, nullptr, TRUE);
     showState();
 }
 
 void FavouritesWindow::showState()
 {
-    const Text status
-        = m_list.status(m_found.size(), m_favourites.store().state(), UnsavedNote(m_favourites.store()), m_note);
-    SetWindowTextW(item(kStatusLineId), Wide(status).c_str());
+    SetWindowTextW(item(kStatusLineId), Wide(m_session.status()).c_str());
     enableCommands();
 }
 
 void FavouritesWindow::enableCommands()
 {
     const bool any = !selectedRows().empty();
-    EnableWindow(item(kRemoveButtonId), FavouritesList::canRemove(any, m_favourites.store().state()));
+    EnableWindow(item(kRemoveButtonId), m_session.canRemove(any));
     EnableWindow(item(kCopyButtonId), any);
-    EnableWindow(item(kUndoButtonId), m_list.canUndo());
+    EnableWindow(item(kUndoButtonId), m_session.canUndo());
 }
 
 std::vector<std::size_t> FavouritesWindow::selectedRows() const
@@ -354,19 +364,11 @@ std::vector<std::size_t> FavouritesWindow::selectedRows() const
     int shown = -1;
     while ((shown = static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(shown), LVNI_SELECTED)))
         >= 0) {
-        if (static_cast<std::size_t>(shown) >= m_found.size())
+        if (static_cast<std::size_t>(shown) >= m_session.shownCount())
             break;
         rows.push_back(static_cast<std::size_t>(shown));
     }
     return rows;
-}
-
-std::vector<Favourite> FavouritesWindow::selectedFavourites() const
-{
-    std::vector<Favourite> favourites;
-    for (const std::size_t shown : selectedRows())
-        favourites.push_back(m_list.rows()[m_found[shown]]);
-    return favourites;
 }
 
 void FavouritesWindow::select(const std::vector<std::size_t> &rows)
@@ -388,10 +390,9 @@ void FavouritesWindow::select(const std::vector<std::size_t> &rows)
 void FavouritesWindow::command(int id, int notification)
 {
     if (id == kFindBoxId && notification == EN_CHANGE) {
-        m_list.find(FromWide(WindowText(item(kFindBoxId))));
-        m_found = m_list.foundRows();
-        SendMessageW(item(kFavouritesListId), LVM_SETITEMCOUNT, m_found.size(), 0);
-        select(m_found.empty() ? std::vector<std::size_t> {} : std::vector<std::size_t> { 0 });
+        m_session.find(FromWide(WindowText(item(kFindBoxId))));
+        SendMessageW(item(kFavouritesListId), LVM_SETITEMCOUNT, m_session.shownCount(), 0);
+        select(m_session.shownCount() == 0 ? std::vector<std::size_t> {} : std::vector<std::size_t> { 0 });
         InvalidateRect(item(kFavouritesListId), nullptr, TRUE);
         showState();
         return;
@@ -427,9 +428,9 @@ LRESULT FavouritesWindow::notify(const NMHDR &header)
     case LVN_GETDISPINFOW: {
         auto &info = const_cast<NMLVDISPINFOW &>(reinterpret_cast<const NMLVDISPINFOW &>(header));
         if ((info.item.mask & LVIF_TEXT) && info.item.iItem >= 0
-            && static_cast<std::size_t>(info.item.iItem) < m_found.size() && info.item.iSubItem >= 0
+            && static_cast<std::size_t>(info.item.iItem) < m_session.shownCount() && info.item.iSubItem >= 0
             && info.item.iSubItem < kFavouritesColumnCount) {
-            m_cell = Wide(m_list.cell(m_found[static_cast<std::size_t>(info.item.iItem)],
+            m_cell = Wide(m_session.cell(static_cast<std::size_t>(info.item.iItem),
                 static_cast<FavouritesColumn>(info.item.iSubItem)));
             info.item.pszText = m_cell.data();
         }
@@ -448,9 +449,17 @@ bool FavouritesWindow::handleKey(const MSG &message)
 {
     if (message.message != WM_KEYDOWN)
         return false;
-    const bool inList = message.hwnd == item(kFavouritesListId);
+    // The list's commands work wherever the focus is in the window, on a
+    // button just clicked too, but in the find box, whose keys edit it.
+    const bool inFind = message.hwnd == item(kFindBoxId);
     const bool control = ControlDown();
     switch (message.wParam) {
+    case VK_ESCAPE:
+        // Esc in the find box clears a find first; the next closes.
+        if (!inFind || GetWindowTextLengthW(item(kFindBoxId)) == 0)
+            return false;
+        SetWindowTextW(item(kFindBoxId), L"");
+        return true;
     case 'F':
         if (!control)
             return false;
@@ -463,25 +472,25 @@ bool FavouritesWindow::handleKey(const MSG &message)
         exportList();
         return true;
     case VK_DELETE:
-        if (!inList)
+        if (inFind)
             return false;
         removeSelected();
         return true;
     case 'Z':
-        if (!control || !inList)
+        if (!control || inFind)
             return false;
         undoRemoval();
         return true;
     case 'C':
-        if (!control || !inList)
+        if (!control || inFind)
             return false;
         copySelected();
         return true;
     case 'A':
-        if (!control || !inList)
+        if (!control || inFind)
             return false;
         {
-            std::vector<std::size_t> all(m_found.size());
+            std::vector<std::size_t> all(m_session.shownCount());
             for (std::size_t i = 0; i < all.size(); ++i)
                 all[i] = i;
             select(all);
@@ -494,45 +503,32 @@ bool FavouritesWindow::handleKey(const MSG &message)
 
 void FavouritesWindow::removeSelected()
 {
-    const std::vector<std::size_t> rows = selectedRows();
-    if (rows.empty() || !FavouritesList::canRemove(true, m_favourites.store().state()))
-        return;
-    const std::size_t first = rows.front();
-    m_note.clear();
-    m_list.removed(m_favourites.remove(selectedFavourites()));
     // The list goes on from where the removed names were.
-    if (!m_found.empty())
-        select({ std::min(first, m_found.size() - 1) });
+    if (const std::optional<std::size_t> next = m_session.remove(selectedRows()))
+        select({ *next });
     showState();
 }
 
 void FavouritesWindow::undoRemoval()
 {
-    if (!m_list.canUndo())
-        return;
-    const std::vector<Favourite> restored = m_list.takeRemoved();
-    m_note.clear();
-    m_favourites.restore(restored);
     // The names are back where they were, selected, as far as they are found.
-    std::vector<std::size_t> rows;
-    for (std::size_t shown = 0; shown < m_found.size(); ++shown) {
-        const Favourite &favourite = m_list.rows()[m_found[shown]];
-        if (std::any_of(restored.begin(), restored.end(),
-                [&](const Favourite &back) { return back.sameAs(favourite); }))
-            rows.push_back(shown);
-    }
-    select(rows);
+    if (m_session.canUndo())
+        select(m_session.undo());
     showState();
 }
 
 void FavouritesWindow::copySelected()
 {
-    Text names;
-    for (const std::size_t shown : selectedRows()) {
-        if (!names.empty())
-            names += u'\n';
-        names += m_list.name(m_found[shown]);
+    // With no row selected, the row of the caret: what 复制 in the menu
+    // promises for Ctrl+C.
+    std::vector<std::size_t> rows = selectedRows();
+    if (rows.empty()) {
+        const int focused = static_cast<int>(
+            SendMessageW(item(kFavouritesListId), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+        if (focused >= 0)
+            rows.push_back(static_cast<std::size_t>(focused));
     }
+    const Text names = m_session.copyText(rows);
     if (!names.empty())
         CopyToClipboard(m_hwnd, names);
 }
@@ -540,13 +536,10 @@ void FavouritesWindow::copySelected()
 void FavouritesWindow::exportList()
 {
     const std::filesystem::path path = ChooseExportPath(m_hwnd);
-    // While a find narrows the list, what is found is what is exported.
-    std::vector<Favourite> rows;
-    for (const std::size_t row : m_found)
-        rows.push_back(m_list.rows()[row]);
-    if (path.empty() || !m_favourites.exportTo(rows, path, m_hwnd))
+    if (path.empty())
         return;
-    m_note = ExportedNote(rows.size(), m_list.finding(), files::PathToUtf16(path));
+    if (const std::optional<Text> failure = m_session.exportShown(path))
+        m_favourites.tellNow(m_hwnd, *failure);
     showState();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window_logic/favourites_list.h"
+#include "window_logic/keeping_session.h"
 
 #include <windows.h>
 
@@ -27,7 +28,7 @@ enum FavouritesControlId : int {
 // 收藏夹 on Win32: the kept names, newest first, in a report list with
 // their kind, the time they were kept and their reading; a find box over
 // it; 删除 (Delete) with 撤销删除 (Ctrl+Z), 复制 (Ctrl+C), 导出... (Ctrl+S) and
-// 关闭 (Esc); Ctrl+F goes to the find box. A window of its own, resizable,
+// 关闭 (Esc, which first clears a find); Ctrl+F goes to the find box. A window of its own, resizable,
 // laid out for its DPI; FavouritesList decides what it shows.
 class FavouritesWindow {
 public:
@@ -63,10 +64,11 @@ private:
     HWND item(int id) const { return GetDlgItem(m_hwnd, id); }
 
     void reload();
+    // In pixels at the window's DPI.
+    int columnWidth(int column) const;
     void showState();
     void enableCommands();
     std::vector<std::size_t> selectedRows() const;
-    std::vector<Favourite> selectedFavourites() const;
     void select(const std::vector<std::size_t> &rows);
 
     void removeSelected();
@@ -75,13 +77,11 @@ private:
     void exportList();
 
     Favourites &m_favourites;
-    FavouritesList m_list;
-    std::vector<std::size_t> m_found; // the rows of m_list shown, in order
+    KeepingSession &m_session;
     HWND m_hwnd = nullptr;
     UINT m_dpi = 96;
     HFONT m_font = nullptr;
     HFONT m_listFont = nullptr;
-    Text m_note; // what the last command did, for the status line
     std::wstring m_cell; // the text of the cell the list asked for last
 };
 

@@ -1,6 +1,7 @@
 #include "core/name_generator.h"
 #include "core/random_source.h"
 #include "win32/window_manager.h"
+#include "window_logic/keeping_session.h"
 
 #include <windows.h>
 
@@ -18,8 +19,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     win32::WindowManager windows(instance, generator);
     if (!windows.registerClasses())
         return 1;
-    generator.InitPools();
-    if (!windows.show(WindowId::MainMenu))
+    bool shown = false;
+    StartProgram([&] { shown = windows.show(WindowId::MainMenu) != nullptr; }, [&] { generator.InitPools(); });
+    if (!shown)
         return 1;
 
     MSG message;

@@ -4,6 +4,7 @@
 #include "win32/favourites.h"
 #include "win32/wide_text.h"
 #include "window_logic/keeping_names.h"
+#include "window_logic/keeping_session.h"
 #include "window_logic/name_readings.h"
 
 #include <commctrl.h>
@@ -20,6 +21,7 @@ constexpr UINT_PTR kCursorTool = 2;
 // Apart from the timers the edit control sets itself.
 constexpr UINT_PTR kHideCursorTipTimer = 0x564D;
 constexpr UINT kCursorTipMs = 8000;
+constexpr UINT_PTR kHideNoteTimer = 0x564E;
 
 bool Down(int key)
 {
@@ -91,12 +93,23 @@ OutputBox::OutputBox(HWND edit, NameKind kind, Favourites &favourites)
     cursor.uFlags = TTF_TRACK | TTF_ABSOLUTE;
     cursor.lpszText = const_cast<wchar_t *>(L"");
     SendMessageW(m_tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&cursor));
+    // Notes in a tip of their own: the reading a hover shows next comes in
+    // its own, and hides no note.
+    m_noteTip = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TRANSPARENT, TOOLTIPS_CLASSW, nullptr,
+        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+        GetAncestor(edit, GA_ROOT), nullptr, instance, nullptr);
+    if (m_noteTip) {
+        SendMessageW(m_noteTip, TTM_SETMAXTIPWIDTH, 0, 800);
+        SendMessageW(m_noteTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&cursor));
+    }
 }
 
 OutputBox::~OutputBox()
 {
     if (m_tip)
         DestroyWindow(m_tip);
+    if (m_noteTip)
+        DestroyWindow(m_noteTip);
 }
 
 LRESULT CALLBACK OutputBox::Subclass(
@@ -155,6 +168,13 @@ LRESULT OutputBox::handle(UINT message, WPARAM wParam, LPARAM lParam, bool *hand
             *handled = true;
             return 0;
         }
+        // Ctrl+C does what 复制 in the menu does: with nothing selected,
+        // the name at the cursor.
+        if (control && !shift && wParam == 'C') {
+            copy();
+            *handled = true;
+            return 0;
+        }
         if (control && !shift && wParam == 'A') {
             SendMessageW(m_edit, EM_SETSEL, 0, -1);
             *handled = true;
@@ -164,7 +184,7 @@ LRESULT OutputBox::handle(UINT message, WPARAM wParam, LPARAM lParam, bool *hand
     }
     case WM_CHAR:
         // The characters of the shortcuts above: no beep.
-        if (wParam == 0x01 || wParam == 0x04 || wParam == 0x10) {
+        if (wParam == 0x01 || wParam == 0x03 || wParam == 0x04 || wParam == 0x10) {
             *handled = true;
             return 0;
         }
@@ -177,6 +197,11 @@ LRESULT OutputBox::handle(UINT message, WPARAM wParam, LPARAM lParam, bool *hand
     case WM_TIMER:
         if (wParam == kHideCursorTipTimer) {
             hideCursorTip();
+            *handled = true;
+            return 0;
+        }
+        if (wParam == kHideNoteTimer) {
+            hideNote();
             *handled = true;
             return 0;
         }
@@ -198,20 +223,16 @@ LRESULT OutputBox::handle(UINT message, WPARAM wParam, LPARAM lParam, bool *hand
     return 0;
 }
 
+Text OutputBox::text() const
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(m_edit)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(m_edit, text.data(), static_cast<int>(text.size()))));
+    return FromWide(text);
+}
+
 Text OutputBox::line(int index) const
 {
-    const LRESULT start = SendMessageW(m_edit, EM_LINEINDEX, static_cast<WPARAM>(index), 0);
-    if (start < 0)
-        return {};
-    const LRESULT length = SendMessageW(m_edit, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
-    if (length <= 0)
-        return {};
-    // EM_GETLINE takes the size of the buffer in its first word.
-    std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(length, 1)), L'\0');
-    text[0] = static_cast<wchar_t>(std::min<LRESULT>(length, 0xFFFF));
-    const LRESULT copied = SendMessageW(m_edit, EM_GETLINE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
-    return FromWide(text);
+    return LineOfText(text(), index);
 }
 
 int OutputBox::lineAt(POINT client) const
@@ -223,13 +244,14 @@ int OutputBox::lineAt(POINT client) const
     const LRESULT found = SendMessageW(m_edit, EM_CHARFROMPOS, 0, MAKELPARAM(client.x, client.y));
     if (found == -1)
         return -1;
-    const int lineIndex = HIWORD(found);
-    // Below the last line, the edit answers with the last line.
-    const LRESULT start = SendMessageW(m_edit, EM_LINEINDEX, static_cast<WPARAM>(lineIndex), 0);
+    // Below the last line of text there is no name.
+    const int screenLine = HIWORD(found);
+    const LRESULT start = SendMessageW(m_edit, EM_LINEINDEX, static_cast<WPARAM>(screenLine), 0);
     const LRESULT position = SendMessageW(m_edit, EM_POSFROMCHAR, static_cast<WPARAM>(start), 0);
     if (position != -1 && client.y >= GET_Y_LPARAM(position) + LineHeight(m_edit))
         return -1;
-    return lineIndex;
+    // The name of the list there, however its line is wrapped on screen.
+    return LineAtOffset(text(), LOWORD(found));
 }
 
 int OutputBox::partLengthOf(int line) const
@@ -252,17 +274,7 @@ std::vector<int> OutputBox::linesAtCursor() const
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(m_edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const int first = static_cast<int>(SendMessageW(m_edit, EM_LINEFROMCHAR, start, 0));
-    int last = static_cast<int>(SendMessageW(m_edit, EM_LINEFROMCHAR, end, 0));
-    // A selection that ends where a line begins does not touch that line.
-    if (end > start && last > first && SendMessageW(m_edit, EM_LINEINDEX, static_cast<WPARAM>(last), 0) == static_cast<LRESULT>(end))
-        --last;
-    std::vector<int> lines;
-    for (int index = first; index <= last; ++index) {
-        if (!line(index).empty())
-            lines.push_back(index);
-    }
-    return lines;
+    return CommandLines(text(), start, end);
 }
 
 void OutputBox::contextMenu(POINT screen)
@@ -283,11 +295,9 @@ void OutputBox::contextMenu(POINT screen)
         // Nothing selected: the menu is for the name clicked.
         POINT client = screen;
         ScreenToClient(m_edit, &client);
-        const int clicked = lineAt(client);
-        if (clicked >= 0) {
-            const LRESULT lineStart = SendMessageW(m_edit, EM_LINEINDEX, static_cast<WPARAM>(clicked), 0);
-            SendMessageW(m_edit, EM_SETSEL, static_cast<WPARAM>(lineStart), lineStart);
-        }
+        const LRESULT found = SendMessageW(m_edit, EM_CHARFROMPOS, 0, MAKELPARAM(client.x, client.y));
+        if (lineAt(client) >= 0 && found != -1)
+            SendMessageW(m_edit, EM_SETSEL, LOWORD(found), LOWORD(found));
     }
     SetFocus(m_edit);
     SendMessageW(m_edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -339,7 +349,7 @@ void OutputBox::keep()
         return;
     std::vector<Text> names;
     // A word where the user looks, so that Ctrl+D is seen to have worked.
-    showTipAtCursor(m_favourites.keep(listed(lines, &names), m_kind));
+    showNote(m_favourites.keep(listed(lines, &names), m_kind));
 }
 
 std::vector<ListedName> OutputBox::listed(const std::vector<int> &lines, std::vector<Text> *names) const
@@ -409,6 +419,43 @@ void OutputBox::hideCursorTip()
     KillTimer(m_edit, kHideCursorTipTimer);
     TTTOOLINFOW tool = Tool(m_edit, kCursorTool);
     SendMessageW(m_tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+}
+
+void OutputBox::showNote(const Text &text)
+{
+    if (!m_noteTip)
+        return;
+    m_noteText = Wide(text);
+    TTTOOLINFOW tool = Tool(m_edit, kCursorTool);
+    tool.lpszText = m_noteText.data();
+    SendMessageW(m_noteTip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    // Above the cursor's line on screen, so that it covers no name below,
+    // where the user goes on.
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(m_edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const LRESULT screenLine = SendMessageW(m_edit, EM_LINEFROMCHAR, end, 0);
+    const LRESULT lineStart = SendMessageW(m_edit, EM_LINEINDEX, static_cast<WPARAM>(screenLine), 0);
+    const LRESULT position = SendMessageW(m_edit, EM_POSFROMCHAR, static_cast<WPARAM>(lineStart), 0);
+    POINT at { 0, 0 };
+    if (position != -1)
+        at = { GET_X_LPARAM(position), GET_Y_LPARAM(position) };
+    ClientToScreen(m_edit, &at);
+    SendMessageW(m_noteTip, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
+    SendMessageW(m_noteTip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    RECT shown {};
+    GetWindowRect(m_noteTip, &shown);
+    SendMessageW(m_noteTip, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y - (shown.bottom - shown.top)));
+    SetTimer(m_edit, kHideNoteTimer, kCursorTipMs, nullptr);
+}
+
+void OutputBox::hideNote()
+{
+    if (!m_noteTip)
+        return;
+    KillTimer(m_edit, kHideNoteTimer);
+    TTTOOLINFOW tool = Tool(m_edit, kCursorTool);
+    SendMessageW(m_noteTip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }
 
 } // namespace velmora::win32

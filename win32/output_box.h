@@ -51,6 +51,8 @@ private:
         HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam, bool *handled);
 
+    // The whole list, and its lines: the names, whole, however they wrap.
+    Text text() const;
     Text line(int index) const;
     int partLengthOf(int line) const;
     // The names on lines with their part lengths; names holds their text.
@@ -67,6 +69,10 @@ private:
     // click or a few seconds.
     void showTipAtCursor(const Text &text);
     void hideCursorTip();
+    // Shows that a command worked, above the text cursor's line, in a tip
+    // of its own, for a few seconds.
+    void showNote(const Text &text);
+    void hideNote();
 
     HWND m_edit;
     NameKind m_kind;
@@ -75,6 +81,8 @@ private:
     HWND m_tip = nullptr;
     int m_hoverLine = -1; // the line whose reading the hover tip shows
     std::wstring m_tipText;
+    HWND m_noteTip = nullptr;
+    std::wstring m_noteText;
 };
 
 } // namespace velmora::win32

@@ -38,8 +38,7 @@ WindowManager::WindowManager(HINSTANCE instance, NameGenerator &generator, std::
     , m_generator(generator)
     , m_favourites(instance, std::move(favouritesFolder))
 {
-    m_favourites.setWindowHooks(
-        [this](HWND closing) { return mayClose(closing); }, [this] { endWhenNoWindowIsLeft(); });
+    m_favourites.setWindowHooks([this] { return openWindows(); }, [this] { endWhenNoWindowIsLeft(); });
 }
 
 bool WindowManager::registerClasses()
@@ -104,13 +103,16 @@ bool WindowManager::isOpen(HWND hwnd) const
                 [hwnd](const DesignedWindow *window) { return window && window->hwnd() == hwnd; }));
 }
 
+std::size_t WindowManager::openWindows() const
+{
+    return (m_favourites.window() ? 1u : 0u)
+        + static_cast<std::size_t>(std::count_if(
+            m_windows.begin(), m_windows.end(), [](const DesignedWindow *window) { return window != nullptr; }));
+}
+
 bool WindowManager::mayClose(HWND closing)
 {
-    const bool othersOpen = (m_favourites.window() && m_favourites.window() != closing)
-        || std::any_of(m_windows.begin(), m_windows.end(),
-            [closing](const DesignedWindow *window) { return window && window->hwnd() != closing; });
-    // Another window still holds the kept names.
-    return othersOpen || m_favourites.mayEnd(closing);
+    return m_favourites.mayCloseWindow(closing);
 }
 
 void WindowManager::destroyed(DesignedWindow *window)

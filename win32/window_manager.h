@@ -52,6 +52,8 @@ public:
     NameGenerator &generator() const { return m_generator; }
     HINSTANCE instance() const { return m_instance; }
     Favourites &favourites() { return m_favourites; }
+    // The program's windows open, 收藏夹 included.
+    std::size_t openWindows() const;
 
 private:
     HINSTANCE m_instance;

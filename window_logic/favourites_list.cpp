@@ -1,6 +1,7 @@
 #include "window_logic/favourites_list.h"
 
 #include "core/utf8.h"
+#include "window_logic/keeping_session.h"
 #include "window_logic/name_readings.h"
 
 #include <algorithm>
@@ -120,10 +121,35 @@ FavouritesList::FavouritesList(Reading reading)
 void FavouritesList::reload(const std::vector<Favourite> &items)
 {
     m_rows = NewestFirst(items);
+    // A name put back is added to the file again, after the rest: by the
+    // order alone it would come first among names of its time, or, without
+    // a time, get the time of now and come first of all.
+    const auto at = [this](const Favourite &favourite) {
+        return std::find_if(m_rows.begin(), m_rows.end(),
+                            [&favourite](const Favourite &row) { return row.sameAs(favourite); });
+    };
+    for (const Place &place : m_places) {
+        auto row = at(place.favourite);
+        if (row == m_rows.end())
+            continue;
+        Favourite moved = std::move(*row);
+        m_rows.erase(row);
+        // Before the name that was below it, or after the one above; at the
+        // top when it was the top.
+        auto where = place.below ? at(*place.below) : m_rows.end();
+        if (where == m_rows.end() && place.above) {
+            where = at(*place.above);
+            if (where != m_rows.end())
+                ++where;
+        } else if (where == m_rows.end() && !place.above) {
+            where = m_rows.begin();
+        }
+        m_rows.insert(where, std::move(moved));
+    }
     m_names.clear();
     m_names.reserve(m_rows.size());
     for (const Favourite &favourite : m_rows)
-        m_names.push_back(DecodeUtf8(favourite.name).value_or(Text()));
+        m_names.push_back(NameFromFile(favourite.name));
     m_readings.assign(m_rows.size(), std::nullopt);
     m_findTexts.assign(m_rows.size(), std::nullopt);
 }
@@ -172,6 +198,55 @@ bool FavouritesList::found(std::size_t row) const
             *text += u'\n' + FoldedForFind(readingOf(row));
     }
     return text->find(m_folded) != Text::npos;
+}
+
+void FavouritesList::removed(std::vector<Favourite> favourites)
+{
+    if (favourites.empty())
+        return;
+    const auto isRemoved = [&favourites](const Favourite &row) {
+        return std::any_of(favourites.begin(), favourites.end(),
+                           [&row](const Favourite &gone) { return gone.sameAs(row); });
+    };
+    std::vector<Place> places;
+    for (const Favourite &favourite : favourites) {
+        Place place{favourite, std::nullopt, std::nullopt};
+        const auto row = std::find_if(m_rows.begin(), m_rows.end(),
+                                      [&favourite](const Favourite &r) { return r.sameAs(favourite); });
+        if (row != m_rows.end()) {
+            for (auto up = row; up != m_rows.begin();) {
+                --up;
+                if (!isRemoved(*up)) {
+                    place.above = *up;
+                    break;
+                }
+            }
+            for (auto down = row + 1; down != m_rows.end(); ++down) {
+                if (!isRemoved(*down)) {
+                    place.below = *down;
+                    break;
+                }
+            }
+        }
+        places.push_back(std::move(place));
+    }
+    // Gone again: where it stood before no longer holds.
+    std::erase_if(m_places, [&isRemoved](const Place &place) { return isRemoved(place.favourite); });
+    m_removals.push_back(std::move(places));
+}
+
+std::vector<Favourite> FavouritesList::takeRemoved()
+{
+    if (m_removals.empty())
+        return {};
+    std::vector<Place> places = std::move(m_removals.back());
+    m_removals.pop_back();
+    std::vector<Favourite> favourites;
+    for (Place &place : places) {
+        favourites.push_back(place.favourite);
+        m_places.push_back(std::move(place));
+    }
+    return favourites;
 }
 
 std::vector<std::size_t> FavouritesList::foundRows() const

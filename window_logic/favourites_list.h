@@ -14,8 +14,8 @@
 #include <vector>
 
 // The 收藏夹 window apart from any toolkit: what it lists, in which order,
-// what its find box lets through, what its status line says and what the
-// last removal was, for the Qt and the Win32 window alike.
+// what its find box lets through, what its status line says and which
+// removals can be undone, for the Qt and the Win32 window alike.
 namespace velmora {
 
 // How a kind of name is shown: 男名, 女名, 地名.
@@ -53,6 +53,9 @@ struct FavouritesCommand {
 };
 inline constexpr std::u16string_view kFavouritesTitle = u"收藏夹";
 inline constexpr std::u16string_view kFindPlaceholder = u"查找名称或拼音（Ctrl+F）";
+// What a screen reader says for the list and the find box.
+inline constexpr std::u16string_view kFavouritesListName = u"收藏的名字";
+inline constexpr std::u16string_view kFindBoxName = u"查找";
 inline constexpr FavouritesCommand kRemoveCommand{"removeButton", u"删除(&D)", u"删除"};
 inline constexpr FavouritesCommand kUndoCommand{"undoButton", u"撤销删除(&U)", u"撤销删除"};
 inline constexpr FavouritesCommand kCopyCommand{"copyButton", u"复制(&C)", u"复制"};
@@ -74,7 +77,8 @@ public:
     bool hasReading() const { return static_cast<bool>(m_reading); }
     const Reading &reading() const { return m_reading; }
 
-    // The store's list, as items() gives it; listed newest first.
+    // The store's list, as items() gives it; listed newest first, but for
+    // names put back by undo, which stand where they stood.
     void reload(const std::vector<Favourite> &items);
 
     // Every row, found or not.
@@ -94,11 +98,14 @@ public:
     // The rows found, in list order.
     std::vector<std::size_t> foundRows() const;
 
-    // The last removal, for 撤销删除: what a removal gave back, until it is
-    // undone or another replaces it.
-    void removed(std::vector<Favourite> favourites) { m_lastRemoved = std::move(favourites); }
-    bool canUndo() const { return !m_lastRemoved.empty(); }
-    std::vector<Favourite> takeRemoved() { return std::exchange(m_lastRemoved, {}); }
+    // The removals, for 撤销删除: each one as removal gave it back, until it
+    // is undone, the latest first. Said before the list is reloaded without
+    // them, so that each name's neighbours are known.
+    void removed(std::vector<Favourite> favourites);
+    bool canUndo() const { return !m_removals.empty(); }
+    // The latest removal; its names stand where they stood, beside the
+    // same neighbours, from the next reload on.
+    std::vector<Favourite> takeRemoved();
 
     // A newer Velmora's file is listed, not changed.
     static bool canRemove(bool anySelected, FavouritesStore::State state)
@@ -122,7 +129,14 @@ private:
     // of milliseconds over 100,000 names.
     mutable std::vector<std::optional<Text>> m_findTexts;
     Text m_folded;
-    std::vector<Favourite> m_lastRemoved;
+    // A name and its neighbours in the list as it was removed.
+    struct Place {
+        Favourite favourite;
+        std::optional<Favourite> above;
+        std::optional<Favourite> below;
+    };
+    std::vector<std::vector<Place>> m_removals;  // oldest first
+    std::vector<Place> m_places;                 // of names put back
 };
 
 }  // namespace velmora

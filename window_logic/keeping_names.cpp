@@ -1,8 +1,6 @@
 #include "window_logic/keeping_names.h"
 
 #include "core/utf8.h"
-#include "favourites/favourites_export.h"
-#include "favourites/file_system.h"
 #include "window_logic/favourites_list.h"
 
 #include <algorithm>
@@ -20,18 +18,6 @@ Text Number(int n)
 {
     const std::string digits = std::to_string(n);
     return Text(digits.begin(), digits.end());
-}
-
-Text FromUtf8(std::string_view bytes)
-{
-    return DecodeUtf8(bytes).value_or(Text(bytes.begin(), bytes.end()));
-}
-
-bool IsCsv(const std::filesystem::path &path)
-{
-    const std::u16string suffix = files::PathToUtf16(path.extension());
-    return suffix.size() == 4 && suffix[0] == u'.' && (suffix[1] | 0x20) == u'c' && (suffix[2] | 0x20) == u's'
-        && (suffix[3] | 0x20) == u'v';
 }
 
 }  // namespace
@@ -53,13 +39,15 @@ NamesToKeep FavouritesOf(const std::vector<ListedName> &names, NameKind kind)
     return kept;
 }
 
-Text KeptNote(int added, int refused, bool unsaved, NameKind kind)
+Text KeptNote(int added, int refused, bool unsaved, NameKind kind, std::u16string_view onlyAdded)
 {
     const std::u16string_view unit = kind == NameKind::Place ? u" 个地名" : u" 个名字";
     Text note;
     if (added > 0 || refused == 0) {
         if (added == 0) {
             note = u"已在收藏夹中";
+        } else if (added == 1 && !onlyAdded.empty()) {
+            note = u"已收藏 " + Text(onlyAdded);
         } else {
             note = u"已收藏 " + Number(added);
             note += unit;
@@ -96,30 +84,6 @@ std::optional<std::chrono::milliseconds> RetryDelay(const FavouritesStore &store
 Text UnsavedQuestion(std::u16string_view reason)
 {
     return u"收藏夹的更改保存失败：" + Text(reason) + u"。\n现在关闭，这些更改就会丢失。";
-}
-
-std::optional<Text> ExportFavouritesFile(const std::vector<Favourite> &favourites,
-                                         const FavouritesList::Reading &reading,
-                                         const std::filesystem::path &path)
-{
-    std::string bytes;
-    if (IsCsv(path)) {
-        FavouriteReading readingOf;
-        if (reading) {
-            readingOf = [&reading](const Favourite &favourite) {
-                std::string utf8;
-                AppendUtf8(utf8, reading(FromUtf8(favourite.name), favourite.kind, favourite.partLength));
-                return utf8;
-            };
-        }
-        const auto shownTime = [](const Favourite &favourite) { return ShownTime(favourite, true); };
-        bytes = SpreadsheetCsv(favourites, shownTime, readingOf);
-    } else {
-        bytes = NamesAsText(favourites);
-    }
-    if (const files::Error failure = files::ReplaceFile(path, bytes, {}, files::NewFile::Shared))
-        return u"无法导出收藏夹到 " + files::PathToUtf16(path) + u"：" + FromUtf8(DescribeFailure(failure)) + u"。";
-    return std::nullopt;
 }
 
 }  // namespace velmora

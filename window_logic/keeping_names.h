@@ -7,7 +7,6 @@
 #include "window_logic/name_readings.h"
 
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,9 +34,10 @@ struct NamesToKeep {
 };
 NamesToKeep FavouritesOf(const std::vector<ListedName> &names, NameKind kind);
 
-// What the user sees after keeping names of a kind, where they look: how
-// many were new, how many could not be kept, and whether saving failed.
-Text KeptNote(int added, int refused, bool unsaved, NameKind kind);
+// What the user sees after keeping names of a kind, where they look: which
+// name was new when one was (onlyAdded), else how many, how many could not
+// be kept, and whether saving failed.
+Text KeptNote(int added, int refused, bool unsaved, NameKind kind, std::u16string_view onlyAdded = {});
 
 // A short note for a status line on what is not saved, and why; empty when
 // all is saved.
@@ -58,14 +58,5 @@ inline constexpr std::u16string_view kDiscardCaption = u"放弃";
 
 // What the title bar of a message about the kept names says.
 inline constexpr std::u16string_view kFavouritesMessageTitle = u"Velmora";
-
-// Writes the favourites to path in one of two forms, by its suffix: .csv
-// (any case) for spreadsheets, with the time in local time and, when
-// reading is given, the readings; anything else as names one a line. Whole,
-// through a temporary file beside it, or not at all. Nothing on success;
-// on failure why, in words for the user.
-std::optional<Text> ExportFavouritesFile(const std::vector<Favourite> &favourites,
-                                         const FavouritesList::Reading &reading,
-                                         const std::filesystem::path &path);
 
 }  // namespace velmora

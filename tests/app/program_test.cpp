@@ -5,7 +5,9 @@
 #include "ui/gui_fixture.h"
 #include "ui/names/output_box.h"
 
+#include <QFile>
 #include <QMenu>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTableView>
 
@@ -88,6 +90,68 @@ private slots:
         QVERIFY2(row.contains(QStringLiteral("贺兰明")), qPrintable(row.join(u'|')));
         QVERIFY2(row.contains(QStringLiteral("Hè Lánmíng")), qPrintable(row.join(u'|')));
         favourites->close();
+    }
+
+    // Every window of the program opens 收藏夹 with Ctrl+Shift+O, the
+    // generator windows too, which are tool windows.
+    void everyWindowOpensFavourites_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("frmMain") << int(WindowId::MainMenu);
+        QTest::newRow("frmBoyName") << int(WindowId::MaleNames);
+        QTest::newRow("frmGirlName") << int(WindowId::FemaleNames);
+        QTest::newRow("frmDM") << int(WindowId::PlaceNames);
+    }
+
+    void everyWindowOpensFavourites()
+    {
+        QFETCH(int, form);
+        QTemporaryDir folder;
+        velmora::Program program({nullptr, folder.path().toStdU16String(), {}});
+        program.start();
+        QWidget *window = program.windows().show(WindowId(form));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(!program.favourites().window());
+        QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(program.favourites().window());
+        QVERIFY(program.favourites().window()->isVisible());
+        program.favourites().window()->close();
+    }
+
+    // A name kept that cannot be saved: closing the main menu while a
+    // generator window is open asks nothing; closing that window, the
+    // program's last, asks before anything is lost.
+    void theLastWindowAsksWhateverItsKind()
+    {
+        QTemporaryDir folder;
+        // A file stands where the data folder would be made.
+        QFile blocker(folder.filePath(QStringLiteral("data")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        velmora::Program program({nullptr, folder.filePath(QStringLiteral("data/velmora")).toStdU16String(), {}});
+        QStringList questions;
+        program.favourites().setUnsavedQuestion([&](QWidget *, const QString &question) {
+            questions.append(question);
+            return questions.size() < 2 ? FavouritesFeature::UnsavedChoice::Retry
+                                        : FavouritesFeature::UnsavedChoice::Discard;
+        });
+        program.start();
+        QWidget *menu = program.windows().loaded(WindowId::MainMenu);
+        QWidget *male = program.windows().show(WindowId::MaleNames);
+        QVERIFY(QTest::qWaitForWindowActive(male));
+        auto *box = qobject_cast<OutputBox *>(Child<QWidget>(male, "Text3"));
+        box->setPlainText(QStringLiteral("贾宝玉\n"));
+        box->setTextCursor(QTextCursor(box->document()));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(program.favourites().keeper()->hasUnsavedChanges());
+
+        QVERIFY(menu->close());
+        QCOMPARE(questions, QStringList());
+        // Asked until the user gives the names up: 重试, then 放弃.
+        QVERIFY(male->close());
+        QCOMPARE(questions.size(), 2);
+        QVERIFY2(questions.first().contains(QStringLiteral("现在关闭，这些更改就会丢失")), qPrintable(questions.first()));
     }
 };
 

@@ -149,6 +149,9 @@ private slots:
     void deleteRemovesAndUndoPutsBack();
     void findNarrowsTheListByNameOrReading();
     void buttonsRemoveAndUndoToo();
+    void undoPutsBackEveryRemovalInItsPlace();
+    void namesKeptInARowAreEveryOneKept();
+    void escapeClearsTheFindFirst();
     void copyPutsSelectedNamesOnTheClipboard();
     void exportWritesTheList_data();
     void exportWritesTheList();
@@ -271,7 +274,7 @@ void FavouritesWindowTest::keepingFromTheMenuIsSeenToWork()
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
     QTest::qWait(300);
-    QCOMPARE(ShownNote(), QString::fromStdU16String(std::u16string(kKeptNotes.one)));
+    QCOMPARE(ShownNote(), QString::fromStdU16String(std::u16string(kKeptNotes.oneBefore)) + QStringLiteral("李娜"));
     QTRY_COMPARE_WITH_TIMEOUT(ShownNote(), QString(), 10000);
 }
 
@@ -505,12 +508,83 @@ void FavouritesWindowTest::buttonsRemoveAndUndoToo()
     SelectRows(list, {0, 2});
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("removeButton")), Qt::LeftButton);
     QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("地名:王,\"五\"")});
-    // Only the last removal comes back.
+    // The latest removal comes back first, then the one before.
     SelectRows(list, {0});
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("removeButton")), Qt::LeftButton);
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("undoButton")), Qt::LeftButton);
     QCOMPARE(Column(list, 0), QStringList{QStringLiteral("王,\"五\"")});
     QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("地名:王,\"五\"")});
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("undoButton")), Qt::LeftButton);
+    QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
+    QCOMPARE(KeptOnDisk(m_dir->path()).size(), 3);
+}
+
+// Two names deleted one after the other, two Ctrl+Z: both are back, each in
+// its row, and nothing is lost.
+void FavouritesWindowTest::undoPutsBackEveryRemovalInItsPlace()
+{
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
+    m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
+    FavouritesWindow *window = openWindow();
+    auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));
+    const QStringList before{QStringLiteral("李娜"), QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")};
+    QCOMPARE(Column(list, 0), before);
+    SelectRows(list, {1});
+    QTest::keyClick(list, Qt::Key_Delete);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(Column(list, 0), QStringList{QStringLiteral("李娜")});
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("欧阳明")}));
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Column(list, 0), before);
+    QCOMPARE(KeptOnDisk(m_dir->path()).size(), 3);
+    QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("undoButton"))->isEnabled());
+}
+
+// Click a name, Ctrl+D, click the next at once, Ctrl+D, down the list: the
+// note that a name was kept lets the next click reach the name it was
+// meant for, and every name is kept.
+void FavouritesWindowTest::namesKeptInARowAreEveryOneKept()
+{
+    m_box->setPlainText(QStringLiteral("林黛玉\n薛宝钗\n史湘云\n妙玉\n"));
+    m_box->resize(300, 200);
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_box.get()));
+    for (int line = 0; line < 4; ++line) {
+        // Where the user clicks: near the start of the line, as a pointer
+        // on a short name is.
+        const QRect shown = m_box->cursorRect(QTextCursor(m_box->document()->findBlockByNumber(line)));
+        const QPoint global = m_box->viewport()->mapToGlobal(QPoint(shown.left() + 6, shown.center().y()));
+        QWidget *under = QApplication::widgetAt(global);
+        QVERIFY2(under == m_box->viewport(), qPrintable(under ? under->objectName() : QStringLiteral("none")));
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(global));
+        QTest::keyClick(m_box.get(), Qt::Key_D, Qt::ControlModifier);
+        // Nor does the note cover the next name.
+        const QRect next = m_box->cursorRect(QTextCursor(m_box->document()->findBlockByNumber(line + 1)));
+        const QRect nextOnScreen(m_box->viewport()->mapToGlobal(QPoint(0, next.top())),
+                                 QSize(m_box->viewport()->width(), next.height()));
+        QWidget *note = m_box->findChild<QWidget *>(QStringLiteral("passingNote"));
+        QVERIFY(note && note->isVisible());
+        QVERIFY(!note->frameGeometry().intersects(nextOnScreen));
+    }
+    QCOMPARE(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("女:林黛玉"), QStringLiteral("女:薛宝钗"),
+                                                     QStringLiteral("女:史湘云"), QStringLiteral("女:妙玉")}));
+    QCOMPARE(ShownNote(), QStringLiteral("已收藏 妙玉"));
+}
+
+// Esc in the find box clears the find; the next Esc closes the window.
+void FavouritesWindowTest::escapeClearsTheFindFirst()
+{
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), kTwoFavourites);
+    FavouritesWindow *window = openWindow();
+    auto *find = window->findChild<QLineEdit *>(QStringLiteral("findBox"));
+    find->setFocus();
+    find->setText(QStringLiteral("欧阳"));
+    QTest::keyClick(find, Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QCOMPARE(find->text(), QString());
+    QTest::keyClick(find, Qt::Key_Escape);
+    QTRY_VERIFY(!m_feature->window() || !m_feature->window()->isVisible());
 }
 
 void FavouritesWindowTest::copyPutsSelectedNamesOnTheClipboard()
@@ -675,8 +749,7 @@ void FavouritesWindowTest::nameThatCannotBeSavedIsRefusedWithAWord()
     m_box->selectAll();
     QTest::keyClick(m_box.get(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
-    // note for one name
-    QCOMPARE(ShownNote(), QStringLiteral("已收藏 1 个名字；1 个名字含有无法保存的字符，无法收藏"));
+    QCOMPARE(ShownNote(), QStringLiteral("已收藏 李娜；1 个名字含有无法保存的字符，无法收藏"));
 }
 
 void FavouritesWindowTest::closingTheLastWindowAsksAboutUnsavedNames_data()

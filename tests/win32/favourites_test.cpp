@@ -452,7 +452,7 @@ TEST_F(FavouritesTest, KeysKeepAndShowTheReading)
         HeldKeys keys(female, { VK_CONTROL });
         Send(list, WM_KEYDOWN, 'D', 0);
     }
-    EXPECT_EQ(shownTip(), Wide(kKeptNotes.one));
+    EXPECT_EQ(shownTip(), Wide(kKeptNotes.oneBefore) + ListedNames(female)[0]);
     const std::vector<Favourite> saved = kept();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].name, Utf8(ListedNames(female)[0]));
@@ -529,6 +529,7 @@ TEST_F(FavouritesTest, WindowListsFindsRemovesAndUndoes)
     ASSERT_TRUE(window);
     HWND list = GetDlgItem(window, win32::kFavouritesListId);
     HWND status = GetDlgItem(window, win32::kStatusLineId);
+    EXPECT_EQ(TextOf(list), L"收藏的名字") << "what a screen reader says for the list";
 
     // Newest first, with kind and reading.
     ASSERT_EQ(RowCount(list), 3);
@@ -600,6 +601,167 @@ TEST_F(FavouritesTest, WindowListsFindsRemovesAndUndoes)
     PostMessageW(list, WM_KEYDOWN, VK_DELETE, 0);
     EXPECT_TRUE(Eventually([&] { return RowCount(list) < 4; }));
     EXPECT_EQ(RowCount(list), 3);
+}
+
+// A surname typed long enough that every name wraps over two screen lines
+// or more: Ctrl+D with the cursor on a name's last piece keeps the whole
+// name, and so does a selection within it.
+TEST_F(FavouritesTest, WrappedNamesAreKeptWhole)
+{
+    start();
+    HWND female = generated("Command2", L"女姓名生成");
+    ASSERT_TRUE(female);
+    Click(female, "Option4");
+    Type(female, "Text1", L"欧阳诸葛司马上官");
+    Click(female, "Command1");
+    HWND list = Control(female, "Text3");
+    const std::vector<std::wstring> names = ListedNames(female);
+    ASSERT_GE(names.size(), 2u);
+    ASSERT_GT(Send(list, EM_GETLINECOUNT), static_cast<LRESULT>(names.size() + 1)) << "the names wrap";
+
+    // The cursor at the end of the first name, on its last screen line.
+    const LRESULT end = static_cast<LRESULT>(names[0].size());
+    Send(list, EM_SETSEL, static_cast<WPARAM>(end), end);
+    {
+        HeldKeys keys(female, { VK_CONTROL });
+        Send(list, WM_KEYDOWN, 'D', 0);
+    }
+    // A selection inside the second name, past its first screen line.
+    const LRESULT second = end + 2;
+    Send(list, EM_SETSEL, static_cast<WPARAM>(second + 5), second + 7);
+    ListCommand(female, win32::kKeepCommandId);
+    const std::vector<Favourite> saved = kept();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].name, Utf8(names[0]));
+    EXPECT_EQ(saved[1].name, Utf8(names[1]));
+    EXPECT_EQ(shownTip(), L"已收藏 " + names[1]);
+}
+
+// 收藏 from the menu, then the pointer rests on another name: its reading
+// comes in a tip, and the note that the name was kept stays beside it.
+TEST_F(FavouritesTest, AReadingTipHidesNoNote)
+{
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    HWND list = Control(male, "Text3");
+    SelectLines(male, 0, 0);
+    ListCommand(male, win32::kKeepCommandId);
+    const std::wstring note = shownTip();
+    ASSERT_EQ(note.rfind(L"已收藏 ", 0), 0u);
+    EXPECT_EQ(note, L"已收藏 " + ListedNames(male)[0]);
+
+    const auto shownTips = [&] {
+        std::vector<std::wstring> tips;
+        for (HWND hwnd : program->windows()) {
+            if (ClassOf(hwnd) == TOOLTIPS_CLASSW)
+                tips.push_back(TextOf(hwnd));
+        }
+        return tips;
+    };
+    POINT third = CharacterPosition(male, "Text3", static_cast<int>(Send(list, EM_LINEINDEX, 2)) + 1);
+    third.y += 4;
+    POINT screen = third;
+    ClientToScreen(list, &screen);
+    SetCursorPos(screen.x, screen.y);
+    PostMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(third.x, third.y));
+    PostMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(third.x + 1, third.y));
+    // Both at once: the reading beside the note, not in its place.
+    EXPECT_TRUE(Eventually([&] {
+        const std::vector<std::wstring> tips = shownTips();
+        return std::find(tips.begin(), tips.end(), note) != tips.end()
+            && std::any_of(tips.begin(), tips.end(), [&](const std::wstring &tip) { return tip != note; });
+    }));
+}
+
+// Ctrl+C with only the cursor in the list copies the name there, as 复制
+// in the menu, which shows Ctrl+C, does.
+TEST_F(FavouritesTest, CtrlCWithOnlyTheCursorCopiesTheName)
+{
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    HWND list = Control(male, "Text3");
+    const std::vector<std::wstring> names = ListedNames(male);
+    ASSERT_GE(names.size(), 3u);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    const LRESULT third = Send(list, EM_LINEINDEX, 2);
+    Send(list, EM_SETSEL, static_cast<WPARAM>(third + 1), third + 1);
+    {
+        HeldKeys keys(male, { VK_CONTROL });
+        Send(list, WM_KEYDOWN, 'C', 0);
+    }
+    EXPECT_EQ(Clipboard(), names[2]);
+}
+
+// Two names deleted with the mouse, then Ctrl+Z twice with the focus still
+// on 删除: both come back, each in its row.
+TEST_F(FavouritesTest, UndoPutsBackEveryRemovalInTurn)
+{
+    std::filesystem::create_directories(appData / "velmora");
+    {
+        std::ofstream out(file(), std::ios::binary);
+        out << SerialiseFavourites({ { "欧阳修", NameKind::Male, 1'700'000'000'000 },
+            { "吕嘉安", NameKind::Female, 1'700'000'000'000 }, { "西安府", NameKind::Place, 1'700'000'000'000 } });
+    }
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    HWND window = openFavourites(male);
+    ASSERT_TRUE(window);
+    HWND list = GetDlgItem(window, win32::kFavouritesListId);
+    HWND remove = GetDlgItem(window, win32::kRemoveButtonId);
+    ASSERT_EQ(RowCount(list), 3);
+    const std::vector<std::wstring> before { Cell(list, 0, 0), Cell(list, 1, 0), Cell(list, 2, 0) };
+
+    SelectRows(list, { 1 });
+    Send(remove, BM_CLICK);
+    SelectRows(list, { 0 });
+    Send(remove, BM_CLICK);
+    ASSERT_EQ(RowCount(list), 1);
+    {
+        HeldKeys keys(window, { VK_CONTROL });
+        PostMessageW(remove, WM_KEYDOWN, 'Z', 0);
+        EXPECT_TRUE(Eventually([&] { return RowCount(list) == 2; }));
+        PostMessageW(remove, WM_KEYDOWN, 'Z', 0);
+        EXPECT_TRUE(Eventually([&] { return RowCount(list) == 3; }));
+    }
+    ASSERT_EQ(RowCount(list), 3);
+    EXPECT_EQ((std::vector<std::wstring> { Cell(list, 0, 0), Cell(list, 1, 0), Cell(list, 2, 0) }), before);
+    EXPECT_EQ(kept().size(), 3u);
+}
+
+// Esc in the find box clears the find and leaves the window open; the time
+// column shows the whole time.
+TEST_F(FavouritesTest, EscClearsTheFindAndTimesShowWhole)
+{
+    std::filesystem::create_directories(appData / "velmora");
+    {
+        std::ofstream out(file(), std::ios::binary);
+        out << SerialiseFavourites({ { "欧阳修", NameKind::Male, 1'700'000'000'000 },
+            { "西安府", NameKind::Place, 1'700'000'100'000 } });
+    }
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    HWND window = openFavourites(male);
+    ASSERT_TRUE(window);
+    HWND list = GetDlgItem(window, win32::kFavouritesListId);
+    ASSERT_EQ(RowCount(list), 2);
+    // The time column as wide as its widest cell needs, or wider.
+    const LRESULT shown = Send(list, LVM_GETCOLUMNWIDTH, 2);
+    Send(list, LVM_SETCOLUMNWIDTH, 2, LVSCW_AUTOSIZE);
+    EXPECT_GE(shown, Send(list, LVM_GETCOLUMNWIDTH, 2)) << "the time cut short";
+
+    HWND find = GetDlgItem(window, win32::kFindBoxId);
+    Send(find, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"xian"));
+    ASSERT_EQ(RowCount(list), 1);
+    PostMessageW(find, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(Eventually([&] { return RowCount(list) == 2; }));
+    EXPECT_EQ(TextOf(find), L"");
+    EXPECT_TRUE(IsWindow(window) && IsWindowVisible(window));
 }
 
 TEST_F(FavouritesTest, ExportsThroughTheSaveDialog)

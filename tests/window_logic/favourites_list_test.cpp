@@ -5,6 +5,7 @@
 #include "favourites/file_system.h"
 #include "window_logic/favourites_list.h"
 #include "window_logic/keeping_names.h"
+#include "window_logic/keeping_session.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST(FavouritesList, StatusLine)
     EXPECT_FALSE(FavouritesList::canRemove(true, State::Newer));
 }
 
-TEST(FavouritesList, UndoGivesBackTheLastRemovalOnce)
+TEST(FavouritesList, UndoGivesBackEveryRemovalInTurn)
 {
     FavouritesList list;
     EXPECT_FALSE(list.canUndo());
@@ -119,6 +120,8 @@ TEST(FavouritesList, UndoGivesBackTheLastRemovalOnce)
     list.removed({Kept("乙", NameKind::Female, 2)});
     ASSERT_TRUE(list.canUndo());
     EXPECT_EQ(list.takeRemoved(), (std::vector<Favourite>{Kept("乙", NameKind::Female, 2)}));
+    ASSERT_TRUE(list.canUndo());
+    EXPECT_EQ(list.takeRemoved(), (std::vector<Favourite>{Kept("甲", NameKind::Male, 1)}));
     EXPECT_FALSE(list.canUndo());
 }
 
@@ -159,6 +162,7 @@ TEST(KeepingNames, KeptNote)
         bool unsaved;
         NameKind kind;
         const char16_t *note;
+        const char16_t *only = u"";
     };
     const Case cases[] = {
         {2, 0, false, NameKind::Male, u"已收藏 2 个名字"},
@@ -169,10 +173,29 @@ TEST(KeepingNames, KeptNote)
         {3, 0, true, NameKind::Male, u"已收藏 3 个名字（保存失败）"},
         // Places are not names.
         {2, 0, false, NameKind::Place, u"已收藏 2 个地名"},
+        // One new name is said by its name.
+        {1, 0, false, NameKind::Female, u"已收藏 林黛玉", u"林黛玉"},
+        {1, 1, true, NameKind::Place, u"已收藏 西安；1 个地名含有无法保存的字符，无法收藏（保存失败）", u"西安"},
         {0, 1, true, NameKind::Place, u"1 个地名含有无法保存的字符，无法收藏（保存失败）"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(KeptNote(c.added, c.refused, c.unsaved, c.kind), c.note) << c.added << ' ' << c.refused;
+        EXPECT_EQ(KeptNote(c.added, c.refused, c.unsaved, c.kind, c.only), c.note) << c.added << ' ' << c.refused;
+}
+
+// The window's export as the front ends have it written.
+std::optional<std::string> ExportFavouritesFile(const std::vector<Favourite> &kept,
+                                                const FavouritesList::Reading &reading,
+                                                const std::filesystem::path &path)
+{
+    FavouriteReading readingOf;
+    if (reading) {
+        readingOf = [&reading](const Favourite &f) {
+            std::string utf8;
+            AppendUtf8(utf8, reading(DecodeUtf8(f.name).value(), f.kind, f.partLength));
+            return utf8;
+        };
+    }
+    return WriteWindowExport(path, kept, [](const Favourite &f) { return ShownTime(f, true); }, readingOf);
 }
 
 class ExportFile : public ::testing::Test {
@@ -220,7 +243,9 @@ TEST_F(ExportFile, FormByTheSuffix)
 TEST_F(ExportFile, FailureSaysWhereAndLeavesNothing)
 {
     const std::filesystem::path target = folder / "missing" / "a.txt";
-    const std::optional<Text> failure = ExportFavouritesFile(kept, {}, target);
+    KeepingSession session(folder / "kept");
+    session.refresh();
+    const std::optional<Text> failure = session.exportShown(target);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->rfind(u"无法导出收藏夹到 " + files::PathToUtf16(target) + u"：", 0), 0u);
     EXPECT_EQ(failure->back(), u'。');

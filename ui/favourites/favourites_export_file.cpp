@@ -2,14 +2,12 @@
 
 #include "ui/kit/file_dialog.h"
 #include "ui/kit/text.h"
-#include "window_logic/keeping_names.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <filesystem>
 #include <memory>
 
 namespace velmora {
@@ -50,24 +48,6 @@ QString ChooseExportPath(QWidget *parent)
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += dialog->selectedNameFilter() == kCsvFilter ? QStringLiteral(".csv") : QStringLiteral(".txt");
     return path;
-}
-
-bool ExportFavouritesFile(const std::vector<Favourite> &favourites, const ReadingFunction &reading,
-                          const QString &path, QString *error)
-{
-    FavouritesList::Reading readingOf;
-    if (reading) {
-        readingOf = [&reading](std::u16string_view name, NameKind kind, int partLength) {
-            return reading(ToQString(name), kind, partLength).toStdU16String();
-        };
-    }
-    const std::optional<Text> failure = ExportFavouritesFile(
-        favourites, readingOf, std::filesystem::path(QDir::toNativeSeparators(path).toStdU16String()));
-    if (failure) {
-        *error = ToQString(*failure);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace velmora

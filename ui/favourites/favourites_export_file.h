@@ -1,13 +1,11 @@
 #pragma once
 
 #include "core/name_kind.h"
-#include "favourites/favourite.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QFileDialog;
 class QWidget;
@@ -26,12 +24,5 @@ std::unique_ptr<QFileDialog> MakeExportDialog(QWidget *parent);
 // The user's documents, or home where there is no such folder: never the
 // folder the program happened to start in.
 QString ExportStartFolder();
-
-// Writes the favourites to path in one of two forms, by its suffix: .csv for
-// spreadsheets (with their readings, when reading is given), anything else
-// as names one a line. Whole, through a temporary file beside it, or not at
-// all: on failure false, and error says why in words for the user.
-bool ExportFavouritesFile(const std::vector<Favourite> &favourites, const ReadingFunction &reading,
-                          const QString &path, QString *error);
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,10 +29,10 @@ void ShowMessageBox(QWidget *parent, const QString &message)
     box->open();
 }
 
-FavouritesFeature::UnsavedChoice AskAboutUnsaved(QWidget *parent, const QString &reason)
+FavouritesFeature::UnsavedChoice AskAboutUnsaved(QWidget *parent, const QString &question)
 {
-    QMessageBox box(QMessageBox::Warning, ToQString(kFavouritesMessageTitle),
-                    ToQString(UnsavedQuestion(CoreText(reason))), QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Warning, ToQString(kFavouritesMessageTitle), question, QMessageBox::NoButton,
+                    parent);
     box.setObjectName(QStringLiteral("unsavedFavouritesBox"));
     QPushButton *retry = box.addButton(ToQString(kRetryCaption), QMessageBox::AcceptRole);
     QPushButton *exportList = box.addButton(ToQString(kExportCaption), QMessageBox::ActionRole);
@@ -50,12 +51,19 @@ FavouritesFeature::UnsavedChoice AskAboutUnsaved(QWidget *parent, const QString 
     return FavouritesFeature::UnsavedChoice::Retry;
 }
 
-// One of the program's windows, whose closing may end it: not a message box,
-// dialog, tooltip or menu.
+// One of the program's windows, whose closing may end it: a window of its
+// own or a tool window such as a generator's, not a message box, dialog,
+// tooltip or menu.
 bool IsProgramWindow(const QWidget *widget)
 {
-    return widget->isWindow() && widget->isVisible() && widget->windowType() == Qt::Window &&
+    const Qt::WindowType type = widget->windowType();
+    return widget->isWindow() && widget->isVisible() && (type == Qt::Window || type == Qt::Tool) &&
            widget->testAttribute(Qt::WA_QuitOnClose);
+}
+
+std::filesystem::path FilePath(const QString &path)
+{
+    return std::filesystem::path(QDir::toNativeSeparators(path).toStdU16String());
 }
 
 }  // namespace
@@ -66,9 +74,7 @@ FavouritesFeature::FavouritesFeature(const std::filesystem::path &folder, QObjec
     , m_notify(ShowMessageBox)
     , m_askUnsaved(AskAboutUnsaved)
 {
-    // After the change that ran into it has ended: a message box runs its
-    // own event loop, in which the user may already keep the next name.
-    connect(&m_keeper, &FavouritesKeeper::problem, this, &FavouritesFeature::tell, Qt::QueuedConnection);
+    connect(&m_keeper, &FavouritesKeeper::problem, this, &FavouritesFeature::tell);
     if (qApp)
         qApp->installEventFilter(this);
 }
@@ -76,6 +82,18 @@ FavouritesFeature::FavouritesFeature(const std::filesystem::path &folder, QObjec
 FavouritesFeature::~FavouritesFeature()
 {
     delete m_window;
+}
+
+void FavouritesFeature::setReading(ReadingFunction reading)
+{
+    if (!reading) {
+        m_keeper.session().setReading({});
+        return;
+    }
+    m_keeper.session().setReading([reading = std::move(reading)](std::u16string_view name, NameKind kind,
+                                                                 int partLength) {
+        return reading(ToQString(name), kind, partLength).toStdU16String();
+    });
 }
 
 void FavouritesFeature::setExportPathChooser(FavouritesWindow::ExportPathChooser chooser)
@@ -111,7 +129,7 @@ void FavouritesFeature::attach(OutputBox *box)
 
 int FavouritesFeature::add(const QStringList &names, NameKind kind)
 {
-    return m_keeper.add(names, kind).added;
+    return m_keeper.add(names, kind);
 }
 
 void FavouritesFeature::keepFromBox(OutputBox *box, const QList<int> &lines)
@@ -124,18 +142,18 @@ void FavouritesFeature::keepFromBox(OutputBox *box, const QList<int> &lines)
         names.append(box->lineText(line));
         partLengths.push_back(box->partLengthAt(line));
     }
-    const FavouritesKeeper::Kept kept = m_keeper.add(names, box->kind(), partLengths);
     // A word where the user looks, so that the command is seen to have
-    // worked, also when a closing menu moves the focus.
-    const QString note = ToQString(KeptNote(kept.added, kept.refused, m_keeper.hasUnsavedChanges(), box->kind()));
-    const QPoint at = box->viewport()->mapToGlobal(box->cursorRect().bottomLeft());
-    ShowPassingNote(box, at, note);
+    // worked, also when a closing menu moves the focus: above the line,
+    // where it covers no name the user may go on to.
+    const QString note = m_keeper.keep(names, box->kind(), partLengths);
+    const QPoint at = box->viewport()->mapToGlobal(box->cursorRect().topLeft());
+    ShowPassingNote(box, at, note, NoteSide::Above);
 }
 
 FavouritesWindow *FavouritesFeature::showWindow()
 {
     if (!m_window) {
-        m_window = new FavouritesWindow(&m_keeper, m_reading);
+        m_window = new FavouritesWindow(&m_keeper);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         if (m_chooseExportPath)
             m_window->setExportPathChooser(m_chooseExportPath);
@@ -174,41 +192,18 @@ bool FavouritesFeature::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::Close || !watched->isWidgetType())
         return false;
     auto *closing = static_cast<QWidget *>(watched);
-    if (!IsProgramWindow(closing) || !m_keeper.hasUnsavedChanges())
+    if (!IsProgramWindow(closing))
         return false;
-    for (QWidget *other : QApplication::topLevelWidgets()) {
-        if (other != closing && IsProgramWindow(other))
-            return false;  // not the last: the names stay in the program
-    }
-    if (mayCloseLastWindow(closing))
+    std::size_t open = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        open += IsProgramWindow(window) ? 1 : 0;
+    const auto ask = [this, closing](const Text &question) { return m_askUnsaved(closing, ToQString(question)); };
+    const auto choose = [this, closing] {
+        return FilePath(m_chooseExportPath ? m_chooseExportPath(closing) : ChooseExportPath(closing));
+    };
+    if (m_keeper.session().mayCloseWindow(open, ask, choose))
         return false;
     event->ignore();
-    return true;
-}
-
-bool FavouritesFeature::mayCloseLastWindow(QWidget *closing)
-{
-    QString exportFailure;
-    while (m_keeper.hasUnsavedChanges()) {
-        QString reason = QString::fromStdString(m_keeper.store().unsavedReason());
-        if (!exportFailure.isEmpty())
-            reason += QStringLiteral("；") + std::exchange(exportFailure, {});
-        switch (m_askUnsaved(closing, reason)) {
-        case UnsavedChoice::Discard:
-            return true;
-        case UnsavedChoice::Retry:
-            m_keeper.saveNow();
-            break;
-        case UnsavedChoice::Export: {
-            const QString path = m_chooseExportPath ? m_chooseExportPath(closing) : ChooseExportPath(closing);
-            if (path.isEmpty())
-                break;
-            if (ExportFavouritesFile(NewestFirst(m_keeper.store().items()), m_reading, path, &exportFailure))
-                return true;
-            break;
-        }
-        }
-    }
     return true;
 }
 

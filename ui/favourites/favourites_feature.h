@@ -32,9 +32,10 @@ public:
     // Tells the user of a problem; by default a message box titled Velmora.
     using Notifier = std::function<void(QWidget *parent, const QString &message)>;
     using UnsavedChoice = ::velmora::UnsavedChoice;
-    // Asks what to do with changes not saved as the last window closes; by
-    // default a message box whose safe answer, also for Esc, is 重试.
-    using UnsavedQuestion = std::function<UnsavedChoice(QWidget *parent, const QString &reason)>;
+    // Asks the question (the session's words) about changes not saved as
+    // the last window closes; by default a message box whose safe answer,
+    // also for Esc, is 重试.
+    using UnsavedQuestion = std::function<UnsavedChoice(QWidget *parent, const QString &question)>;
 
     explicit FavouritesFeature(const std::filesystem::path &folder = FavouritesStore::DefaultFolder(),
                                QObject *parent = nullptr);
@@ -44,7 +45,7 @@ public:
 
     // The reading column of the window; hidden when none is given. Takes
     // effect for a window opened after the call.
-    void setReading(ReadingFunction reading) { m_reading = std::move(reading); }
+    void setReading(ReadingFunction reading);
     void setNotifier(Notifier notifier) { m_notify = std::move(notifier); }
     void setUnsavedQuestion(UnsavedQuestion question) { m_askUnsaved = std::move(question); }
     void setExportPathChooser(FavouritesWindow::ExportPathChooser chooser);
@@ -65,13 +66,9 @@ protected:
 private:
     void keepFromBox(OutputBox *box, const QList<int> &lines);
     void tell(const QString &message);
-    // Whether a window closing as the last may close: asks until the
-    // changes are saved, exported or given up.
-    bool mayCloseLastWindow(QWidget *closing);
 
     FavouritesKeeper m_keeper;
     QPointer<FavouritesWindow> m_window;
-    ReadingFunction m_reading;
     Notifier m_notify;
     UnsavedQuestion m_askUnsaved;
     FavouritesWindow::ExportPathChooser m_chooseExportPath;

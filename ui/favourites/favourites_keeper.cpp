@@ -1,22 +1,12 @@
 #include "ui/favourites/favourites_keeper.h"
 
 #include "ui/kit/text.h"
-#include "window_logic/keeping_names.h"
 
 namespace velmora {
 
-FavouritesKeeper::FavouritesKeeper(const std::filesystem::path &folder, QObject *parent)
-    : QObject(parent)
-    , m_store(folder)
-{
-    m_retry.setSingleShot(true);
-    connect(&m_retry, &QTimer::timeout, this, &FavouritesKeeper::saveNow);
-    m_store.setProblemHandler(
-        [this](const std::string &message) { emit problem(QString::fromStdString(message)); });
-}
+namespace {
 
-FavouritesKeeper::Kept FavouritesKeeper::add(const QStringList &names, NameKind kind,
-                                              const std::vector<int> &partLengths)
+std::vector<ListedName> Listed(const QStringList &names, const std::vector<int> &partLengths)
 {
     std::vector<ListedName> listed;
     listed.reserve(static_cast<std::size_t>(names.size()));
@@ -24,56 +14,48 @@ FavouritesKeeper::Kept FavouritesKeeper::add(const QStringList &names, NameKind 
         const auto at = static_cast<std::size_t>(i);
         listed.push_back({CoreText(names[i]), at < partLengths.size() ? partLengths[at] : 0});
     }
-    NamesToKeep toKeep = FavouritesOf(listed, kind);
-    Kept kept;
-    kept.refused = toKeep.refused;
-    if (!toKeep.favourites.empty()) {
-        const FavouritesStore::Added added = m_store.add(std::move(toKeep.favourites));
-        kept.added = added.added;
-        kept.refused += added.refused;
-        afterChange();
-    }
-    return kept;
+    return listed;
 }
 
-void FavouritesKeeper::restore(const std::vector<Favourite> &favourites)
+}  // namespace
+
+FavouritesKeeper::FavouritesKeeper(const std::filesystem::path &folder, QObject *parent)
+    : QObject(parent)
+    , m_session(folder, {})
 {
-    m_store.add(favourites);
-    afterChange();
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, &FavouritesKeeper::saveNow);
+    KeepingSession::Hooks hooks;
+    hooks.retryTimer = [this](std::optional<std::chrono::milliseconds> delay) {
+        if (delay)
+            m_retry.start(*delay);
+        else
+            m_retry.stop();
+    };
+    // After the change that ran into them has ended: a message box runs its
+    // own event loop, in which the user may already keep the next name.
+    hooks.problemsWaiting = [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const Text problems = m_session.takeProblems();
+                if (!problems.empty())
+                    emit problem(ToQString(problems));
+            },
+            Qt::QueuedConnection);
+    };
+    hooks.changed = [this] { emit changed(); };
+    m_session.setHooks(std::move(hooks));
 }
 
-std::vector<Favourite> FavouritesKeeper::remove(const std::vector<Favourite> &favourites)
+QString FavouritesKeeper::keep(const QStringList &names, NameKind kind, const std::vector<int> &partLengths)
 {
-    std::vector<Favourite> removed = m_store.remove(favourites);
-    afterChange();
-    return removed;
+    return ToQString(m_session.keep(Listed(names, partLengths), kind));
 }
 
-void FavouritesKeeper::refresh()
+int FavouritesKeeper::add(const QStringList &names, NameKind kind)
 {
-    m_store.refresh();
-    afterChange();
-}
-
-bool FavouritesKeeper::saveNow()
-{
-    const bool saved = m_store.save();
-    afterChange();
-    return saved;
-}
-
-QString FavouritesKeeper::unsavedNote() const
-{
-    return ToQString(UnsavedNote(m_store));
-}
-
-void FavouritesKeeper::afterChange()
-{
-    if (const auto delay = RetryDelay(m_store))
-        m_retry.start(*delay);
-    else
-        m_retry.stop();
-    emit changed();
+    return m_session.keepCounted(Listed(names, {}), kind).added;
 }
 
 }  // namespace velmora

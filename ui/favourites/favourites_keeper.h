@@ -1,6 +1,6 @@
 #pragma once
 
-#include "favourites/favourites_store.h"
+#include "window_logic/keeping_session.h"
 
 #include <QObject>
 #include <QString>
@@ -11,47 +11,35 @@
 
 namespace velmora {
 
-// The favourites store as the windows use it: its news as signals, names as
-// QString, and a change that could not be saved tried again on a timer
-// until it is, soon while another program holds the file, less often for
-// anything else.
+// The program's keeping session in Qt's terms: its retry timer, its news as
+// signals, names as QString. What is kept, shown and asked is the
+// session's.
 class FavouritesKeeper : public QObject {
     Q_OBJECT
 
 public:
     explicit FavouritesKeeper(const std::filesystem::path &folder, QObject *parent = nullptr);
 
-    FavouritesStore &store() { return m_store; }
+    KeepingSession &session() { return m_session; }
+    FavouritesStore &store() { return m_session.store(); }
 
-    struct Kept {
-        int added = 0;
-        int refused = 0;  // names that cannot be saved as they are
-    };
     // Keeps the names, each with its part length as the list had it (none
-    // given: not known); refuses a name holding a lone surrogate, which no
-    // file could hold as it is.
-    Kept add(const QStringList &names, NameKind kind, const std::vector<int> &partLengths = {});
-    // Puts back favourites taken out with remove().
-    void restore(const std::vector<Favourite> &favourites);
-    std::vector<Favourite> remove(const std::vector<Favourite> &favourites);
-    // Reads the file again, for a window that opens.
-    void refresh();
+    // given: not known); what the user is told.
+    QString keep(const QStringList &names, NameKind kind, const std::vector<int> &partLengths = {});
+    // How many of the names were new.
+    int add(const QStringList &names, NameKind kind);
     // Tries to save now; true when nothing is left unsaved.
-    bool saveNow();
+    bool saveNow() { return m_session.save(); }
 
-    bool hasUnsavedChanges() const { return m_store.hasUnsavedChanges(); }
-    // A short note for a status line on what is not saved, and why; empty
-    // when all is saved.
-    QString unsavedNote() const;
+    bool hasUnsavedChanges() const { return m_session.hasUnsavedChanges(); }
 
 signals:
     void changed();
+    // What the store ran into, gathered into one message.
     void problem(const QString &message);
 
 private:
-    void afterChange();
-
-    FavouritesStore m_store;
+    KeepingSession m_session;
     QTimer m_retry;
 };
 

@@ -1,6 +1,5 @@
 #include "ui/favourites/favourites_window.h"
 
-#include "ui/favourites/favourites_export_file.h"
 #include "ui/favourites/favourites_keeper.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/text.h"
@@ -20,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -29,63 +27,25 @@
 
 namespace velmora {
 
-namespace {
-
-// The window's reading as the list asks for it.
-FavouritesList::Reading ReadingOf(const ReadingFunction &reading)
-{
-    if (!reading)
-        return {};
-    return [reading](std::u16string_view name, NameKind kind, int partLength) {
-        return reading(ToQString(name), kind, partLength).toStdU16String();
-    };
-}
-
-}  // namespace
-
-// The rows the find box lets through: those whose name or reading holds
-// what was typed.
-class FoundFavourites : public QSortFilterProxyModel {
-public:
-    FoundFavourites(const FavouritesList *list, QObject *parent)
-        : QSortFilterProxyModel(parent)
-        , m_list(list)
-    {
-    }
-
-    // After the list has been told what to find.
-    void refilter() { invalidateFilter(); }
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &) const override
-    {
-        return m_list->found(static_cast<std::size_t>(sourceRow));
-    }
-
-private:
-    const FavouritesList *m_list;
-};
-
-// The store's list, newest first, for the table.
+// The rows the session shows, for the table.
 class FavouritesModel : public QAbstractTableModel {
 public:
-    FavouritesModel(FavouritesKeeper *keeper, FavouritesList *list, QObject *parent)
+    FavouritesModel(KeepingSession *session, QObject *parent)
         : QAbstractTableModel(parent)
-        , m_keeper(keeper)
-        , m_list(list)
+        , m_session(session)
     {
     }
 
+    // After the session's rows changed.
     void reload()
     {
         beginResetModel();
-        m_list->reload(m_keeper->store().items());
         endResetModel();
     }
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(m_list->size());
+        return parent.isValid() ? 0 : static_cast<int>(m_session->shownCount());
     }
 
     int columnCount(const QModelIndex &parent = {}) const override
@@ -97,8 +57,8 @@ public:
     {
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
             return {};
-        return ToQString(m_list->cell(static_cast<std::size_t>(index.row()),
-                                      static_cast<FavouritesColumn>(index.column())));
+        return ToQString(m_session->cell(static_cast<std::size_t>(index.row()),
+                                         static_cast<FavouritesColumn>(index.column())));
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -110,8 +70,7 @@ public:
     }
 
 private:
-    FavouritesKeeper *m_keeper;
-    FavouritesList *m_list;
+    KeepingSession *m_session;
 };
 
 namespace {
@@ -127,13 +86,11 @@ QPushButton *Button(const FavouritesCommand &command)
 
 }  // namespace
 
-FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction reading, QWidget *parent)
+FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_keeper(keeper)
-    , m_reading(std::move(reading))
-    , m_list(ReadingOf(m_reading))
-    , m_model(new FavouritesModel(keeper, &m_list, this))
-    , m_shown(new FoundFavourites(&m_list, this))
+    , m_session(&keeper->session())
+    , m_model(new FavouritesModel(m_session, this))
     , m_find(new QLineEdit)
     , m_table(new QTableView)
     , m_status(new QLabel)
@@ -150,26 +107,20 @@ FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction rea
     resize(520, 420);
 
     m_table->setObjectName(QStringLiteral("favouritesList"));
-    m_table->setAccessibleName(QStringLiteral("收藏的名字"));
-    m_shown->setSourceModel(m_model);
+    m_table->setAccessibleName(ToQString(kFavouritesListName));
     m_find->setObjectName(QStringLiteral("findBox"));
-    m_find->setAccessibleName(QStringLiteral("查找"));
+    m_find->setAccessibleName(ToQString(kFindBoxName));
     m_find->setPlaceholderText(ToQString(kFindPlaceholder));
     m_find->setClearButtonEnabled(true);
     connect(m_find, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_list.find(CoreText(text));
-        m_shown->refilter();
+        m_session->find(CoreText(text));
+        m_model->reload();
         // The first name found is selected: Delete, Ctrl+C and Enter work
         // on it once the list has the focus.
-        m_table->clearSelection();
-        if (m_shown->rowCount() > 0) {
-            const QModelIndex first = m_shown->index(0, 0);
-            m_table->setCurrentIndex(first);
-            m_table->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        }
+        select(m_session->shownCount() > 0 ? std::vector<std::size_t>{0} : std::vector<std::size_t>{});
         showState();
     });
-    m_table->setModel(m_shown);
+    m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -177,7 +128,8 @@ FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction rea
     m_table->verticalHeader()->hide();
     // The face the lists of names use, so that a name looks as it did there.
     m_table->setFont(OutputFont());
-    // From the find box, Down or Enter goes on to the names found.
+    // From the find box, Down or Enter goes on to the names found; Esc
+    // clears a find before it closes the window.
     m_find->installEventFilter(this);
     m_table->setWordWrap(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
@@ -187,7 +139,7 @@ FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction rea
     m_table->setColumnWidth(int(FavouritesColumn::Kind), metrics.horizontalAdvance(QStringLiteral("类别")) + 24);
     m_table->setColumnWidth(int(FavouritesColumn::Added), metrics.horizontalAdvance(QStringLiteral("2026-12-31 23:59")) + 24);
     m_table->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
-    m_table->setColumnHidden(int(FavouritesColumn::Reading), !m_list.hasReading());
+    m_table->setColumnHidden(int(FavouritesColumn::Reading), !m_session->list().hasReading());
     m_status->setObjectName(QStringLiteral("statusLabel"));
 
     auto *buttons = new QHBoxLayout;
@@ -217,8 +169,8 @@ FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction rea
         m_table->addAction(action);
         return action;
     };
-    QAction *removeAction = command(QStringLiteral("删除"), QKeySequence::Delete, &FavouritesWindow::removeSelected);
-    QAction *undoAction = command(QStringLiteral("撤销删除"), QKeySequence::Undo, &FavouritesWindow::undoRemoval);
+    m_removeAction = command(QStringLiteral("删除"), QKeySequence::Delete, &FavouritesWindow::removeSelected);
+    m_undoAction = command(QStringLiteral("撤销删除"), QKeySequence::Undo, &FavouritesWindow::undoRemoval);
     QAction *copyAction = command(QStringLiteral("复制"), QKeySequence::Copy, &FavouritesWindow::copySelected);
     command(ToQString(kExportCaption), QKeySequence::Save, &FavouritesWindow::exportList);
     auto *findAction = new QAction(this);
@@ -239,22 +191,23 @@ FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction rea
     connect(m_export, &QPushButton::clicked, this, &FavouritesWindow::exportList);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_keeper, &FavouritesKeeper::changed, this, [this] {
+        // The same names stay selected, wherever they are now.
+        const std::vector<Favourite> selected = m_session->favouritesAt(selectedRows());
         m_model->reload();
+        select(m_session->shownRowsOf(selected));
         showState();
     });
-    m_removeAction = removeAction;
     const auto enableSelectionCommands = [this, copyAction] {
         const bool any = m_table->selectionModel()->hasSelection();
         m_copy->setEnabled(any);
         copyAction->setEnabled(any);
         // A newer Velmora's file is listed, not changed.
-        const bool canRemove = FavouritesList::canRemove(any, m_keeper->store().state());
+        const bool canRemove = m_session->canRemove(any);
         m_remove->setEnabled(canRemove);
         m_removeAction->setEnabled(canRemove);
     };
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, enableSelectionCommands);
     connect(m_model, &QAbstractItemModel::modelReset, this, enableSelectionCommands);
-    m_undoAction = undoAction;
     enableSelectionCommands();
     showState();
 }
@@ -265,10 +218,17 @@ bool FavouritesWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_find && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) && m_shown->rowCount() > 0) {
+        if ((key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) && m_session->shownCount() > 0) {
             m_table->setFocus();
             return true;
         }
+    }
+    if (watched == m_find && event->type() == QEvent::ShortcutOverride && !m_find->text().isEmpty() &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        // Esc in the find box clears the find first; the next one closes.
+        m_find->clear();
+        event->accept();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -276,86 +236,68 @@ bool FavouritesWindow::eventFilter(QObject *watched, QEvent *event)
 void FavouritesWindow::showEvent(QShowEvent *event)
 {
     // Read on opening, so that names kept by another Velmora meanwhile show.
-    m_keeper->refresh();
-    if (m_table->currentIndex().row() < 0 && m_shown->rowCount() > 0)
-        m_table->setCurrentIndex(m_shown->index(0, 0));
+    m_session->refresh();
+    if (m_table->currentIndex().row() < 0 && m_session->shownCount() > 0)
+        m_table->setCurrentIndex(m_model->index(0, 0));
     m_table->setFocus();
     QWidget::showEvent(event);
 }
 
 void FavouritesWindow::showState()
 {
-    const Text status = m_list.status(static_cast<std::size_t>(m_shown->rowCount()), m_keeper->store().state(),
-                                      UnsavedNote(m_keeper->store()), CoreText(m_note));
-    m_status->setText(ToQString(status));
-    m_undo->setEnabled(m_list.canUndo());
-    m_undoAction->setEnabled(m_list.canUndo());
+    m_status->setText(ToQString(m_session->status()));
+    m_undo->setEnabled(m_session->canUndo());
+    m_undoAction->setEnabled(m_session->canUndo());
 }
 
-std::vector<Favourite> FavouritesWindow::selectedFavourites() const
+std::vector<std::size_t> FavouritesWindow::selectedRows() const
 {
-    QList<int> rows;
+    std::vector<std::size_t> rows;
     for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
-        rows.append(index.row());
+        rows.push_back(static_cast<std::size_t>(index.row()));
     std::sort(rows.begin(), rows.end());
-    std::vector<Favourite> favourites;
-    for (int row : rows)
-        favourites.push_back(m_list.rows().at(m_shown->mapToSource(m_shown->index(row, 0)).row()));
-    return favourites;
+    return rows;
+}
+
+void FavouritesWindow::select(const std::vector<std::size_t> &rows)
+{
+    m_table->clearSelection();
+    for (const std::size_t row : rows) {
+        const QModelIndex index = m_model->index(static_cast<int>(row), 0);
+        m_table->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    if (!rows.empty()) {
+        // Not the view's setCurrentIndex: with Ctrl held for Ctrl+Z it would
+        // take the row out of the selection again.
+        const QModelIndex first = m_model->index(static_cast<int>(rows.front()), 0);
+        m_table->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        m_table->scrollTo(first);
+    }
 }
 
 void FavouritesWindow::removeSelected()
 {
-    const std::vector<Favourite> selected = selectedFavourites();
-    if (selected.empty() || !m_removeAction->isEnabled())
+    if (!m_removeAction->isEnabled())
         return;
-    const int row = m_table->selectionModel()->selectedRows().constFirst().row();
-    m_note.clear();
-    m_list.removed(m_keeper->remove(selected));
-    showState();
     // The list goes on from where the removed names were.
-    if (m_shown->rowCount() > 0) {
-        const QModelIndex next = m_shown->index(std::min(row, m_shown->rowCount() - 1), 0);
-        m_table->setCurrentIndex(next);
-        m_table->selectionModel()->select(next, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
+    if (const std::optional<std::size_t> next = m_session->remove(selectedRows()))
+        select({*next});
+    showState();
 }
 
 void FavouritesWindow::undoRemoval()
 {
-    if (!m_list.canUndo())
-        return;
-    const std::vector<Favourite> restored = m_list.takeRemoved();
-    m_note.clear();
-    m_keeper->restore(restored);
-    showState();
     // The names are back where they were, selected.
-    m_table->clearSelection();
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const Favourite &favourite = m_list.rows().at(static_cast<std::size_t>(row));
-        for (const Favourite &back : restored) {
-            if (back.sameAs(favourite)) {
-                const QModelIndex shown = m_shown->mapFromSource(m_model->index(row, 0));
-                if (!shown.isValid())
-                    break;  // not among the names found
-                m_table->selectionModel()->select(shown,
-                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
-                // Not the view's setCurrentIndex: with Ctrl held for Ctrl+Z
-                // it would take the row out of the selection again.
-                m_table->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::NoUpdate);
-                break;
-            }
-        }
-    }
+    if (m_session->canUndo())
+        select(m_session->undo());
+    showState();
 }
 
 void FavouritesWindow::copySelected()
 {
-    QStringList names;
-    for (const Favourite &favourite : selectedFavourites())
-        names.append(QString::fromStdString(favourite.name));
-    if (!names.isEmpty())
-        QApplication::clipboard()->setText(names.join(QLatin1Char('\n')));
+    const Text names = m_session->copyText(selectedRows());
+    if (!names.empty())
+        QApplication::clipboard()->setText(ToQString(names));
 }
 
 void FavouritesWindow::exportList()
@@ -367,16 +309,11 @@ void FavouritesWindow::exportList()
 
 bool FavouritesWindow::exportTo(const QString &path)
 {
-    // While a find narrows the list, what is found is what is exported.
-    std::vector<Favourite> rows;
-    for (const std::size_t row : m_list.foundRows())
-        rows.push_back(m_list.rows()[row]);
-    QString error;
-    if (!ExportFavouritesFile(rows, m_reading, path, &error)) {
-        emit problem(error);
+    if (const std::optional<Text> failure =
+            m_session->exportShown(std::filesystem::path(QDir::toNativeSeparators(path).toStdU16String()))) {
+        emit problem(ToQString(*failure));
         return false;
     }
-    m_note = ToQString(ExportedNote(rows.size(), m_list.finding(), CoreText(QDir::toNativeSeparators(path))));
     showState();
     return true;
 }

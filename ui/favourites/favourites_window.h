@@ -18,15 +18,16 @@ namespace velmora {
 
 class FavouritesKeeper;
 class FavouritesModel;
-class FoundFavourites;
+class KeepingSession;
 
 // 收藏夹: the kept names, newest first, with their kind, the time they were
 // kept and, when the owner can give it, their reading. Removes the selected
-// names (with undo of the last removal), copies them, and exports the whole
+// names (each removal undone in turn), copies them, and exports the whole
 // list to a text or CSV file. A find box narrows the list to the names whose
 // name or reading holds what is typed, tone marks and case aside. The status
 // line says what is not saved, and when the file is a newer Velmora's, which
-// is only listed, that it is.
+// is only listed, that it is. What it lists and does is the keeping
+// session's; the window shows it and forwards the user's commands.
 class FavouritesWindow : public QWidget {
     Q_OBJECT
 
@@ -34,7 +35,7 @@ public:
     // Where to export to, or an empty string when the user declines.
     using ExportPathChooser = std::function<QString(QWidget *parent)>;
 
-    FavouritesWindow(FavouritesKeeper *keeper, ReadingFunction reading, QWidget *parent = nullptr);
+    explicit FavouritesWindow(FavouritesKeeper *keeper, QWidget *parent = nullptr);
     ~FavouritesWindow() override;
 
     void setExportPathChooser(ExportPathChooser chooser) { m_chooseExportPath = std::move(chooser); }
@@ -60,14 +61,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    std::vector<Favourite> selectedFavourites() const;
+    // The rows selected, in the session's count, in order.
+    std::vector<std::size_t> selectedRows() const;
+    void select(const std::vector<std::size_t> &rows);
     void showState();
 
     FavouritesKeeper *m_keeper;
-    ReadingFunction m_reading;
-    FavouritesList m_list;
+    KeepingSession *m_session;
     FavouritesModel *m_model;
-    FoundFavourites *m_shown;  // the rows the find box lets through
     QLineEdit *m_find;
     QTableView *m_table;
     QLabel *m_status;
@@ -78,7 +79,6 @@ private:
     QPushButton *m_close;
     QAction *m_undoAction = nullptr;
     QAction *m_removeAction = nullptr;
-    QString m_note;  // what the last command did, for the status line
     ExportPathChooser m_chooseExportPath;
 };
 

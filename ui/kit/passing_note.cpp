@@ -16,8 +16,11 @@ constexpr int kShownMs = 3000;
 class PassingNote : public QLabel {
 public:
     explicit PassingNote(QWidget *anchor)
-        : QLabel(anchor, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+        : QLabel(anchor, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                             Qt::WindowTransparentForInput)
     {
+        // A click meant for the list under it reaches the list.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
         setObjectName(QStringLiteral("passingNote"));
         setAttribute(Qt::WA_ShowWithoutActivating);
         setForegroundRole(QPalette::ToolTipText);
@@ -31,12 +34,12 @@ public:
         connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
     }
 
-    void show(QPoint at, const QString &text)
+    void show(QPoint at, const QString &text, NoteSide side)
     {
         setText(text);
         setAccessibleName(text);
         adjustSize();
-        move(at);
+        move(side == NoteSide::Above ? at - QPoint(0, height()) : at);
         QLabel::show();
         raise();
         m_timer.start(kShownMs);
@@ -50,12 +53,12 @@ private:
 
 }  // namespace
 
-void ShowPassingNote(QWidget *anchor, QPoint globalPos, const QString &text)
+void ShowPassingNote(QWidget *anchor, QPoint globalPos, const QString &text, NoteSide side)
 {
     auto *note = anchor->findChild<PassingNote *>(QStringLiteral("passingNote"), Qt::FindDirectChildrenOnly);
     if (!note)
         note = new PassingNote(anchor);
-    note->show(globalPos, text);
+    note->show(globalPos, text, side);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "ui/windows/main_menu.h"
 #include "ui/windows/person_name_window.h"
 #include "ui/windows/place_name_window.h"
+#include "window_logic/keeping_session.h"
 
 namespace velmora {
 
@@ -102,8 +103,7 @@ Form *WindowManager::create(WindowId id)
 
 void Main(WindowManager &windows, NameGenerator &generator)
 {
-    windows.show(WindowId::MainMenu);
-    generator.InitPools();
+    StartProgram([&windows] { windows.show(WindowId::MainMenu); }, [&generator] { generator.InitPools(); });
 }
 
 }  // namespace velmora
