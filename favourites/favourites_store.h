@@ -134,6 +134,11 @@ public:
     // Never writes, never copies a damaged file aside: for a program that
     // only lists the names, such as the command line.
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // The descriptors held back for telling the user, given up while the
+    // owner shows a message of its own (a box needs one or two when the
+    // process has run out), and held back again afterwards.
+    void releaseSpare() { m_spare.release(); }
+    void restoreSpare() { m_spare.restore(); }
     // For tests that stop a save between its steps.
     void setStepHook(files::StepHook hook) { m_stepHook = std::move(hook); }
 

@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Require((first.badLines == 0) == (first.firstBadLine == 0), "a first bad line when, and only when, any");
     Require(first.firstBadLine <= lines, "the first bad line is a line of the file");
     Require(first.favourites.size() + first.badLines <= lines, "a line gives one favourite or one bad line");
-    Require(first.version >= 1 && first.version <= 9999, "the version is a number of the first line");
+    Require(first.version >= 1 && (first.version <= 999999999 || first.version == kUnknownFormatVersion),
+            "the version is a number of the first line, or one this program cannot read");
 
     for (const Favourite &favourite : first.favourites) {
         Require(!favourite.name.empty(), "a name is never empty");

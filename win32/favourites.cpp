@@ -20,6 +20,8 @@ constexpr const wchar_t *kMessagesClass = L"VelmoraFavouritesMessages";
 constexpr UINT_PTR kRetryTimer = 1;
 // Posted to the message-only window: tell the problems gathered so far.
 constexpr UINT kTellProblems = WM_APP + 1;
+// A save ended on the store's own thread.
+constexpr UINT kSaveEnded = WM_APP + 2;
 
 // The owner of a message: the active window of the program, if any.
 HWND MessageOwner()
@@ -101,6 +103,11 @@ Favourites::Favourites(HINSTANCE instance, std::filesystem::path folder)
         if (m_window)
             m_window->changed();
     };
+    // On the store's thread: the window's thread takes the save in.
+    hooks.saveEndedElsewhere = [messages = m_messages] {
+        if (messages)
+            PostMessageW(messages, kSaveEnded, 0, 0);
+    };
     m_session.setHooks(std::move(hooks));
 }
 
@@ -120,6 +127,10 @@ LRESULT CALLBACK Favourites::Procedure(HWND hwnd, UINT message, WPARAM wParam, L
         favourites->m_session.save();
         return 0;
     }
+    if (favourites && message == kSaveEnded) {
+        favourites->m_session.saveEnded();
+        return 0;
+    }
     if (favourites && message == kTellProblems) {
         // A message box runs its own loop, in which more may come.
         for (Text problems; !(problems = favourites->m_session.takeProblems()).empty();) {
@@ -127,6 +138,7 @@ LRESULT CALLBACK Favourites::Procedure(HWND hwnd, UINT message, WPARAM wParam, L
             favourites->tellNow(MessageOwner(), problems);
             favourites->m_telling = false;
         }
+        favourites->m_session.problemsTold();
         return 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);

@@ -67,7 +67,8 @@ Text KeptNote(int added, int refused, bool unsaved, NameKind kind, std::u16strin
 
 Text UnsavedNote(const FavouritesStore &store)
 {
-    if (!store.hasUnsavedChanges())
+    // A save under way is no news until it fails.
+    if (!store.hasUnsavedChanges() || (store.saving() && store.unsavedReason().empty()))
         return {};
     if (store.waitingForLock())
         return u"收藏夹文件正被另一个 Velmora 占用，稍后再保存";
@@ -76,7 +77,8 @@ Text UnsavedNote(const FavouritesStore &store)
 
 std::optional<std::chrono::milliseconds> RetryDelay(const FavouritesStore &store)
 {
-    if (!store.hasUnsavedChanges())
+    // A save under way tries by itself; a newer file waits for the user.
+    if (!store.hasUnsavedChanges() || store.saving() || store.waitsForUser())
         return std::nullopt;
     return store.waitingForLock() ? kLockedRetry : kFailedRetry;
 }

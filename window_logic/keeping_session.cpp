@@ -112,6 +112,13 @@ KeepingSession::KeepingSession(std::filesystem::path folder, FavouritesList::Rea
     });
 }
 
+void KeepingSession::setHooks(Hooks hooks)
+{
+    m_hooks = std::move(hooks);
+    if (m_hooks.saveEndedElsewhere)
+        m_store.saveInBackground(m_hooks.saveEndedElsewhere);
+}
+
 void KeepingSession::setReading(FavouritesList::Reading reading)
 {
     m_list = FavouritesList(std::move(reading));
@@ -144,7 +151,8 @@ KeepingSession::Kept KeepingSession::keepCounted(const std::vector<ListedName> &
 Text KeepingSession::keep(const std::vector<ListedName> &names, NameKind kind)
 {
     const Kept kept = keepCounted(names, kind);
-    return KeptNote(kept.added, kept.refused, m_store.hasUnsavedChanges(), kind,
+    // A save still under way has not failed: what it finds is told when it ends.
+    return KeptNote(kept.added, kept.refused, m_store.saveFailed(), kind,
                     kept.added == 1 ? std::u16string_view(kept.firstNew) : std::u16string_view());
 }
 
@@ -283,6 +291,12 @@ bool KeepingSession::save()
     return saved;
 }
 
+void KeepingSession::saveEnded()
+{
+    m_store.settle();
+    afterChange();
+}
+
 Text KeepingSession::takeProblems()
 {
     Text told;
@@ -291,6 +305,8 @@ Text KeepingSession::takeProblems()
             told += u"\n\n";
         told += problem;
     }
+    if (!told.empty())
+        m_store.releaseSpare();
     return told;
 }
 
@@ -305,6 +321,11 @@ bool KeepingSession::mayCloseWindow(std::size_t programWindowsOpen, const Ask &a
 bool KeepingSession::mayEnd(const Ask &ask, const ChoosePath &choose)
 {
     Text exportFailure;
+    // What a save under way will leave unsaved is all there is to ask about;
+    // the question says why, with no box of its own before it.
+    m_store.finishSaving();
+    m_problems.clear();
+    afterChange();
     while (m_store.hasUnsavedChanges()) {
         Text reason(WithoutFullStop(NameFromFile(m_store.unsavedReason())));
         // Told in the next question, not in a box of its own that the
@@ -318,6 +339,9 @@ bool KeepingSession::mayEnd(const Ask &ask, const ChoosePath &choose)
             return true;
         case UnsavedChoice::Retry:
             save();
+            m_store.finishSaving();
+            m_problems.clear();
+            afterChange();
             break;
         case UnsavedChoice::Export: {
             const std::filesystem::path path = choose ? choose() : std::filesystem::path();

@@ -59,6 +59,11 @@ public:
         std::function<void()> problemsWaiting;
         // The kept names or the status changed: 收藏夹 shows them again.
         std::function<void()> changed;
+        // Given, the file is written on a thread of the store's own, and
+        // the window's thread never waits for the disk or another program's
+        // lock. Called on that thread when a save has ended: the front end
+        // has its window's thread call saveEnded() soon after.
+        std::function<void()> saveEndedElsewhere;
     };
 
     explicit KeepingSession(std::filesystem::path folder = FavouritesStore::DefaultFolder(),
@@ -66,7 +71,8 @@ public:
     KeepingSession(const KeepingSession &) = delete;
     KeepingSession &operator=(const KeepingSession &) = delete;
 
-    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    // Once, before the first change.
+    void setHooks(Hooks hooks);
     // The reading column and what the find box reads; none: no column.
     // Forgets what could be undone.
     void setReading(FavouritesList::Reading reading);
@@ -122,11 +128,17 @@ public:
     // Tries to write what is not saved, now: the one place the front ends
     // save from, the retry timer included. True when all is saved.
     bool save();
+    // Takes in a save that ended on the store's thread: the status, the
+    // names another program kept meanwhile, what went wrong.
+    void saveEnded();
     bool hasUnsavedChanges() const { return m_store.hasUnsavedChanges(); }
 
     // What the store has had to tell since the last call, in one message;
-    // empty when nothing.
+    // empty when nothing. Until problemsTold(), the descriptors held back
+    // for it are free, so that the box can be shown however many files the
+    // process has open.
     Text takeProblems();
+    void problemsTold() { m_store.restoreSpare(); }
 
     // --- the program's end
 

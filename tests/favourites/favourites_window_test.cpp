@@ -219,7 +219,7 @@ void FavouritesWindowTest::contextMenuKeepsTheNamesOnce()
         QVERIFY(Entry(menu.get(), QStringLiteral("收藏夹(&O)...")));
         keep->trigger();
     }
-    QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
 
     // A selection of lines keeps every one; what is there already, once.
     QTextCursor cursor = m_box->textCursor();
@@ -228,7 +228,7 @@ void FavouritesWindowTest::contextMenuKeepsTheNamesOnce()
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     m_box->setTextCursor(cursor);
     Entry(ContextMenu(m_box.get(), 0).get(), QStringLiteral("收藏(&F)"))->trigger();
-    QCOMPARE(KeptOnDisk(m_dir->path()),
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()),
              (QStringList{QStringLiteral("女:李娜"), QStringLiteral("女:张秀英"), QStringLiteral("女:王芳")}));
 
     // Below the last name there is nothing to keep.
@@ -253,7 +253,7 @@ void FavouritesWindowTest::ctrlDKeepsTheNamesAtTheCursor()
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     m_box->setTextCursor(cursor);
     QTest::keyClick(m_box.get(), Qt::Key_D, Qt::ControlModifier);
-    QCOMPARE(KeptOnDisk(m_dir->path()),
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()),
              (QStringList{QStringLiteral("女:王芳"), QStringLiteral("女:张秀英"), QStringLiteral("女:李娜")}));
     // The text of the box is as it was.
     QCOMPARE(m_box->toPlainText(), QStringLiteral("张秀英\n李娜\n王芳\n"));
@@ -272,7 +272,7 @@ void FavouritesWindowTest::keepingFromTheMenuIsSeenToWork()
     QVERIFY(menu);
     QTest::keyClick(menu, Qt::Key_F);
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
     QTest::qWait(300);
     QCOMPARE(ShownNote(), QString::fromStdU16String(std::u16string(kKeptNotes.oneBefore)) + QStringLiteral("李娜"));
     QTRY_COMPARE_WITH_TIMEOUT(ShownNote(), QString(), 10000);
@@ -322,8 +322,9 @@ void FavouritesWindowTest::keptNamesKeepWhereTheirSurnameEnds()
     box.setTextCursor(QTextCursor(box.document()->findBlockByNumber(1)));
     QTest::keyClick(&box, Qt::Key_D, Qt::ControlModifier);
 
+    // Saved a moment later, off the window's thread.
+    QTRY_COMPARE(FavouritesStore(Folder(*m_dir)).items().size(), std::size_t(2));
     FavouritesStore onDisk(Folder(*m_dir));
-    QCOMPARE(onDisk.items().size(), std::size_t(2));
     QCOMPARE(onDisk.items()[0].name, std::string("贺兰明"));
     QCOMPARE(onDisk.items()[0].partLength, 1);
     QCOMPARE(onDisk.items()[1].partLength, 2);
@@ -415,7 +416,8 @@ void FavouritesWindowTest::listsNewestFirstWithKindAndTime()
     other.add({Favourite{"孙权", NameKind::Male, std::nullopt}});
     m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
     m_feature->add({QStringLiteral("洛阳")}, NameKind::Place);
-    QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("洛阳"), QStringLiteral("李娜"), QStringLiteral("孙权"),
+    // The other program's name shows once the save that met it has ended.
+    QTRY_COMPARE(Column(list, 0), (QStringList{QStringLiteral("洛阳"), QStringLiteral("李娜"), QStringLiteral("孙权"),
                                            QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
     QCOMPARE(Column(list, 1), (QStringList{QStringLiteral("地名"), QStringLiteral("女名"), QStringLiteral("男名"),
                                            QStringLiteral("地名"), QStringLiteral("男名")}));
@@ -446,7 +448,7 @@ void FavouritesWindowTest::deleteRemovesAndUndoPutsBack()
     SelectRows(list, {1});
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("欧阳明")}));
-    QCOMPARE(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("男:欧阳明"), QStringLiteral("女:李娜")}));
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("男:欧阳明"), QStringLiteral("女:李娜")}));
     QVERIFY(undo->isEnabled());
     // The next name is selected, so that Delete can go on.
     QCOMPARE(list->currentIndex().row(), 1);
@@ -454,7 +456,7 @@ void FavouritesWindowTest::deleteRemovesAndUndoPutsBack()
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
     QCOMPARE(Column(list, 2).at(1), QStringLiteral("2026-02-01 09:30"));
-    QCOMPARE(KeptOnDisk(m_dir->path()).size(), 3);
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()).size(), 3);
     // Back where it was, and selected.
     QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(list->selectionModel()->selectedRows().first().row(), 1);
@@ -491,7 +493,7 @@ void FavouritesWindowTest::findNarrowsTheListByNameOrReading()
     // What is removed is the name found, not the row of the whole list.
     SelectRows(list, {0});
     QTest::keyClick(list, Qt::Key_Delete);
-    QCOMPARE(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("男:欧阳明"), QStringLiteral("地名:王,\"五\"")}));
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("男:欧阳明"), QStringLiteral("地名:王,\"五\"")}));
     QCOMPARE(list->model()->rowCount(), 0);
 
     find->clear();
@@ -507,16 +509,16 @@ void FavouritesWindowTest::buttonsRemoveAndUndoToo()
     auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));
     SelectRows(list, {0, 2});
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("removeButton")), Qt::LeftButton);
-    QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("地名:王,\"五\"")});
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("地名:王,\"五\"")});
     // The latest removal comes back first, then the one before.
     SelectRows(list, {0});
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("removeButton")), Qt::LeftButton);
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("undoButton")), Qt::LeftButton);
     QCOMPARE(Column(list, 0), QStringList{QStringLiteral("王,\"五\"")});
-    QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("地名:王,\"五\"")});
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("地名:王,\"五\"")});
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("undoButton")), Qt::LeftButton);
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
-    QCOMPARE(KeptOnDisk(m_dir->path()).size(), 3);
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()).size(), 3);
 }
 
 // Two names deleted one after the other, two Ctrl+Z: both are back, each in
@@ -537,7 +539,7 @@ void FavouritesWindowTest::undoPutsBackEveryRemovalInItsPlace()
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("欧阳明")}));
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Column(list, 0), before);
-    QCOMPARE(KeptOnDisk(m_dir->path()).size(), 3);
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()).size(), 3);
     QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("undoButton"))->isEnabled());
 }
 
@@ -567,7 +569,7 @@ void FavouritesWindowTest::namesKeptInARowAreEveryOneKept()
         QVERIFY(note && note->isVisible());
         QVERIFY(!note->frameGeometry().intersects(nextOnScreen));
     }
-    QCOMPARE(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("女:林黛玉"), QStringLiteral("女:薛宝钗"),
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("女:林黛玉"), QStringLiteral("女:薛宝钗"),
                                                      QStringLiteral("女:史湘云"), QStringLiteral("女:妙玉")}));
     QCOMPARE(ShownNote(), QStringLiteral("已收藏 妙玉"));
 }
@@ -706,14 +708,14 @@ void FavouritesWindowTest::lockedFileIsSavedByTheRetry()
     QVERIFY(!files::FileLock::Take(m_feature->keeper()->store().lockPath(), std::chrono::milliseconds(0), other));
     m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
     QVERIFY(m_feature->keeper()->hasUnsavedChanges());
-    QCOMPARE(status->text(), QStringLiteral("共 3 条；收藏夹文件正被另一个 Velmora 占用，稍后再保存"));
-    QCOMPARE(KeptOnDisk(m_dir->path()).size(), 2);
+    QTRY_COMPARE(status->text(), QStringLiteral("共 3 条；收藏夹文件正被另一个 Velmora 占用，稍后再保存"));
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()).size(), 2);
 
     // Free again, the change is saved without the user doing anything.
     other = files::FileLock();
     QTRY_VERIFY(!m_feature->keeper()->hasUnsavedChanges());
     QCOMPARE(status->text(), QStringLiteral("共 3 条"));
-    QCOMPARE(KeptOnDisk(m_dir->path()).size(), 3);
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()).size(), 3);
     QVERIFY(m_told.isEmpty());
 }
 
@@ -748,7 +750,7 @@ void FavouritesWindowTest::nameThatCannotBeSavedIsRefusedWithAWord()
     QVERIFY(QTest::qWaitForWindowActive(m_box.get()));
     m_box->selectAll();
     QTest::keyClick(m_box.get(), Qt::Key_D, Qt::ControlModifier);
-    QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
+    QTRY_COMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
     QCOMPARE(ShownNote(), QStringLiteral("已收藏 李娜；1 个名字含有无法保存的字符，无法收藏"));
 }
 

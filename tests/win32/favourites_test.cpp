@@ -201,7 +201,17 @@ protected:
 
     std::filesystem::path file() const { return appData / "velmora" / "favourites.txt"; }
 
-    std::vector<Favourite> kept() const { return ParseFavourites(ReadBytes(file())).favourites; }
+    // The kept names once the file holds count of them: the program saves
+    // on a thread of its own, a moment after the keeping.
+    std::vector<Favourite> kept(std::size_t count) const
+    {
+        std::vector<Favourite> names;
+        Eventually([&] {
+            names = ParseFavourites(ReadBytes(file())).favourites;
+            return names.size() == count;
+        });
+        return names;
+    }
 
     // Selects whole lines of the list, first to last.
     static void SelectLines(HWND window, int first, int last)
@@ -405,7 +415,7 @@ TEST_F(FavouritesTest, KeepsTheSelectedLinesAndSaysSo)
     SelectLines(male, 1, 2);
     ListCommand(male, win32::kKeepCommandId);
     EXPECT_EQ(shownTip(), Wide(kKeptNotes.several));
-    std::vector<Favourite> saved = kept();
+    std::vector<Favourite> saved = kept(2);
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].name, Utf8(names[1]));
     EXPECT_EQ(saved[1].name, Utf8(names[2]));
@@ -414,7 +424,7 @@ TEST_F(FavouritesTest, KeepsTheSelectedLinesAndSaysSo)
 
     ListCommand(male, win32::kKeepCommandId);
     EXPECT_EQ(shownTip(), Wide(kKeptNotes.already));
-    EXPECT_EQ(kept().size(), 2u);
+    EXPECT_EQ(kept(2).size(), 2u);
 
     // Nothing selected: the name on the text cursor's line; a place name as
     // a place.
@@ -423,7 +433,7 @@ TEST_F(FavouritesTest, KeepsTheSelectedLinesAndSaysSo)
     const LRESULT third = Send(Control(place, "Text3"), EM_LINEINDEX, 2);
     Send(Control(place, "Text3"), EM_SETSEL, static_cast<WPARAM>(third + 1), third + 1);
     ListCommand(place, win32::kKeepCommandId);
-    saved = kept();
+    saved = kept(3);
     ASSERT_EQ(saved.size(), 3u);
     EXPECT_EQ(saved[2].name, Utf8(ListedNames(place)[2]));
     EXPECT_EQ(saved[2].kind, NameKind::Place);
@@ -453,7 +463,7 @@ TEST_F(FavouritesTest, KeysKeepAndShowTheReading)
         Send(list, WM_KEYDOWN, 'D', 0);
     }
     EXPECT_EQ(shownTip(), Wide(kKeptNotes.oneBefore) + ListedNames(female)[0]);
-    const std::vector<Favourite> saved = kept();
+    const std::vector<Favourite> saved = kept(1);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].name, Utf8(ListedNames(female)[0]));
     EXPECT_EQ(saved[0].kind, NameKind::Female);
@@ -560,14 +570,14 @@ TEST_F(FavouritesTest, WindowListsFindsRemovesAndUndoes)
     Send(GetDlgItem(window, win32::kRemoveButtonId), BM_CLICK);
     ASSERT_EQ(RowCount(list), 1);
     EXPECT_EQ(Cell(list, 0, 0), L"吕嘉安");
-    ASSERT_EQ(kept().size(), 1u);
-    EXPECT_EQ(kept()[0].name, "吕嘉安");
+    ASSERT_EQ(kept(1).size(), 1u);
+    EXPECT_EQ(kept(1)[0].name, "吕嘉安");
 
     ASSERT_TRUE(IsWindowEnabled(GetDlgItem(window, win32::kUndoButtonId)));
     Send(GetDlgItem(window, win32::kUndoButtonId), BM_CLICK);
     ASSERT_EQ(RowCount(list), 3);
     EXPECT_EQ(Cell(list, 0, 0), L"西安府");
-    EXPECT_EQ(kept().size(), 3u);
+    EXPECT_EQ(kept(3).size(), 3u);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, win32::kUndoButtonId)));
 
     // One window: asked again, the same one comes to the front.
@@ -630,7 +640,7 @@ TEST_F(FavouritesTest, WrappedNamesAreKeptWhole)
     const LRESULT second = end + 2;
     Send(list, EM_SETSEL, static_cast<WPARAM>(second + 5), second + 7);
     ListCommand(female, win32::kKeepCommandId);
-    const std::vector<Favourite> saved = kept();
+    const std::vector<Favourite> saved = kept(2);
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].name, Utf8(names[0]));
     EXPECT_EQ(saved[1].name, Utf8(names[1]));
@@ -730,7 +740,7 @@ TEST_F(FavouritesTest, UndoPutsBackEveryRemovalInTurn)
     }
     ASSERT_EQ(RowCount(list), 3);
     EXPECT_EQ((std::vector<std::wstring> { Cell(list, 0, 0), Cell(list, 1, 0), Cell(list, 2, 0) }), before);
-    EXPECT_EQ(kept().size(), 3u);
+    EXPECT_EQ(kept(3).size(), 3u);
 }
 
 // Esc in the find box clears the find and leaves the window open; the time

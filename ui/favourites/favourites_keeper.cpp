@@ -40,11 +40,16 @@ FavouritesKeeper::FavouritesKeeper(const std::filesystem::path &folder, QObject 
             [this] {
                 const Text problems = m_session.takeProblems();
                 if (!problems.empty())
-                    emit problem(ToQString(problems));
+                    emit problem(ToQString(problems));  // shown before it returns
+                m_session.problemsTold();
             },
             Qt::QueuedConnection);
     };
     hooks.changed = [this] { emit changed(); };
+    // On the store's thread: the window's thread takes the save in.
+    hooks.saveEndedElsewhere = [this] {
+        QMetaObject::invokeMethod(this, [this] { m_session.saveEnded(); }, Qt::QueuedConnection);
+    };
     m_session.setHooks(std::move(hooks));
 }
 
