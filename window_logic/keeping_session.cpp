@@ -295,10 +295,16 @@ void KeepingSession::saveEnded()
 {
     m_store.settle();
     afterChange();
+    // What the change ran into, before the save and in it, all at once.
+    if (!m_problems.empty() && !m_store.saving() && m_hooks.problemsWaiting)
+        m_hooks.problemsWaiting();
 }
 
 Text KeepingSession::takeProblems()
 {
+    // A save under way may run into more: told with it, in one message.
+    if (m_store.saving())
+        return {};
     Text told;
     for (const Text &problem : std::exchange(m_problems, {})) {
         if (!told.empty())

@@ -292,16 +292,24 @@ TEST_F(WindowsTest, TypedSurnameKeptToItsLimit)
 // boxes have no limit and nothing of the kind.
 TEST_F(WindowsTest, LimitedBoxesHaveTheirTooltip)
 {
-    // The number of tools of each tooltip the window owns, sorted.
-    const auto tools = [this](HWND window) {
-        std::multiset<LRESULT> counts;
-        for (HWND hwnd : program.windows()) {
-            wchar_t name[64] = {};
-            GetClassNameW(hwnd, name, 64);
-            if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(hwnd, GW_OWNER) == window)
-                counts.insert(SendMessageW(hwnd, TTM_GETTOOLCOUNT, 0, 0));
-        }
-        return counts;
+    // The number of tools of each tooltip the window owns, sorted; hidden
+    // ones too, as tooltips are until shown.
+    const auto tools = [](HWND window) {
+        struct Search {
+            HWND owner;
+            std::multiset<LRESULT> counts;
+        } search { window, {} };
+        EnumWindows(
+            [](HWND hwnd, LPARAM found) -> BOOL {
+                auto *search = reinterpret_cast<Search *>(found);
+                wchar_t name[64] = {};
+                GetClassNameW(hwnd, name, 64);
+                if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(hwnd, GW_OWNER) == search->owner)
+                    search->counts.insert(SendMessageW(hwnd, TTM_GETTOOLCOUNT, 0, 0));
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.counts;
     };
     HWND male = open(kMale);
     ASSERT_TRUE(male);
