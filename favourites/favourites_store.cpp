@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <unordered_set>
 
 namespace velmora {
@@ -178,6 +179,16 @@ std::shared_ptr<const ParsedFavourites> Parsed(const std::string &bytes)
     return std::make_shared<const ParsedFavourites>(ParseFavourites(bytes));
 }
 
+// A copy of favourites with room to grow: a keep that had to move a
+// million names to a larger block would wait a fifth of a second (BM_KeepWait).
+std::vector<Favourite> Roomy(const std::vector<Favourite> &favourites)
+{
+    std::vector<Favourite> copy;
+    copy.reserve(2 * favourites.size() + 1024);
+    copy.insert(copy.end(), favourites.begin(), favourites.end());
+    return copy;
+}
+
 std::string SkippedMessage(const std::filesystem::path &file, const ParsedFavourites &parsed,
                            const std::filesystem::path &copy, Language language)
 {
@@ -328,7 +339,9 @@ void FavouritesStore::ensureLoaded()
 FavouritesStore::Keys FavouritesStore::KeysOf(const std::vector<Favourite> &favourites)
 {
     Keys keys;
-    keys.reserve(favourites.size());
+    // Room to grow: the rehash of a full table of a million names would
+    // hold up the keep that filled it for a fifth of a second (BM_KeepWait).
+    keys.reserve(2 * favourites.size() + 1024);
     for (const Favourite &favourite : favourites)
         keys.insert(Key(favourite));
     return keys;
@@ -336,8 +349,25 @@ FavouritesStore::Keys FavouritesStore::KeysOf(const std::vector<Favourite> &favo
 
 void FavouritesStore::replaceItems(std::vector<Favourite> items, Keys keys)
 {
+    if (m_saver.joinable()) {
+        using Old = std::pair<std::vector<Favourite>, Keys>;
+        retire(std::make_shared<const Old>(std::move(m_items), std::move(m_keys)));
+    }
     m_items = std::move(items);
     m_keys = std::move(keys);
+}
+
+void FavouritesStore::retire(std::shared_ptr<const void> unused)
+{
+    if (!unused)
+        return;
+    if (!m_saver.joinable())
+        return;  // freed here, now
+    {
+        std::lock_guard lock(m_mutex);
+        m_trash.push_back(std::move(unused));
+    }
+    m_wake.notify_all();
 }
 
 void FavouritesStore::refresh()
@@ -351,14 +381,14 @@ void FavouritesStore::refresh()
         // Shown as last read; nothing is written over the file meanwhile.
         m_state = State::Unreadable;
         if (m_knownParsed)
-            items = m_knownParsed->favourites;
+            items = Roomy(m_knownParsed->favourites);
         tell(Say(m_language,
                  "The favourites file " + Shown(filePath()) + " cannot be read: " +
                      DescribeFailure(disk.error, m_language) + ".\nIt is left as it is, and not written until it can be read.",
                  "收藏夹文件 " + Shown(filePath()) + " 无法读取：" + DescribeFailure(disk.error) +
                      "。\n它保持原样，在能读取之前不会写入。"));
     } else {
-        items = disk.parsed->favourites;
+        items = Roomy(disk.parsed->favourites);
         m_knownBytes = disk.bytes;
         m_knownParsed = disk.parsed;
         if (disk.parsed->version > kFavouritesFormatVersion) {
@@ -589,7 +619,7 @@ FavouritesStore::SaveOutcome FavouritesStore::Run(const SaveJob &job)
     const auto showMerged = [&] {
         if (disk.changed) {
             outcome.keys = KeysOf(items);
-            outcome.items = items;
+            outcome.items = Roomy(items);
         }
     };
     if (disk.parsed && disk.parsed->version > kFavouritesFormatVersion) {
@@ -680,8 +710,8 @@ void FavouritesStore::take(SaveOutcome outcome)
     if (outcome.state)
         m_state = *outcome.state;
     if (outcome.knownBytes) {
-        m_knownBytes = std::move(outcome.knownBytes);
-        m_knownParsed = std::move(outcome.knownParsed);
+        retire(std::exchange(m_knownBytes, std::move(outcome.knownBytes)));
+        retire(std::exchange(m_knownParsed, std::move(outcome.knownParsed)));
     }
     const std::size_t written = std::min(outcome.changes, m_pending.size());
     if (outcome.saved) {
@@ -757,9 +787,17 @@ void FavouritesStore::saverLoop()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stopping || m_queued; });
+        m_wake.wait(lock, [this] { return m_stopping || m_queued || !m_trash.empty(); });
         if (m_stopping)
             return;
+        if (!m_trash.empty()) {
+            std::vector<std::shared_ptr<const void>> trash = std::move(m_trash);
+            m_trash.clear();
+            lock.unlock();
+            trash.clear();
+            lock.lock();
+            continue;
+        }
         std::unique_ptr<SaveJob> job = std::move(m_queued);
         lock.unlock();
         auto outcome = std::make_unique<SaveOutcome>(Run(*job));

@@ -165,6 +165,8 @@ private:
     void saverLoop();
     void tell(const std::string &message);
     void replaceItems(std::vector<Favourite> items, Keys keys);
+    // Hands what the owner lets go of to the saver's thread to free.
+    void retire(std::shared_ptr<const void> unused);
     void applyHere(const Change &change, std::vector<Favourite> *done);
     static Keys KeysOf(const std::vector<Favourite> &favourites);
 
@@ -201,6 +203,9 @@ private:
     std::condition_variable m_wake;
     std::unique_ptr<SaveJob> m_queued;
     std::unique_ptr<SaveOutcome> m_done;
+    // Freeing a million names takes the better part of a second: what the
+    // window's thread lets go of is freed on the saver's (BM_KeepWait).
+    std::vector<std::shared_ptr<const void>> m_trash;
     bool m_running = false;
     bool m_stopping = false;
     bool m_saveWanted = false;
