@@ -132,9 +132,56 @@ LRESULT CALLBACK DesignedWindow::Procedure(HWND hwnd, UINT message, WPARAM wPara
     return window->handle(message, wParam, lParam);
 }
 
+namespace {
+
+constexpr UINT_PTR kNoteTimer = 0x4E4F;  // "NO"
+constexpr UINT kNoteMs = 3000;
+
+} // namespace
+
+void DesignedWindow::showNoteBeside(std::string_view name, const Text &text)
+{
+    HWND beside = control(name);
+    if (!beside)
+        return;
+    TTTOOLINFOW tool {};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    tool.hwnd = m_hwnd;
+    tool.uId = 1;
+    m_noteText = Wide(text);
+    tool.lpszText = m_noteText.data();
+    if (!m_note) {
+        m_note = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TRANSPARENT, TOOLTIPS_CLASSW, nullptr,
+            WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+            m_hwnd, nullptr, reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_hwnd, GWLP_HINSTANCE)), nullptr);
+        if (!m_note)
+            return;
+        SendMessageW(m_note, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    SendMessageW(m_note, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    RECT box {};
+    GetWindowRect(beside, &box);
+    SendMessageW(m_note, TTM_TRACKPOSITION, 0, MAKELPARAM(box.left, box.bottom));
+    SendMessageW(m_note, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    SetTimer(m_hwnd, kNoteTimer, kNoteMs, nullptr);
+}
+
 LRESULT DesignedWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_TIMER:
+        if (wParam == kNoteTimer) {
+            KillTimer(m_hwnd, kNoteTimer);
+            TTTOOLINFOW tool {};
+            tool.cbSize = sizeof tool;
+            tool.hwnd = m_hwnd;
+            tool.uId = 1;
+            if (m_note)
+                SendMessageW(m_note, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+            return 0;
+        }
+        break;
     case WM_CREATE:
         if (!makeControls())
             return -1;

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,9 @@ protected:
     WindowManager &windows() const { return m_windows; }
     const WindowDesign &design() const { return m_design; }
     HWND control(std::string_view name) const;
+    // A word beside a control, under it, for a few seconds, in a tooltip's
+    // colours; the next one replaces it.
+    void showNoteBeside(std::string_view control, const Text &text);
 
     // The title bar's text; the design's caption unless a window says else.
     virtual Text caption() const;
@@ -95,6 +99,8 @@ private:
     std::map<COLORREF, HBRUSH> m_brushes;
     HWND m_focus = nullptr; // the control that had the focus when the window was last left
     HWND m_hints = nullptr; // the limited text boxes' tooltips; owned by the window, gone with it
+    HWND m_note = nullptr; // showNoteBeside's, made when first needed
+    std::wstring m_noteText;
 };
 
 } // namespace velmora::win32

@@ -127,6 +127,9 @@ void NameWindow::generate()
             SetWindowTextW(outputList(), text.c_str());
             if (m_outputBox)
                 m_outputBox->setPartLengths(std::move(partLengths));
+            // Names made without the part of an empty 指定为 box: said beside it.
+            if (const auto note = m_model->emptyTypedBox())
+                showNoteBeside(note->box, Text(note->text));
             return;
         } catch (const std::bad_alloc &) {
             // Told outside the handler, once the memory of the list is free again.

@@ -5,6 +5,7 @@
 #include "window_logic/name_list.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -36,6 +37,16 @@ public:
 
     // One click of "生成" (see BuildNameList).
     virtual std::optional<NameList> generate() = 0;
+
+    // A 指定为 chosen with its box left empty gives names without that part,
+    // as designed (the surname alone, the level alone). After a click the
+    // view says so beside that box, so that it is no surprise: the box and
+    // the words; nothing when every chosen box holds text.
+    struct BoxNote {
+        std::string_view box;
+        std::u16string_view text;
+    };
+    virtual std::optional<BoxNote> emptyTypedBox() const = 0;
 };
 
 }  // namespace velmora

@@ -102,6 +102,16 @@ PersonChoices PersonNameModel::choices() const
             m_typedGivenName};
 }
 
+std::optional<NameWindowModel::BoxNote> PersonNameModel::emptyTypedBox() const
+{
+    const PersonChoices c = choices();
+    if (c.surname == SurnameMode::Specified && c.typedSurname.empty())
+        return BoxNote{"Text1", u"指定的姓是空的，名字里就没有姓"};
+    if (c.given == GivenMode::Specified && c.typedGivenName.empty())
+        return BoxNote{"Text2", u"指定的名是空的，所以只列出姓"};
+    return std::nullopt;
+}
+
 std::optional<NameList> PersonNameModel::generate()
 {
     const PersonChoices c = choices();

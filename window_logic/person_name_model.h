@@ -42,6 +42,7 @@ public:
     PersonChoices choices() const;
 
     std::optional<NameList> generate() override;
+    std::optional<BoxNote> emptyTypedBox() const override;
 
 private:
     NameKind m_kind;

@@ -68,6 +68,16 @@ PlaceChoices PlaceNameModel::choices() const
             m_typedLevel};
 }
 
+std::optional<NameWindowModel::BoxNote> PlaceNameModel::emptyTypedBox() const
+{
+    const PlaceChoices c = choices();
+    if (c.placeName == PlaceNameMode::Specified && c.typedPlaceName.empty())
+        return BoxNote{"Text1", u"指定的地名是空的，所以只列出级别"};
+    if (c.level == LevelMode::Specified && c.typedLevel.empty())
+        return BoxNote{"Text2", u"指定的级别是空的，地名里就没有级别"};
+    return std::nullopt;
+}
+
 std::optional<NameList> PlaceNameModel::generate()
 {
     const PlaceChoices c = choices();

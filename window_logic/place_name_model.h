@@ -39,6 +39,7 @@ public:
     PlaceChoices choices() const;
 
     std::optional<NameList> generate() override;
+    std::optional<BoxNote> emptyTypedBox() const override;
 
 private:
     NameGenerator &m_generator;

@@ -2,6 +2,8 @@
 #include "ui/kit/text.h"
 
 #include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -388,6 +390,11 @@ private slots:
             compound += name.size() == 2;
         }
         QVERIFY(compound > 25 && compound < 75);
+        // The bare surnames are as designed, and said to be so beside the empty box.
+        auto *given = Child<QLineEdit>(window, "Text2");
+        const auto *note = given->findChild<QLabel *>(QStringLiteral("passingNote"));
+        QVERIFY(note);
+        QCOMPARE(note->text(), QStringLiteral("指定的名是空的，所以只列出姓"));
     }
 };
 

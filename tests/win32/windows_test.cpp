@@ -320,6 +320,28 @@ TEST_F(WindowsTest, LimitedBoxesHaveTheirTooltip)
     EXPECT_EQ(tools(male), expected);
 }
 
+// 指定为 chosen with an empty box: the names are as designed (the surnames
+// alone), and a note beside the box says why.
+TEST_F(WindowsTest, AnEmptyChosenBoxIsSaidBesideIt)
+{
+    HWND female = open(kFemale);
+    ASSERT_TRUE(female);
+    Click(female, "Option8");
+    Click(female, "Command1");
+    const std::vector<std::wstring> names = ListedNames(female);
+    ASSERT_EQ(names.size(), 100u);
+    for (const std::wstring &name : names)
+        EXPECT_LE(name.size(), 2u);
+    std::wstring note;
+    for (HWND hwnd : program.windows()) {
+        wchar_t name[64] = {};
+        GetClassNameW(hwnd, name, 64);
+        if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(hwnd, GW_OWNER) == female)
+            note = TextOf(hwnd);
+    }
+    EXPECT_EQ(note, L"指定的名是空的，所以只列出姓");
+}
+
 TEST_F(WindowsTest, OneWindowOfEachKind)
 {
     for (const Opened &which : { kMale, kFemale, kPlace, kAbout }) {

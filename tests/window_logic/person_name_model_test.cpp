@@ -164,6 +164,31 @@ INSTANTIATE_TEST_SUITE_P(
                  u"赵伟", 1}),
     [](const auto &info) { return std::string(info.param.tag); });
 
+// A chosen 指定为 with an empty box makes names without that part, as
+// designed; the window then says so beside that box, and only then.
+TEST(PersonNameModel, AnEmptyChosenBoxIsSaidBesideIt)
+{
+    PooledGenerator<ScriptedRandom> g(Script(false));
+    PersonNameModel model(NameKind::Male, g.generator);
+    EXPECT_FALSE(model.emptyTypedBox());
+    model.select("Option4");
+    auto note = model.emptyTypedBox();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->box, "Text1");
+    EXPECT_EQ(note->text, u"指定的姓是空的，名字里就没有姓");
+    model.setText("Text1", u"林");
+    EXPECT_FALSE(model.emptyTypedBox());
+    // An empty box that is not chosen says nothing.
+    model.select("Option1");
+    model.setText("Text1", u"");
+    EXPECT_FALSE(model.emptyTypedBox());
+    model.select("Option8");
+    note = model.emptyTypedBox();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->box, "Text2");
+    EXPECT_EQ(note->text, u"指定的名是空的，所以只列出姓");
+}
+
 TEST(PersonNameModel, BothTypedGiveAnEmptyListAndStillDraw)
 {
     PooledGenerator<ScriptedRandom> g(Script(false));

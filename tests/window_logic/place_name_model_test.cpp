@@ -138,5 +138,25 @@ TEST(PlaceNameModel, TheLongestTypedTextThatFits)
     EXPECT_EQ(list->text.substr(166'106, 2), u"楼\n");
 }
 
+TEST(PlaceNameModel, AnEmptyChosenBoxIsSaidBesideIt)
+{
+    PooledGenerator<ScriptedRandom> g(kScript);
+    PlaceNameModel model(g.generator);
+    EXPECT_FALSE(model.emptyTypedBox());
+    model.select("Option2");
+    auto note = model.emptyTypedBox();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->box, "Text1");
+    EXPECT_EQ(note->text, u"指定的地名是空的，所以只列出级别");
+    model.select("Option1");
+    model.select("Option4");
+    note = model.emptyTypedBox();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->box, "Text2");
+    EXPECT_EQ(note->text, u"指定的级别是空的，地名里就没有级别");
+    model.setText("Text2", u"县");
+    EXPECT_FALSE(model.emptyTypedBox());
+}
+
 }  // namespace
 }  // namespace velmora::testing

@@ -1,10 +1,13 @@
 #include "ui/windows/name_window.h"
 
+#include "ui/kit/passing_note.h"
+#include "ui/kit/text.h"
 #include "ui/names/output_box.h"
 #include "ui/names/show_name_list.h"
 #include "ui/windows/designed_window.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -66,7 +69,17 @@ void NameWindow::showChoices()
 
 void NameWindow::generate()
 {
+    // A list too long is told in a message box, and the window may be
+    // closed while it is open.
+    const QPointer<NameWindow> self(this);
     ShowNameList(m_outputBox, m_model->generate());
+    if (!self)
+        return;
+    // Names made without the part of an empty 指定为 box: said beside it.
+    if (const auto note = m_model->emptyTypedBox()) {
+        if (auto *box = findChild<QWidget *>(QString::fromLatin1(note->box.data(), qsizetype(note->box.size()))))
+            ShowPassingNote(box, box->mapToGlobal(QPoint(0, box->height())), ToQString(note->text));
+    }
 }
 
 }  // namespace velmora
