@@ -56,11 +56,12 @@ source scripts/cross-build.sh
 cross_configure "$tests_build" -DVELMORA_TESTS=ON -DVELMORA_BENCHMARKS=OFF
 cmake --build "$tests_build" -j "$(nproc)" --target win32_tests
 # The test program alone in a folder: with no velmora.exe beside it, the
-# tests can only start the one VELMORA_EXE names.
+# tests can only start the one VELMORA_EXE names. The menu reader they load
+# into that program goes with them.
 tests_dir=$build/win32-tests
 rm -rf "$tests_dir"
 mkdir -p "$tests_dir"
-cp "$tests_build/win32/win32_tests.exe" "$tests_dir/"
+cp "$tests_build/win32/win32_tests.exe" "$tests_build/win32/menu_reader.dll" "$tests_dir/"
 
 stage "Fresh Wine prefix"
 prefix=$build/wine-prefix
