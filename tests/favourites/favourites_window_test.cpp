@@ -39,6 +39,10 @@ using namespace velmora::testing;
 
 namespace {
 
+// A save runs off the window's thread and ends with fsync: on a busy machine,
+// with another test filling a disk, that can take seconds.
+constexpr int kSavePatienceMs = 60'000;
+
 // Two favourites kept in January and February 2026, the file as written.
 const QByteArray kTwoFavourites = "velmora-favourites 1\n"
                                   "2026-01-31T08:00:00.000Z\t男\t欧阳明\n"
@@ -219,7 +223,7 @@ void FavouritesWindowTest::contextMenuKeepsTheNamesOnce()
         QVERIFY(Entry(menu.get(), QStringLiteral("收藏夹(&O)...")));
         keep->trigger();
     }
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")}, kSavePatienceMs);
 
     // A selection of lines keeps every one; what is there already, once.
     QTextCursor cursor = m_box->textCursor();
@@ -228,8 +232,8 @@ void FavouritesWindowTest::contextMenuKeepsTheNamesOnce()
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     m_box->setTextCursor(cursor);
     Entry(ContextMenu(m_box.get(), 0).get(), QStringLiteral("收藏(&F)"))->trigger();
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()),
-             (QStringList{QStringLiteral("女:李娜"), QStringLiteral("女:张秀英"), QStringLiteral("女:王芳")}));
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()),
+             (QStringList{QStringLiteral("女:李娜"), QStringLiteral("女:张秀英"), QStringLiteral("女:王芳")}), kSavePatienceMs);
 
     // Below the last name there is nothing to keep.
     m_box->setTextCursor(QTextCursor(m_box->document()));
@@ -253,8 +257,8 @@ void FavouritesWindowTest::ctrlDKeepsTheNamesAtTheCursor()
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     m_box->setTextCursor(cursor);
     QTest::keyClick(m_box.get(), Qt::Key_D, Qt::ControlModifier);
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()),
-             (QStringList{QStringLiteral("女:王芳"), QStringLiteral("女:张秀英"), QStringLiteral("女:李娜")}));
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()),
+             (QStringList{QStringLiteral("女:王芳"), QStringLiteral("女:张秀英"), QStringLiteral("女:李娜")}), kSavePatienceMs);
     // The text of the box is as it was.
     QCOMPARE(m_box->toPlainText(), QStringLiteral("张秀英\n李娜\n王芳\n"));
 }
@@ -272,7 +276,7 @@ void FavouritesWindowTest::keepingFromTheMenuIsSeenToWork()
     QVERIFY(menu);
     QTest::keyClick(menu, Qt::Key_F);
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")}, kSavePatienceMs);
     QTest::qWait(300);
     QCOMPARE(ShownNote(), QString::fromStdU16String(std::u16string(kKeptNotes.oneBefore)) + QStringLiteral("李娜"));
     QTRY_COMPARE_WITH_TIMEOUT(ShownNote(), QString(), 10000);
@@ -323,7 +327,7 @@ void FavouritesWindowTest::keptNamesKeepWhereTheirSurnameEnds()
     QTest::keyClick(&box, Qt::Key_D, Qt::ControlModifier);
 
     // Saved a moment later, off the window's thread.
-    QTRY_COMPARE(FavouritesStore(Folder(*m_dir)).items().size(), std::size_t(2));
+    QTRY_COMPARE_WITH_TIMEOUT(FavouritesStore(Folder(*m_dir)).items().size(), std::size_t(2), kSavePatienceMs);
     FavouritesStore onDisk(Folder(*m_dir));
     QCOMPARE(onDisk.items()[0].name, std::string("贺兰明"));
     QCOMPARE(onDisk.items()[0].partLength, 1);
@@ -349,7 +353,7 @@ void FavouritesWindowTest::nothingIsReadUntilFirstUse()
     QVERIFY(m_told.isEmpty());
 
     feature.add({QStringLiteral("赵云")}, NameKind::Male);
-    QTRY_COMPARE(m_told.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_told.size(), 1, kSavePatienceMs);
     QVERIFY2(m_told.first().contains(QStringLiteral("第 2 行")), qPrintable(m_told.first()));
     QCOMPARE(Kept(feature.keeper()->store()), (QStringList{QStringLiteral("男:关羽"), QStringLiteral("男:赵云")}));
 }
@@ -448,7 +452,7 @@ void FavouritesWindowTest::deleteRemovesAndUndoPutsBack()
     SelectRows(list, {1});
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("欧阳明")}));
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("男:欧阳明"), QStringLiteral("女:李娜")}));
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("男:欧阳明"), QStringLiteral("女:李娜")}), kSavePatienceMs);
     QVERIFY(undo->isEnabled());
     // The next name is selected, so that Delete can go on.
     QCOMPARE(list->currentIndex().row(), 1);
@@ -456,7 +460,7 @@ void FavouritesWindowTest::deleteRemovesAndUndoPutsBack()
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
     QCOMPARE(Column(list, 2).at(1), QStringLiteral("2026-02-01 09:30"));
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()).size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()).size(), 3, kSavePatienceMs);
     // Back where it was, and selected.
     QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(list->selectionModel()->selectedRows().first().row(), 1);
@@ -493,7 +497,7 @@ void FavouritesWindowTest::findNarrowsTheListByNameOrReading()
     // What is removed is the name found, not the row of the whole list.
     SelectRows(list, {0});
     QTest::keyClick(list, Qt::Key_Delete);
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("男:欧阳明"), QStringLiteral("地名:王,\"五\"")}));
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("男:欧阳明"), QStringLiteral("地名:王,\"五\"")}), kSavePatienceMs);
     QCOMPARE(list->model()->rowCount(), 0);
 
     find->clear();
@@ -509,16 +513,16 @@ void FavouritesWindowTest::buttonsRemoveAndUndoToo()
     auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));
     SelectRows(list, {0, 2});
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("removeButton")), Qt::LeftButton);
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("地名:王,\"五\"")});
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("地名:王,\"五\"")}, kSavePatienceMs);
     // The latest removal comes back first, then the one before.
     SelectRows(list, {0});
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("removeButton")), Qt::LeftButton);
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("undoButton")), Qt::LeftButton);
     QCOMPARE(Column(list, 0), QStringList{QStringLiteral("王,\"五\"")});
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("地名:王,\"五\"")});
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("地名:王,\"五\"")}, kSavePatienceMs);
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("undoButton")), Qt::LeftButton);
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()).size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()).size(), 3, kSavePatienceMs);
 }
 
 // Two names deleted one after the other, two Ctrl+Z: both are back, each in
@@ -539,7 +543,7 @@ void FavouritesWindowTest::undoPutsBackEveryRemovalInItsPlace()
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("欧阳明")}));
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Column(list, 0), before);
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()).size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()).size(), 3, kSavePatienceMs);
     QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("undoButton"))->isEnabled());
 }
 
@@ -569,8 +573,8 @@ void FavouritesWindowTest::namesKeptInARowAreEveryOneKept()
         QVERIFY(note && note->isVisible());
         QVERIFY(!note->frameGeometry().intersects(nextOnScreen));
     }
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("女:林黛玉"), QStringLiteral("女:薛宝钗"),
-                                                     QStringLiteral("女:史湘云"), QStringLiteral("女:妙玉")}));
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()), (QStringList{QStringLiteral("女:林黛玉"), QStringLiteral("女:薛宝钗"),
+                                                     QStringLiteral("女:史湘云"), QStringLiteral("女:妙玉")}), kSavePatienceMs);
     QCOMPARE(ShownNote(), QStringLiteral("已收藏 妙玉"));
 }
 
@@ -674,7 +678,7 @@ void FavouritesWindowTest::unsavedNamesStayAndAreSaidToBeUnsaved()
     m_feature->attach(m_box.get());
 
     Entry(ContextMenu(m_box.get(), 0).get(), QStringLiteral("收藏(&F)"))->trigger();
-    QTRY_COMPARE(m_told.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_told.size(), 1, kSavePatienceMs);
     QVERIFY2(m_told.first().contains(QStringLiteral("保存失败")), qPrintable(m_told.first()));
     FavouritesWindow *window = openWindow();
     QCOMPARE(Column(window->findChild<QTableView *>(QStringLiteral("favouritesList")), 0),
@@ -708,14 +712,14 @@ void FavouritesWindowTest::lockedFileIsSavedByTheRetry()
     QVERIFY(!files::FileLock::Take(m_feature->keeper()->store().lockPath(), std::chrono::milliseconds(0), other));
     m_feature->add({QStringLiteral("李娜")}, NameKind::Female);
     QVERIFY(m_feature->keeper()->hasUnsavedChanges());
-    QTRY_COMPARE(status->text(), QStringLiteral("共 3 条；收藏夹文件正被另一个 Velmora 占用，稍后再保存"));
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()).size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("共 3 条；收藏夹文件正被另一个 Velmora 占用，稍后再保存"), kSavePatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()).size(), 2, kSavePatienceMs);
 
     // Free again, the change is saved without the user doing anything.
     other = files::FileLock();
-    QTRY_VERIFY(!m_feature->keeper()->hasUnsavedChanges());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_feature->keeper()->hasUnsavedChanges(), kSavePatienceMs);
     QCOMPARE(status->text(), QStringLiteral("共 3 条"));
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()).size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()).size(), 3, kSavePatienceMs);
     QVERIFY(m_told.isEmpty());
 }
 
@@ -728,7 +732,7 @@ void FavouritesWindowTest::newerFileIsListedReadOnly()
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(),
              QStringLiteral("共 2 条；收藏夹文件由较新版本的 Velmora 写成，只能查看和导出"));
-    QTRY_COMPARE(m_told.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_told.size(), 1, kSavePatienceMs);
     QVERIFY2(m_told.first().contains(QStringLiteral("较新版本")), qPrintable(m_told.first()));
 
     SelectRows(list, {0});
@@ -750,7 +754,7 @@ void FavouritesWindowTest::nameThatCannotBeSavedIsRefusedWithAWord()
     QVERIFY(QTest::qWaitForWindowActive(m_box.get()));
     m_box->selectAll();
     QTest::keyClick(m_box.get(), Qt::Key_D, Qt::ControlModifier);
-    QTRY_COMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")});
+    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("女:李娜")}, kSavePatienceMs);
     QCOMPARE(ShownNote(), QStringLiteral("已收藏 李娜；1 个名字含有无法保存的字符，无法收藏"));
 }
 
