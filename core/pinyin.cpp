@@ -51,10 +51,10 @@ constexpr NameReading kGenericReadings[] = {
 constexpr char16_t kFirstIdeograph = 0x4E00;
 
 // One piece of a word: a syllable (lower case, tone marks) or a character
-// without a reading, which stands as it is.
+// without a reading, which stands as it is (one code unit, or two).
 struct Piece {
     std::u16string_view syllable;
-    char16_t raw = 0;
+    std::u16string_view raw;
 };
 
 using Word = std::vector<Piece>;
@@ -133,7 +133,7 @@ void AppendWord(Text &out, const Word &word, PinyinStyle style)
         if (piece.syllable.empty()) {
             out += piece.raw;
             afterSyllable = false;
-            lettersBefore = lettersBefore || IsAsciiLetter(piece.raw);
+            lettersBefore = lettersBefore || IsAsciiLetter(piece.raw.front());
             continue;
         }
         if (afterSyllable && StartsWithAOE(piece.syllable))
@@ -144,16 +144,34 @@ void AppendWord(Text &out, const Word &word, PinyinStyle style)
     }
 }
 
-Piece CommonPiece(char16_t c)
+// The character text starts with: a code unit, or a surrogate pair.
+std::u16string_view FirstCharacter(std::u16string_view text)
 {
-    const std::u16string_view syllable = CharacterReading(c);
-    return syllable.empty() ? Piece{{}, c} : Piece{syllable, 0};
+    const bool pair = text.size() > 1 && text[0] >= 0xD800 && text[0] <= 0xDBFF && text[1] >= 0xDC00 &&
+                      text[1] <= 0xDFFF;
+    return text.substr(0, pair ? 2 : 1);
+}
+
+char32_t CodePoint(std::u16string_view character)
+{
+    if (character.size() == 2)
+        return 0x10000 + ((char32_t(character[0]) - 0xD800) << 10) + (char32_t(character[1]) - 0xDC00);
+    return character[0];
+}
+
+Piece CommonPiece(std::u16string_view character)
+{
+    const std::u16string_view syllable = CharacterReading(CodePoint(character));
+    return syllable.empty() ? Piece{{}, character} : Piece{syllable, {}};
 }
 
 void AppendCommon(Word &word, std::u16string_view text)
 {
-    for (const char16_t c : text)
-        word.push_back(CommonPiece(c));
+    for (std::size_t i = 0; i < text.size();) {
+        const std::u16string_view character = FirstCharacter(text.substr(i));
+        word.push_back(CommonPiece(character));
+        i += character.size();
+    }
 }
 
 // The parts of a name, each read on its own.
@@ -172,11 +190,12 @@ std::u16string_view ReadingIn(const NameReading (&table)[N], char16_t c)
     return {};
 }
 
-Piece PartPiece(char16_t c, Part part)
+Piece PartPiece(std::u16string_view character, Part part)
 {
+    const char16_t c = character[0];
     const std::u16string_view special = part == Part::Generic ? ReadingIn(kGenericReadings, c)
                                                               : ReadingIn(kNameReadings, c);
-    return special.empty() ? CommonPiece(c) : Piece{special, 0};
+    return special.empty() ? CommonPiece(character) : Piece{special, {}};
 }
 
 std::u16string_view WordSyllable(std::uint16_t n)
@@ -241,12 +260,13 @@ void AppendPart(Word &word, std::u16string_view text, Part part)
              length >= 2 && syllables.empty() && mayStartWord; --length)
             syllables = WordSyllables(text.substr(i, length), part);
         if (syllables.empty()) {
-            word.push_back(PartPiece(text[i], part));
-            ++i;
+            const std::u16string_view character = FirstCharacter(text.substr(i));
+            word.push_back(PartPiece(character, part));
+            i += character.size();
             continue;
         }
         for (const std::uint16_t n : syllables)
-            word.push_back({WordSyllable(n), 0});
+            word.push_back({WordSyllable(n), {}});
         i += syllables.size();
     }
 }
@@ -273,14 +293,23 @@ bool IsCompoundSurname(std::u16string_view two)
     return two.size() == 2 && (IsPoolCompound(two) || FindSurnameReading(two) != nullptr);
 }
 
+// A surname of one character (a code unit or a pair): one of the pool or of
+// the surname readings.
+bool IsSingleSurname(std::u16string_view character)
+{
+    if (character.size() == 1 && pools::kSingleSurnames.find(character[0]) != std::u16string_view::npos)
+        return true;
+    return FindSurnameReading(character) != nullptr;
+}
+
 // One surname, one or two characters, as a word.
 Word SurnameWord(std::u16string_view surname)
 {
     Word word;
     if (const SurnameSyllables *entry = FindSurnameReading(surname)) {
-        word.push_back({entry->first, 0});
+        word.push_back({entry->first, {}});
         if (!entry->second.empty())
-            word.push_back({entry->second, 0});
+            word.push_back({entry->second, {}});
         return word;
     }
     AppendCommon(word, surname);
@@ -298,6 +327,33 @@ Text Join(const std::vector<Word> &words, char16_t separator, PinyinStyle style)
     return out;
 }
 
+// 阳 (the sunny side: south of a hill, north of a river) and 阴 (the shady
+// side) name where a place lies, not what it is; the place-name spelling
+// rules write them with the name, as 洛阳 Luòyáng and 江阴 Jiāngyīn are.
+bool IsPartOfProperName(std::u16string_view generic)
+{
+    return generic == u"阳" || generic == u"阴";
+}
+
+// The words of a generic part, as the place-name spelling rules write them
+// apart: each people's name in an autonomous area's (朝鲜族自治州
+// Cháoxiǎnzú Zìzhìzhōu), and 特别 before 行政区 (Tèbié Xíngzhèngqū).
+std::vector<std::u16string_view> GenericWords(std::u16string_view generic)
+{
+    std::vector<std::u16string_view> words;
+    if (generic.starts_with(u"特别") && generic.size() > 2) {
+        words.push_back(generic.substr(0, 2));
+        generic.remove_prefix(2);
+    }
+    for (std::size_t end; (end = generic.find(u'族')) != std::u16string_view::npos && end + 1 < generic.size();) {
+        words.push_back(generic.substr(0, end + 1));
+        generic.remove_prefix(end + 1);
+    }
+    if (!generic.empty())
+        words.push_back(generic);
+    return words;
+}
+
 }  // namespace
 
 std::optional<PinyinStyle> PinyinStyleNamed(std::string_view name)
@@ -309,14 +365,16 @@ std::optional<PinyinStyle> PinyinStyleNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::u16string_view CharacterReading(char16_t c)
+std::u16string_view CharacterReading(char32_t c)
 {
-    if (c < kFirstIdeograph)
-        return {};
-    const std::size_t offset = c - kFirstIdeograph;
-    if (offset >= std::size(kSyllableOf))
-        return {};
-    const std::uint16_t n = kSyllableOf[offset];
+    std::uint16_t n = 0;
+    if (c >= kFirstIdeograph && c - kFirstIdeograph < std::size(kSyllableOf)) {
+        n = kSyllableOf[c - kFirstIdeograph];
+    } else {
+        const auto *found = std::lower_bound(std::begin(kOutsideCharacters), std::end(kOutsideCharacters), c);
+        if (found != std::end(kOutsideCharacters) && *found == c)
+            n = kOutsideSyllableOf[found - std::begin(kOutsideCharacters)];
+    }
     if (n == 0)
         return {};
     return std::u16string_view(kSyllableText + kSyllableStart[n - 1],
@@ -325,6 +383,8 @@ std::u16string_view CharacterReading(char16_t c)
 
 std::size_t FindSurnameLength(std::u16string_view name)
 {
+    if (const LongSurname *clan = FindLongSurnameAtStart(name))
+        return clan->surname.size();
     if (name.size() >= 2 && IsCompoundSurname(name.substr(0, 2)))
         return 2;
     return name.empty() ? 0 : 1;
@@ -338,17 +398,29 @@ Text PersonNameReading(std::u16string_view name, std::size_t surnameLength, Piny
     const std::u16string_view surname = name.substr(0, surnameLength);
     const std::u16string_view given = name.substr(surnameLength);
 
-    // The surname part, cut into surnames: a compound where two characters
-    // make one, else one character each.
+    // The surname part, cut into surnames: a clan of three or four
+    // characters or a compound where they make one, else a character each.
     std::vector<Word> surnames;
+    bool allSurnames = true;
     for (std::size_t i = 0; i < surname.size();) {
-        const std::size_t length = IsCompoundSurname(surname.substr(i, 2)) ? 2 : 1;
-        surnames.push_back(SurnameWord(surname.substr(i, length)));
-        i += length;
+        const std::u16string_view rest = surname.substr(i);
+        if (const LongSurname *clan = FindLongSurnameAtStart(rest)) {
+            Word word;
+            for (const std::u16string_view syllable : clan->syllables)
+                if (!syllable.empty())
+                    word.push_back({syllable, {}});
+            surnames.push_back(std::move(word));
+            i += clan->surname.size();
+            continue;
+        }
+        const std::u16string_view one = IsCompoundSurname(rest.substr(0, 2)) ? rest.substr(0, 2)
+                                                                             : FirstCharacter(rest);
+        allSurnames = allSurnames && (one.size() == 2 || IsSingleSurname(one));
+        surnames.push_back(SurnameWord(one));
+        i += one.size();
     }
-    bool allRead = true;
     for (const Word &word : surnames)
-        allRead = allRead && HasReading(word);
+        allSurnames = allSurnames && HasReading(word);
 
     Word givenWord;
     AppendPart(givenWord, given, Part::Given);
@@ -360,10 +432,11 @@ Text PersonNameReading(std::u16string_view name, std::size_t surnameLength, Piny
         return Text(name);
 
     Text out;
-    if (surnames.size() > 1 && allRead) {
+    if (surnames.size() > 1 && allSurnames) {
+        // Two surnames side by side, 陈林: GB/T 28039 joins them by a hyphen.
         out = Join(surnames, u'-', style);
     } else {
-        // Typed text that is not all surnames stays one word.
+        // Typed text that is not all surnames stays one word (秃发, 贺若).
         Word whole;
         for (const Word &word : surnames)
             whole.insert(whole.end(), word.begin(), word.end());
@@ -382,23 +455,44 @@ Text PlaceNameReading(std::u16string_view name, std::size_t levelLength, PinyinS
     if (levelLength == 0)
         levelLength = 1;
     levelLength = std::min(levelLength, name.size());
-    Word proper;
-    Word generic;
-    AppendPart(proper, name.substr(0, name.size() - levelLength), Part::Proper);
-    AppendPart(generic, name.substr(name.size() - levelLength), Part::Generic);
-    if (!HasReading(proper) && !HasReading(generic))
-        return Text(name);
+    const std::u16string_view properText = name.substr(0, name.size() - levelLength);
+    const std::u16string_view genericText = name.substr(name.size() - levelLength);
+
     std::vector<Word> words;
-    if (!proper.empty())
-        words.push_back(std::move(proper));
-    if (!generic.empty())
-        words.push_back(std::move(generic));
+    if (IsPartOfProperName(genericText)) {
+        // 洛阳, 江阴: one word, read as a whole (涡阳 Guōyáng).
+        words.emplace_back();
+        AppendPart(words.back(), name, Part::Proper);
+    } else {
+        Word proper;
+        // A one-character proper name reads as the place it names where a
+        // place of that name reads it otherwise: 单县 Shàn Xiàn.
+        if (properText.size() == 1 && !genericText.empty()) {
+            const std::span<const std::uint16_t> place = WordSyllables(name.substr(0, 2), Part::Proper);
+            if (!place.empty())
+                proper.push_back({WordSyllable(place[0]), {}});
+        }
+        if (proper.empty())
+            AppendPart(proper, properText, Part::Proper);
+        if (!proper.empty())
+            words.push_back(std::move(proper));
+        for (const std::u16string_view term : GenericWords(genericText)) {
+            words.emplace_back();
+            AppendPart(words.back(), term, Part::Generic);
+        }
+    }
+    bool anyRead = false;
+    for (const Word &word : words)
+        anyRead = anyRead || HasReading(word);
+    if (!anyRead)
+        return Text(name);
     return Join(words, u' ', style);
 }
 
 std::size_t PinyinTableBytes()
 {
-    return sizeof(kSyllableText) + sizeof(kSyllableStart) + sizeof(kSyllableOf);
+    return sizeof(kSyllableText) + sizeof(kSyllableStart) + sizeof(kSyllableOf) + sizeof(kOutsideCharacters) +
+           sizeof(kOutsideSyllableOf);
 }
 
 std::size_t PinyinWordTableBytes()

@@ -19,24 +19,19 @@ constexpr SurnameSyllables kSurnames[] = {
     // One character, of the pool.
     {u"华", u"huà", {}},    // 《现代汉语词典》: Huà, 姓
     {u"任", u"rén", {}},    // 《现代汉语词典》: Rén, 姓
-    {u"罗", u"luó", {}},    // 《现代汉语词典》: luó ... 姓 (the common reading table has luō first)
     {u"乐", u"yuè", {}},    // 《现代汉语词典》: Yuè, 姓 (乐毅); it lists Lè as a rarer surname
-    {u"卜", u"bǔ", {}},     // 《现代汉语词典》: bǔ ... 姓
     {u"纪", u"jǐ", {}},     // 《现代汉语词典》: Jǐ, 姓
     {u"缪", u"miào", {}},   // 《现代汉语词典》: Miào, 姓
     {u"干", u"gān", {}},    // 《现代汉语词典》: gān ... 姓
     {u"解", u"xiè", {}},    // 《现代汉语词典》: Xiè, 姓
     {u"单", u"shàn", {}},   // 《现代汉语词典》: Shàn, 姓
-    {u"隗", u"wěi", {}},    // 《通用规范汉字字典》: wěi, 姓
     {u"宓", u"fú", {}},     // 《通用规范汉字字典》: fú, 姓
     {u"宁", u"nìng", {}},   // 《现代汉语词典》: nìng ... 姓
     {u"仇", u"qiú", {}},    // 《现代汉语词典》: Qiú, 姓
-    {u"卓", u"zhuó", {}},   // 《现代汉语词典》: zhuó ... 姓 (the common reading table has zhuō)
     {u"翟", u"zhái", {}},   // 《现代汉语词典》: Zhái, 姓
     {u"燕", u"yān", {}},    // 《现代汉语词典》: Yān, 姓
     {u"都", u"dū", {}},     // 《现代汉语词典》: dū ... 姓
     {u"蔚", u"yù", {}},     // 《现代汉语词典》: Yù, 姓
-    {u"阚", u"kàn", {}},    // 《现代汉语词典》: Kàn, 姓
     {u"那", u"nā", {}},     // 《现代汉语词典》: Nā, 姓
     {u"曾", u"zēng", {}},   // 《现代汉语词典》: Zēng, 姓
     {u"乜", u"niè", {}},    // 《现代汉语词典》: Niè, 姓
@@ -64,13 +59,10 @@ constexpr SurnameSyllables kSurnames[] = {
     {u"祭", u"zhài", {}},   // 《现代汉语词典》: Zhài, 周朝国名; 姓 (1983: p. 1450)
     {u"炅", u"guì", {}},    // 《现代汉语词典》: Guì, 姓 (1983: p. 420)
     {u"粘", u"nián", {}},   // 《现代汉语词典》: Nián, 姓 (1983: p. 829)
-    {u"佴", u"nài", {}},    // 《现代汉语词典》: Nài, 姓 (1983: p. 815)
     {u"郇", u"xún", {}},    // 《现代汉语词典》: Xún, 姓 (1983: p. 1314)
-    {u"长", u"cháng", {}},  // 《现代汉语词典》: cháng ... 姓 (1983: p. 121)
     {u"占", u"zhān", {}},   // 《现代汉语词典》: zhān ... 姓 (1983: p. 1450)
     {u"撒", u"sǎ", {}},     // 《现代汉语词典》: sǎ ... 姓 (1983: p. 980)
     {u"哈", u"hǎ", {}},     // 《现代汉语词典》: Hǎ, 姓 (1983: p. 431)
-    {u"甯", u"nìng", {}},   // 《通用规范汉字字典》: nìng, 姓 (its only reading there)
 
     // Two characters of the pool, read otherwise than their characters.
     {u"万俟", u"mò", u"qí"},     // 《现代汉语词典》: Mòqí, 复姓
@@ -79,6 +71,7 @@ constexpr SurnameSyllables kSurnames[] = {
     {u"澹台", u"tán", u"tái"},   // 《现代汉语词典》: Tántái, 复姓
     {u"单于", u"chán", u"yú"},   // 《现代汉语词典》: Chányú, 复姓
     {u"令狐", u"líng", u"hú"},   // 《现代汉语词典》: Línghú, 复姓
+    {u"长孙", u"zhǎng", u"sūn"},  // 《现代汉语词典》: Zhǎngsūn, 复姓 (长孙无忌)
     {u"乐正", u"yuè", u"zhèng"}, // 《现代汉语词典》: 乐 Yuè, 姓; the compound keeps it (乐正子春)
 
     // Two characters outside the pool: the compound surnames of the 百家姓
@@ -123,6 +116,23 @@ constexpr SurnameSyllables kSurnames[] = {
     {u"乞伏", u"qǐ", u"fú"},       // 乞伏国仁, 《晋书》
     {u"沮渠", u"jǔ", u"qú"},       // 沮渠蒙逊, 《晋书》
     {u"纳兰", u"nà", u"lán"},      // 纳兰性德, 《清史稿》
+    {u"秃发", u"tū", u"fà"},       // 秃发乌孤, 《晋书》; 《现代汉语词典》: 发 fà 头发 (the clan's
+                                    // name, "bald hair", in 《魏书·源贺传》)
+    {u"贺拔", u"hè", u"bá"},       // 贺拔岳, 《周书》
+    {u"富察", u"fù", u"chá"},      // 富察氏, 《清史稿·后妃传》
+    {u"佟佳", u"tóng", u"jiā"},    // 佟佳氏, 《清史稿·后妃传》
+};
+
+// Three and four characters: the clans of the histories, each one word.
+constexpr LongSurname kLongSurnames[] = {
+    {u"爱新觉罗", {u"ài", u"xīn", u"jué", u"luó"}},  // 《清史稿》; 《现代汉语词典》: 爱新觉罗 Àixīnjuéluó
+    {u"叶赫那拉", {u"yè", u"hè", u"nà", u"lā"}},    // 《清史稿·后妃传》; 《现代汉语词典》: 那 Nà ... 叶赫那拉
+    {u"乌拉那拉", {u"wū", u"lā", u"nà", u"lā"}},    // 《清史稿·后妃传》; 那 nà as in 叶赫那拉
+    {u"钮祜禄", {u"niǔ", u"hù", u"lù"}},            // 《清史稿·后妃传》; 《通用规范汉字字典》: 祜 hù
+    {u"瓜尔佳", {u"guā", u"ěr", u"jiā"}},           // 《清史稿》
+    {u"赫舍里", {u"hè", u"shè", u"lǐ"}},            // 《清史稿·后妃传》; 舍 shè as 赫舍里氏 is read
+    {u"阿史那", {u"ā", u"shǐ", u"nà"}},             // 阿史那社尔, 《旧唐书》; 那 nà, not the surname Nā
+    {u"步六孤", {u"bù", u"liù", u"gū"}},            // 《魏书·官氏志》: 步六孤氏, 后改为陆氏
 };
 
 // A surname of one or two characters as one number, its code units one
@@ -164,6 +174,18 @@ const SortedSurnames &Sorted()
 }
 
 }  // namespace
+
+const LongSurname *FindLongSurnameAtStart(std::u16string_view name)
+{
+    // Only a name of three characters or more can hold one.
+    if (name.size() < 3)
+        return nullptr;
+    const LongSurname *found = nullptr;
+    for (const LongSurname &entry : kLongSurnames)
+        if (name.starts_with(entry.surname) && (!found || entry.surname.size() > found->surname.size()))
+            found = &entry;
+    return found;
+}
 
 std::span<const SurnameSyllables> SurnameReadings()
 {

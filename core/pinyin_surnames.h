@@ -25,4 +25,14 @@ std::span<const SurnameSyllables> SurnameReadings();
 // the table nor a surname read otherwise than its character.
 const SurnameSyllables *FindSurnameReading(std::u16string_view surname);
 
+// A surname of three or four characters (爱新觉罗) and its syllables, one a
+// character.
+struct LongSurname {
+    std::u16string_view surname;
+    std::u16string_view syllables[4];
+};
+
+// The long surname name starts with, the longest first, or nullptr.
+const LongSurname *FindLongSurnameAtStart(std::u16string_view name);
+
 }  // namespace velmora

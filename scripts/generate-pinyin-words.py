@@ -64,6 +64,15 @@ NAME_READINGS = {
                       # 绍兴 Shaoxing). xìng (兴趣, 高兴) is a mood, not a name.
     "长": ("cháng",),  # cháng 长久, 长寿, 长青; place names too (长沙 Changsha,
                        # 长春 Changchun); zhǎng (长子, the county) is left to words.
+    "少": ("shào", "shǎo"),  # shào 年纪轻 (少年), the sense names take: 刘少奇 Liú
+                             # Shàoqí, 少华; shǎo 多少 in a word that says so
+    "重": ("chóng", "zhòng"),  # chóng 重复, 重新: 重华 Chónghuá, the name of 舜
+                               # (《史记·五帝本纪》 "虞舜者，名曰重华"), 重阳; zhòng 重要 in a
+                               # word that says so
+    "曾": ("zēng", "céng"),  # zēng 曾祖, 曾孙, as names read it: 范曾 Fàn Zēng
+    "为": ("wéi", "wèi"),  # wéi 作为, 有为: 王大为 Dàwéi; wèi 为了 in a word that says so
+    "凹": ("wā",),  # wā 同"洼", 多用于地名 (核桃凹); 贾平凹 Jiǎ Píngwā, as the writer
+                    # reads his name
     # Names take both readings:
     "冠": ("guān", "guàn"),  # guān 冠冕 (乔冠华 Qiáo Guānhuá), guàn 冠军 as a name
     "媛": ("yuàn", "yuán"),  # yuàn 美女 (名媛), yuán 婵媛
@@ -105,6 +114,13 @@ PLACE_WORDS = {
                          # dictionary has the word 民乐 mínyuè, folk music)
     "时行": "shí xíng",  # 《现代汉语词典》: 时行 shíxíng, 流行 (the dictionary has háng)
     "成行": "chéng xíng",  # 《现代汉语词典》: 成行 chéngxíng, 旅行得以实现
+}
+
+# Stems of the place pool that the dictionary reads as another word, each as
+# 《现代汉语词典》 (第7版) gives it.
+STEM_WORDS = {
+    "绿林": "lù lín",  # 《现代汉语词典》: 绿 lù ... 绿林, 鸭绿江 (the dictionary has lǜ)
+    "寻思": "xún sī",  # 《现代汉语词典》: 寻思 xún·si; the stem takes the tone of 寻 and 思
 }
 
 LETTERS = set("abcdefghijklmnopqrstuvwxyzü"
@@ -192,7 +208,7 @@ def words(dictionary, common, toned):
         syllables = [common[c] if c in "一不" and s[0] == common[c][0] else s
                      for c, s in zip(word, syllables)]
         chosen[word] = syllables
-    for word, reading in PLACE_WORDS.items():
+    for word, reading in (PLACE_WORDS | STEM_WORDS).items():
         chosen[word] = reading.split()
     result = {}
     for word, syllables in chosen.items():

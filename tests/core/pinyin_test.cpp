@@ -51,7 +51,7 @@ TEST(CharacterReading, EveryPoolCharacterHasOne)
 }
 
 struct CharacterCase {
-    char16_t character;
+    char32_t character;
     std::u16string_view reading;
 };
 
@@ -75,7 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
         CharacterCase{u'\u4DFF', u""},    // just below the block
         CharacterCase{u'\uA000', u""},    // just above it
         CharacterCase{u'A', u""},
-        CharacterCase{u'\u3007', u""}));  // 〇 lies outside the block
+        CharacterCase{u'\u3007', u""},   // 〇 lies outside the block
+        // Where 《通用规范汉字字典》 (2013) gives one reading, it is the reading.
+        CharacterCase{U'罗', u"luó"}, CharacterCase{U'卓', u"zhuó"}, CharacterCase{U'框', u"kuàng"},
+        CharacterCase{U'帧', u"zhēn"}, CharacterCase{U'怔', u"zhèng"}, CharacterCase{U'椎', u"zhuī"},
+        // Of several, the customary one (《现代汉语词典》: fú only in 仿佛, pō only in 湖泊).
+        CharacterCase{U'佛', u"fó"}, CharacterCase{U'泊', u"bó"},
+        // Never toneless: 裳 cháng (霓裳), 地 dì.
+        CharacterCase{U'裳', u"cháng"}, CharacterCase{U'地', u"dì"},
+        // Characters of 《通用规范汉字表》 outside the block (extensions A and C).
+        CharacterCase{U'䶮', u"yǎn"},        // 刘䶮 (《通用规范汉字字典》: yǎn)
+        CharacterCase{U'\U0002B5AF', u"fǔ"}, // 𫖯, 赵孟𫖯 (《通用规范汉字字典》: fǔ)
+        CharacterCase{U'\U00020C8E', u""}));  // an extension-B character no list holds
 
 TEST(CharacterReading, TableIsCompact)
 {
@@ -181,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(References, SurnameReadingCases, ::testing::ValuesIn(kS
 // characters' common readings (the cases above); every other pool surname
 // reads as its characters do.
 constexpr std::u16string_view kPoolSinglesReadOtherwise =
-    u"华任罗乐卜纪缪干解单隗宓宁仇卓翟燕都蔚阚那曾乜葛查相盖";
-constexpr std::u16string_view kPoolCompoundsReadOtherwise = u"万俟诸葛尉迟澹台单于令狐乐正";
+    u"华任乐纪缪干解单宓宁仇翟燕都蔚那曾乜葛查相盖";
+constexpr std::u16string_view kPoolCompoundsReadOtherwise = u"万俟诸葛尉迟澹台单于令狐长孙乐正";
 
 TEST(SurnameReadings, PoolSurnamesReadOtherwiseExactlyWhereTheDictionariesSay)
 {
@@ -275,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"NoApostropheAtWordStart", u"王安", 0, u"Wáng Ān", u"Wang An"},
         ReadingCase{"CapitalMarkedVowels", u"鄂尔", 0, u"È Ěr", u"E Er"},
         ReadingCase{"CapitalThirdTone", u"王矮", 0, u"Wáng Ǎi", u"Wang Ai"},
-        ReadingCase{"SyllabicNasals", u"王呣嗯", 0, u"Wáng Ḿń", u"Wang Mn"},
+        // 嗯 ńg as 《通用规范汉字字典》 writes it.
+        ReadingCase{"SyllabicNasals", u"王呣嗯", 0, u"Wáng Ḿńg", u"Wang Mng"},
         ReadingCase{"ToneFromFallback", u"曾子", 0, u"Zēng Zǐ", u"Zeng Zi"},
         ReadingCase{"SurnameOnly", u"单", 0, u"Shàn", u"Shan"},
         ReadingCase{"LengthBeyondName", u"单", 5, u"Shàn", u"Shan"},
@@ -349,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"TypedLevel", u"西安自治区", 3, u"Xī'ān Zìzhìqū", u"Xi'an Zizhiqu"},
         ReadingCase{"SingleSyllableStem", u"太湖", 0, u"Tài Hú", u"Tai Hu"},
         ReadingCase{"NoApostropheAcrossWords", u"海安", 0, u"Hǎi Ān", u"Hai An"},
-        ReadingCase{"UmlautStem", u"略阳", 0, u"Lüè Yáng", u"Lyue Yang"},
+        ReadingCase{"UmlautStem", u"略阳县", 0, u"Lüèyáng Xiàn", u"Lyueyang Xian"},
         ReadingCase{"UmlautLevel", u"山女国", 2, u"Shān Nǚguó", u"Shan Nyuguo"},
         ReadingCase{"SurnameCharacterNotSurname", u"单城", 0, u"Dān Chéng", u"Dan Cheng"},
         ReadingCase{"LatinStem", u"New York市", 0, u"New York Shì", u"New York Shi"},
@@ -383,6 +395,67 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"TempleGenericTyped", u"白云观", 1, u"Báiyún Guàn", u"Baiyun Guan"},
         ReadingCase{"TempleAlone", u"观", 0, u"Guàn", u"Guan"},
         ReadingCase{"GuanInStem", u"观山湖区", 0, u"Guānshānhú Qū", u"Guanshanhu Qu"}),
+    Tag);
+
+// What a writer types, read as the references read it. 现汉: 《现代汉语词典》
+// (第7版); 规范: 《通用规范汉字字典》 (2013); 简册: 《中华人民共和国行政区划简册》;
+// 拼写规则: 《中国地名汉语拼音字母拼写规则（汉语地名部分）》 (1984).
+INSTANTIATE_TEST_SUITE_P(
+    TypedText, PersonNameCases,
+    ::testing::Values(
+        // 规范 gives 罗 and 卓 one reading each: luó, zhuó (华罗庚, as he signed Hua Luogeng).
+        ReadingCase{"LuoInGivenName", u"华罗庚", 0, u"Huà Luógēng", u"Hua Luogeng"},
+        ReadingCase{"ZhuoInGivenName", u"李卓然", 0, u"Lǐ Zhuórán", u"Li Zhuoran"},
+        // Given names take the sense names are built on (现汉): 少 shào 年纪轻,
+        // 重 chóng (重华, 史记·五帝本纪), 曾 zēng (范曾), 为 wéi 作为, 凹 wā (贾平凹).
+        ReadingCase{"Shaoqi", u"刘少奇", 0, u"Liú Shàoqí", u"Liu Shaoqi"},
+        ReadingCase{"Shaohua", u"王少华", 1, u"Wáng Shàohuá", u"Wang Shaohua"},
+        ReadingCase{"Chonghua", u"姚重华", 0, u"Yáo Chónghuá", u"Yao Chonghua"},
+        ReadingCase{"FanZeng", u"范曾", 0, u"Fàn Zēng", u"Fan Zeng"},
+        ReadingCase{"Dawei", u"王大为", 0, u"Wáng Dàwéi", u"Wang Dawei"},
+        ReadingCase{"Pingwa", u"贾平凹", 0, u"Jiǎ Píngwā", u"Jia Pingwa"},
+        // Never a toneless syllable: 裳 cháng (现汉 霓裳), 地 dì.
+        ReadingCase{"Yunchang", u"王云裳", 0, u"Wáng Yúncháng", u"Wang Yunchang"},
+        ReadingCase{"DiAlone", u"李地", 0, u"Lǐ Dì", u"Li Di"},
+        // Characters outside the basic block (规范: 䶮 yǎn, 𫖯 fǔ).
+        ReadingCase{"ExtensionA", u"刘䶮", 0, u"Liú Yǎn", u"Liu Yan"},
+        ReadingCase{"ExtensionC", u"赵孟\U0002B5AF", 0, u"Zhào Mèngfǔ", u"Zhao Mengfu"},
+        // Clans of three and four characters are one word (GB/T 28039-2011 5.1.2,
+        // 现汉 爱新觉罗 Àixīnjuéluó; 那 nà in the clan names, not the surname Nā).
+        ReadingCase{"Aisin", u"爱新觉罗玄烨", 0, u"Àixīnjuéluó Xuányè", u"Aixinjueluo Xuanye"},
+        ReadingCase{"AisinTyped", u"爱新觉罗玄烨", 4, u"Àixīnjuéluó Xuányè", u"Aixinjueluo Xuanye"},
+        ReadingCase{"Niohuru", u"钮祜禄氏", 3, u"Niǔhùlù Shì", u"Niuhulu Shi"},
+        ReadingCase{"Yehenara", u"叶赫那拉杏贞", 4, u"Yèhènàlā Xìngzhēn", u"Yehenala Xingzhen"},
+        ReadingCase{"Ashina", u"阿史那社尔", 3, u"Āshǐnà Shè'ěr", u"Ashina She'er"},
+        // Two characters that are one surname, not two (晋书 秃发乌孤, 周书 贺拔岳):
+        // no hyphen, which only joins two surnames (GB/T 28039-2011 5.1.3: 陈林).
+        ReadingCase{"Tufa", u"秃发乌孤", 2, u"Tūfà Wūgū", u"Tufa Wugu"},
+        ReadingCase{"Heba", u"贺拔岳", 2, u"Hèbá Yuè", u"Heba Yue"},
+        ReadingCase{"NotTwoSurnames", u"贺若弼", 2, u"Hèruò Bì", u"Heruo Bi"},
+        ReadingCase{"TwoSurnames", u"陈林明", 2, u"Chén-Lín Míng", u"Chen-Lin Ming"}),
+    Tag);
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedText, PlaceNameCases,
+    ::testing::Values(
+        // 汨罗市 Miluo (简册); 罗 luó (规范).
+        ReadingCase{"Miluo", u"汨罗市", 0, u"Mìluó Shì", u"Miluo Shi"},
+        // 阳 and 阴 are part of the name (拼写规则; 简册 洛阳 Luoyang, 江阴 Jiangyin),
+        // drawn or typed.
+        ReadingCase{"DrawnYang", u"剑风阳", 0, u"Jiànfēngyáng", u"Jianfengyang"},
+        ReadingCase{"DrawnYin", u"江阴", 0, u"Jiāngyīn", u"Jiangyin"},
+        ReadingCase{"TypedYang", u"洛阳", 1, u"Luòyáng", u"Luoyang"},
+        // A typed generic part: each people's name apart (简册 延边朝鲜族自治州
+        // Yanbian Chaoxianzu Zizhizhou; 香港特别行政区 Xianggang Tebie Xingzhengqu).
+        ReadingCase{"Autonomous", u"延边朝鲜族自治州", 6, u"Yánbiān Cháoxiǎnzú Zìzhìzhōu",
+                    u"Yanbian Chaoxianzu Zizhizhou"},
+        ReadingCase{"TwoPeoples", u"长阳土家族苗族自治县", 8, u"Chángyáng Tǔjiāzú Miáozú Zìzhìxiàn",
+                    u"Changyang Tujiazu Miaozu Zizhixian"},
+        ReadingCase{"SpecialRegion", u"香港特别行政区", 5, u"Xiānggǎng Tèbié Xíngzhèngqū",
+                    u"Xianggang Tebie Xingzhengqu"},
+        // Pool stems read as words (现汉 绿林 lùlín; 寻 xún, 思 sī).
+        ReadingCase{"Lulin", u"绿林县", 0, u"Lùlín Xiàn", u"Lulin Xian"},
+        ReadingCase{"Xunsi", u"寻思郡", 0, u"Xúnsī Jùn", u"Xunsi Jun"}),
     Tag);
 
 TEST(PinyinStyleNamed, TakesTheTwoNamesOnly)
