@@ -22,6 +22,7 @@
 
 #include "core/pinyin_surnames.h"
 #include "core/pools.h"
+#include "core/small_vector.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -57,7 +58,9 @@ struct Piece {
     std::u16string_view raw;
 };
 
-using Word = std::vector<Piece>;
+// A name's part seldom holds more than eight characters.
+using Word = SmallVector<Piece, 8>;
+using Words = SmallVector<Word, 4>;
 
 // The letter a marked vowel is written with in ASCII, or 0 when c is not one.
 char16_t BaseLetter(char16_t c)
@@ -281,11 +284,16 @@ bool HasReading(const Word &word)
 
 bool IsPoolCompound(std::u16string_view two)
 {
-    const std::u16string_view pool = pools::kCompoundSurnames;
-    for (std::size_t i = 0; i + 1 < pool.size(); i += 2)
-        if (pool.substr(i, 2) == two)
-            return true;
-    return false;
+    // The pool's compounds as numbers, sorted once: every name read asks.
+    static const std::vector<std::uint32_t> keys = [] {
+        std::vector<std::uint32_t> sorted;
+        const std::u16string_view pool = pools::kCompoundSurnames;
+        for (std::size_t i = 0; i + 1 < pool.size(); i += 2)
+            sorted.push_back(std::uint32_t{pool[i]} << 16 | pool[i + 1]);
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }();
+    return std::binary_search(keys.begin(), keys.end(), std::uint32_t{two[0]} << 16 | two[1]);
 }
 
 bool IsCompoundSurname(std::u16string_view two)
@@ -316,9 +324,10 @@ Word SurnameWord(std::u16string_view surname)
     return word;
 }
 
-Text Join(const std::vector<Word> &words, char16_t separator, PinyinStyle style)
+Text Join(const Words &words, char16_t separator, PinyinStyle style)
 {
     Text out;
+    out.reserve(32);
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0)
             out += separator;
@@ -338,9 +347,9 @@ bool IsPartOfProperName(std::u16string_view generic)
 // The words of a generic part, as the place-name spelling rules write them
 // apart: each people's name in an autonomous area's (朝鲜族自治州
 // Cháoxiǎnzú Zìzhìzhōu), and 特别 before 行政区 (Tèbié Xíngzhèngqū).
-std::vector<std::u16string_view> GenericWords(std::u16string_view generic)
+SmallVector<std::u16string_view, 4> GenericWords(std::u16string_view generic)
 {
-    std::vector<std::u16string_view> words;
+    SmallVector<std::u16string_view, 4> words;
     if (generic.starts_with(u"特别") && generic.size() > 2) {
         words.push_back(generic.substr(0, 2));
         generic.remove_prefix(2);
@@ -400,8 +409,10 @@ Text PersonNameReading(std::u16string_view name, std::size_t surnameLength, Piny
 
     // The surname part, cut into surnames: a clan of three or four
     // characters or a compound where they make one, else a character each.
-    std::vector<Word> surnames;
+    Words surnames;
+    // Whether each piece is a surname is asked only of two or more.
     bool allSurnames = true;
+    SmallVector<std::u16string_view, 4> singles;
     for (std::size_t i = 0; i < surname.size();) {
         const std::u16string_view rest = surname.substr(i);
         if (const LongSurname *clan = FindLongSurnameAtStart(rest)) {
@@ -413,14 +424,19 @@ Text PersonNameReading(std::u16string_view name, std::size_t surnameLength, Piny
             i += clan->surname.size();
             continue;
         }
-        const std::u16string_view one = IsCompoundSurname(rest.substr(0, 2)) ? rest.substr(0, 2)
-                                                                             : FirstCharacter(rest);
-        allSurnames = allSurnames && (one.size() == 2 || IsSingleSurname(one));
+        const bool compound = IsCompoundSurname(rest.substr(0, 2));
+        const std::u16string_view one = compound ? rest.substr(0, 2) : FirstCharacter(rest);
+        if (!compound)
+            singles.push_back(one);
         surnames.push_back(SurnameWord(one));
         i += one.size();
     }
-    for (const Word &word : surnames)
-        allSurnames = allSurnames && HasReading(word);
+    if (surnames.size() > 1) {
+        for (const std::u16string_view single : singles)
+            allSurnames = allSurnames && IsSingleSurname(single);
+        for (const Word &word : surnames)
+            allSurnames = allSurnames && HasReading(word);
+    }
 
     Word givenWord;
     AppendPart(givenWord, given, Part::Given);
@@ -439,7 +455,8 @@ Text PersonNameReading(std::u16string_view name, std::size_t surnameLength, Piny
         // Typed text that is not all surnames stays one word (秃发, 贺若).
         Word whole;
         for (const Word &word : surnames)
-            whole.insert(whole.end(), word.begin(), word.end());
+            for (const Piece &piece : word)
+                whole.push_back(piece);
         AppendWord(out, whole, style);
     }
     if (!givenWord.empty()) {
@@ -458,35 +475,43 @@ Text PlaceNameReading(std::u16string_view name, std::size_t levelLength, PinyinS
     const std::u16string_view properText = name.substr(0, name.size() - levelLength);
     const std::u16string_view genericText = name.substr(name.size() - levelLength);
 
-    std::vector<Word> words;
+    // Each word is written as soon as it is read, into one reused list.
+    Text out;
+    out.reserve(4 * name.size() + 8);
+    Word word;
+    bool anyRead = false;
+    const auto write = [&] {
+        if (word.empty())
+            return;
+        if (!out.empty())
+            out += u' ';
+        AppendWord(out, word, style);
+        anyRead = anyRead || HasReading(word);
+        word.clear();
+    };
     if (IsPartOfProperName(genericText)) {
         // 洛阳, 江阴: one word, read as a whole (涡阳 Guōyáng).
-        words.emplace_back();
-        AppendPart(words.back(), name, Part::Proper);
+        AppendPart(word, name, Part::Proper);
+        write();
     } else {
-        Word proper;
         // A one-character proper name reads as the place it names where a
         // place of that name reads it otherwise: 单县 Shàn Xiàn.
         if (properText.size() == 1 && !genericText.empty()) {
             const std::span<const std::uint16_t> place = WordSyllables(name.substr(0, 2), Part::Proper);
             if (!place.empty())
-                proper.push_back({WordSyllable(place[0]), {}});
+                word.push_back({WordSyllable(place[0]), {}});
         }
-        if (proper.empty())
-            AppendPart(proper, properText, Part::Proper);
-        if (!proper.empty())
-            words.push_back(std::move(proper));
+        if (word.empty())
+            AppendPart(word, properText, Part::Proper);
+        write();
         for (const std::u16string_view term : GenericWords(genericText)) {
-            words.emplace_back();
-            AppendPart(words.back(), term, Part::Generic);
+            AppendPart(word, term, Part::Generic);
+            write();
         }
     }
-    bool anyRead = false;
-    for (const Word &word : words)
-        anyRead = anyRead || HasReading(word);
     if (!anyRead)
         return Text(name);
-    return Join(words, u' ', style);
+    return out;
 }
 
 std::size_t PinyinTableBytes()
