@@ -438,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"Duan", u"都安县", 1, u"Dū'ān Xiàn", u"Du'an Xian"},  // 现汉 都 dū
         // The dictionary's word is another word, wrong for the place.
         ReadingCase{"Ledu", u"乐都区", 1, u"Lèdū Qū", u"Ledu Qu"},  // 现汉 都 dū
-        ReadingCase{"Dacheng", u"大城县", 1, u"Dàchéng Xiàn", u"Dacheng Xian"},  // 地名标志 Dacheng
+        ReadingCase{"Dacheng", u"大城县", 1, u"Dàchéng Xiàn", u"Dacheng Xian"},  // 简册 Dacheng
         ReadingCase{"Minle", u"民乐县", 1, u"Mínlè Xiàn", u"Minle Xian"},  // 通用规范 乐 lè
         // Three characters, a town each.
         ReadingCase{"Xushuguan", u"浒墅关镇", 1, u"Xǔshùguān Zhèn", u"Xushuguan Zhen"},  // 通用规范 浒 xǔ
@@ -454,7 +454,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A one-character county reads as its county does (单县 Shàn Xiàn), the
 // character being typed alone before its 县. 简册 gives the plain form of
-// each, 现汉 the tone.
+// each (任县 and 华县 in the editions before they became 任泽区 and 华州区),
+// 现汉 the tone.
 TEST(PlaceNameReading, OneCharacterCountiesReadAsTheirCounty)
 {
     struct County {
