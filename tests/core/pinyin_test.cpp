@@ -445,6 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"DrawnYang", u"剑风阳", 0, u"Jiànfēngyáng", u"Jianfengyang"},
         ReadingCase{"DrawnYin", u"江阴", 0, u"Jiāngyīn", u"Jiangyin"},
         ReadingCase{"TypedYang", u"洛阳", 1, u"Luòyáng", u"Luoyang"},
+        ReadingCase{"YangThroughWord", u"涡阳", 1, u"Guōyáng", u"Guoyang"},  // 简册 涡阳县 Guoyang
         // A typed generic part: each people's name apart (简册 延边朝鲜族自治州
         // Yanbian Chaoxianzu Zizhizhou; 香港特别行政区 Xianggang Tebie Xingzhengqu).
         ReadingCase{"Autonomous", u"延边朝鲜族自治州", 6, u"Yánbiān Cháoxiǎnzú Zìzhìzhōu",
@@ -457,6 +458,102 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"Lulin", u"绿林县", 0, u"Lùlín Xiàn", u"Lulin Xian"},
         ReadingCase{"Xunsi", u"寻思郡", 0, u"Xúnsī Jùn", u"Xunsi Jun"}),
     Tag);
+
+// Real places as a writer types them: the proper name and its level. Each
+// row gives its source; 简册 is 《中华人民共和国行政区划简册》, whose romanised
+// form is the expected plain reading, with the tones of 现汉 (《现代汉语词典》
+// 第7版) or 通用规范 (《通用规范汉字字典》).
+class RealPlaceCases : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(RealPlaceCases, ReadAsThePlaceIsCalled)
+{
+    const ReadingCase &c = GetParam();
+    EXPECT_EQ(Utf8(PlaceNameReading(c.name, c.partLength, PinyinStyle::Marks)), Utf8(c.marks));
+    EXPECT_EQ(Utf8(PlaceNameReading(c.name, c.partLength, PinyinStyle::Ascii)), Utf8(c.ascii));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RealPlaceCases,
+    ::testing::Values(
+        // The first character reads as in this place only.
+        ReadingCase{"Guoyang", u"涡阳县", 1, u"Guōyáng Xiàn", u"Guoyang Xian"},  // 简册 Guoyang
+        ReadingCase{"Laoting", u"乐亭县", 1, u"Làotíng Xiàn", u"Laoting Xian"},  // 简册 Laoting
+        ReadingCase{"Luhe", u"六合区", 1, u"Lùhé Qū", u"Luhe Qu"},  // 简册 Luhe
+        ReadingCase{"Shifang", u"什邡市", 1, u"Shífāng Shì", u"Shifang Shi"},  // 简册 Shifang
+        ReadingCase{"Renqiu", u"任丘市", 1, u"Rénqiū Shì", u"Renqiu Shi"},  // 现汉 任 Rén
+        ReadingCase{"Renze", u"任泽区", 1, u"Rénzé Qū", u"Renze Qu"},  // 现汉 任 Rén 任县
+        ReadingCase{"Panyu", u"番禺区", 1, u"Pānyú Qū", u"Panyu Qu"},  // 简册 Panyu
+        ReadingCase{"Yanshan", u"铅山县", 1, u"Yánshān Xiàn", u"Yanshan Xian"},  // 简册 Yanshan
+        ReadingCase{"Zongyang", u"枞阳县", 1, u"Zōngyáng Xiàn", u"Zongyang Xian"},  // 简册 Zongyang
+        ReadingCase{"Qianwei", u"犍为县", 1, u"Qiánwéi Xiàn", u"Qianwei Xian"},  // 简册 Qianwei
+        ReadingCase{"Huayin", u"华阴市", 1, u"Huàyīn Shì", u"Huayin Shi"},  // 通用规范 华 huà 华山
+        ReadingCase{"Shaoling", u"召陵区", 1, u"Shàolíng Qū", u"Shaoling Qu"},  // 通用规范 召 shào
+        ReadingCase{"Biyang", u"泌阳县", 1, u"Bìyáng Xiàn", u"Biyang Xian"},  // 简册 Biyang
+        ReadingCase{"Xingyang", u"荥阳市", 1, u"Xíngyáng Shì", u"Xingyang Shi"},  // 简册 Xingyang
+        ReadingCase{"Zhashui", u"柞水县", 1, u"Zhàshuǐ Xiàn", u"Zhashui Xian"},  // 简册 Zhashui
+        ReadingCase{"Luohe", u"漯河市", 1, u"Luòhé Shì", u"Luohe Shi"},  // 简册 Luohe
+        ReadingCase{"Mianchi", u"渑池县", 1, u"Miǎnchí Xiàn", u"Mianchi Xian"},  // 简册 Mianchi
+        ReadingCase{"Botou", u"泊头市", 1, u"Bótóu Shì", u"Botou Shi"},  // 现汉 泊 bó 停泊
+        ReadingCase{"Fogang", u"佛冈县", 1, u"Fógāng Xiàn", u"Fogang Xian"},  // 通用规范 佛 fó
+        // The second character.
+        ReadingCase{"Minhang", u"闵行区", 1, u"Mǐnháng Qū", u"Minhang Qu"},  // 通用规范 行 háng
+        ReadingCase{"Muling", u"穆棱市", 1, u"Mùlíng Shì", u"Muling Shi"},  // 简册 Muling
+        ReadingCase{"Huangpu", u"黄埔区", 1, u"Huángpǔ Qū", u"Huangpu Qu"},  // 通用规范 埔 pǔ
+        ReadingCase{"Miluo", u"汨罗市", 1, u"Mìluó Shì", u"Miluo Shi"},  // 通用规范 罗 luó
+        ReadingCase{"Wubu", u"吴堡县", 1, u"Wúbǔ Xiàn", u"Wubu Xian"},  // 现汉 堡 bǔ 吴堡
+        ReadingCase{"Baoying", u"宝应县", 1, u"Bǎoyìng Xiàn", u"Baoying Xian"},  // 简册 Baoying
+        ReadingCase{"Baodi", u"宝坻区", 1, u"Bǎodǐ Qū", u"Baodi Qu"},  // 简册 Baodi
+        ReadingCase{"Dongguan", u"东莞市", 1, u"Dōngguǎn Shì", u"Dongguan Shi"},  // 简册 Dongguan
+        ReadingCase{"Donge", u"东阿县", 1, u"Dōng'ē Xiàn", u"Dong'e Xian"},  // 简册 Dong'e
+        ReadingCase{"Doumen", u"斗门区", 1, u"Dǒumén Qū", u"Doumen Qu"},  // 通用规范 斗 dǒu
+        ReadingCase{"Langzhong", u"阆中市", 1, u"Làngzhōng Shì", u"Langzhong Shi"},  // 通用规范 阆 làng
+        ReadingCase{"Duyun", u"都匀市", 1, u"Dūyún Shì", u"Duyun Shi"},  // 现汉 都 dū
+        ReadingCase{"Ningdu", u"宁都县", 1, u"Níngdū Xiàn", u"Ningdu Xian"},  // 现汉 都 dū
+        ReadingCase{"Duan", u"都安县", 1, u"Dū'ān Xiàn", u"Du'an Xian"},  // 现汉 都 dū
+        // The dictionary's word is another word, wrong for the place.
+        ReadingCase{"Ledu", u"乐都区", 1, u"Lèdū Qū", u"Ledu Qu"},  // 现汉 都 dū
+        ReadingCase{"Dacheng", u"大城县", 1, u"Dàchéng Xiàn", u"Dacheng Xian"},  // 简册 Dacheng
+        ReadingCase{"Minle", u"民乐县", 1, u"Mínlè Xiàn", u"Minle Xian"},  // 通用规范 乐 lè
+        // Three characters, a town each.
+        ReadingCase{"Xushuguan", u"浒墅关镇", 1, u"Xǔshùguān Zhèn", u"Xushuguan Zhen"},  // 通用规范 浒 xǔ
+        ReadingCase{"Chaigoubu", u"柴沟堡镇", 1, u"Cháigōubǔ Zhèn", u"Chaigoubu Zhen"},  // 通用规范 堡 bǔ
+        ReadingCase{"Shilipu", u"十里堡镇", 1, u"Shílǐpù Zhèn", u"Shilipu Zhen"},  // 通用规范 堡 pù
+        ReadingCase{"Benchai", u"栟茶镇", 1, u"Bēnchá Zhèn", u"Bencha Zhen"},  // 通用规范 栟 bēn
+        ReadingCase{"Luzhi", u"甪直镇", 1, u"Lùzhí Zhèn", u"Luzhi Zhen"},  // 通用规范 甪 lù
+        ReadingCase{"Xinzhuang", u"莘庄镇", 1, u"Xīnzhuāng Zhèn", u"Xinzhuang Zhen"},  // 通用规范 莘 xīn
+        // Outside those words the characters keep their common reading.
+        ReadingCase{"Huarong", u"华容县", 1, u"Huáróng Xiàn", u"Huarong Xian"},  // 简册 Huarong
+        ReadingCase{"Liupanshui", u"六盘水市", 1, u"Liùpánshuǐ Shì", u"Liupanshui Shi"}),  // 简册
+    Tag);
+
+// A one-character county reads as its county does (单县 Shàn Xiàn), the
+// character being typed alone before its 县. 简册 gives the plain form of
+// each (任县 and 华县 in the editions before they became 任泽区 and 华州区),
+// 现汉 the tone.
+TEST(PlaceNameReading, OneCharacterCountiesReadAsTheirCounty)
+{
+    struct County {
+        std::u16string_view name;
+        std::u16string_view marks;
+        std::u16string_view ascii;
+    };
+    for (const County &c : {County{u"单县", u"Shàn Xiàn", u"Shan Xian"},  // 山东
+                            County{u"任县", u"Rén Xiàn", u"Ren Xian"},  // 河北
+                            County{u"蔚县", u"Yù Xiàn", u"Yu Xian"},  // 河北
+                            County{u"蠡县", u"Lǐ Xiàn", u"Li Xian"},  // 河北
+                            County{u"应县", u"Yìng Xiàn", u"Ying Xian"},  // 山西
+                            County{u"盂县", u"Yú Xiàn", u"Yu Xian"},  // 山西
+                            County{u"歙县", u"Shè Xiàn", u"She Xian"},  // 安徽
+                            County{u"莘县", u"Shēn Xiàn", u"Shen Xian"},  // 山东
+                            County{u"冠县", u"Guàn Xiàn", u"Guan Xian"},  // 山东
+                            County{u"浚县", u"Xùn Xiàn", u"Xun Xian"},  // 河南
+                            County{u"郏县", u"Jiá Xiàn", u"Jia Xian"},  // 河南
+                            County{u"华县", u"Huà Xiàn", u"Hua Xian"}}) {  // 陕西, 今华州区
+        EXPECT_EQ(Utf8(PlaceNameReading(c.name, 1, PinyinStyle::Marks)), Utf8(c.marks))
+            << Utf8(c.name);
+        EXPECT_EQ(Utf8(PlaceNameReading(c.name, 1, PinyinStyle::Ascii)), Utf8(c.ascii));
+    }
+}
 
 TEST(PinyinStyleNamed, TakesTheTwoNamesOnly)
 {
