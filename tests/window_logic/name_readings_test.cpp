@@ -25,6 +25,19 @@ TEST(NameReadings, PartLengthOfTheList)
               PersonNameReading(u"𠀋林明", 3, PinyinStyle::Ascii));
 }
 
+// What a writer types into 指定为 reads as the references read it, with the
+// part length the list counts in characters (现汉: 爱新觉罗 Àixīnjuéluó;
+// 通用规范汉字字典: 𫖯 fǔ; 行政区划简册: 延边朝鲜族自治州, 六合区 Luhe).
+TEST(NameReadings, TypedTextReadsAsItIsCalled)
+{
+    EXPECT_EQ(NameReading(u"叶赫那拉杏贞", NameKind::Female, 4, PinyinStyle::Marks), u"Yèhènàlā Xìngzhēn");
+    EXPECT_EQ(NameReading(u"赵孟\U0002B5AF", NameKind::Male, 1, PinyinStyle::Marks), u"Zhào Mèngfǔ");
+    EXPECT_EQ(NameReading(u"\U0002B5AF林", NameKind::Place, 1, PinyinStyle::Ascii), u"Fu Lin");
+    EXPECT_EQ(NameReading(u"延边朝鲜族自治州", NameKind::Place, 6, PinyinStyle::Marks),
+              u"Yánbiān Cháoxiǎnzú Zìzhìzhōu");
+    EXPECT_EQ(NameReading(u"六合区", NameKind::Place, 1, PinyinStyle::Marks), u"Lùhé Qū");
+}
+
 TEST(NameReadings, CopyReadingsGivesOneALineWithToneMarks)
 {
     const std::vector<ListedName> names{{u"欧阳修", 0}, {u"单明月", 0}, {u"尉迟恭", 0}};
