@@ -39,6 +39,8 @@ constexpr SurnameSyllables kSurnames[] = {
     {u"查", u"zhā", {}},    // 《现代汉语词典》: Zhā, 姓
     {u"盖", u"gě", {}},     // 《现代汉语词典》: Gě, 姓 (1983: p. 373); 百家姓 "盖益桓公"
     {u"相", u"xiàng", {}},  // 《现代汉语词典》: xiàng ... 姓 (1983: p. 1260)
+    {u"訾", u"zī", {}},     // 《现代汉语词典》: Zī, 姓 (the standard dictionary's one reading is zǐ, 诋毁)
+    {u"钭", u"tǒu", {}},    // 《现代汉语词典》: Tǒu, 姓 (the standard dictionary's one reading is dǒu)
 
     // One character, outside the pool.
     {u"朴", u"piáo", {}},   // 《现代汉语词典》: Piáo, 姓 (1983: p. 874)

@@ -122,6 +122,8 @@ const std::vector<SurnameCase> kSurnameCases = {
     {u"解", u"Xiè", "现汉 Xiè 姓"},
     {u"单", u"Shàn", "现汉 Shàn 姓"},
     {u"隗", u"Wěi", "规范 wěi 姓"},
+    {u"訾", u"Zī", "现汉 Zī 姓"},
+    {u"钭", u"Tǒu", "现汉 Tǒu 姓"},
     {u"宓", u"Fú", "规范 fú 姓"},
     {u"宁", u"Nìng", "现汉 nìng 姓"},
     {u"仇", u"Qiú", "现汉 Qiú 姓"},
@@ -192,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(References, SurnameReadingCases, ::testing::ValuesIn(kS
 // characters' common readings (the cases above); every other pool surname
 // reads as its characters do.
 constexpr std::u16string_view kPoolSinglesReadOtherwise =
-    u"华任乐纪缪干解单宓宁仇翟燕都蔚那曾乜葛查相盖";
+    u"华任乐纪缪干解单宓宁仇翟燕都蔚那曾乜葛查相盖訾钭";
 constexpr std::u16string_view kPoolCompoundsReadOtherwise = u"万俟诸葛尉迟澹台单于令狐长孙乐正";
 
 TEST(SurnameReadings, PoolSurnamesReadOtherwiseExactlyWhereTheDictionariesSay)
