@@ -1,6 +1,7 @@
 #include "win32/window_manager.h"
 
 #include "win32/about_box.h"
+#include "win32/designed_window.h"
 #include "win32/favourites_window.h"
 #include "win32/main_menu.h"
 #include "win32/name_window.h"
@@ -65,11 +66,12 @@ HWND WindowManager::show(WindowId id)
             break;
         case WindowId::MaleNames:
         case WindowId::FemaleNames:
-            made = MakePersonNameWindow(*this, id == WindowId::MaleNames ? NameKind::Male : NameKind::Female);
+            made = MakePersonNameWindow(*this, m_favourites, m_generator,
+                id == WindowId::MaleNames ? NameKind::Male : NameKind::Female);
             className = kPersonNamesClass;
             break;
         case WindowId::PlaceNames:
-            made = MakePlaceNameWindow(*this);
+            made = MakePlaceNameWindow(*this, m_favourites, m_generator);
             className = kPlaceNamesClass;
             break;
         case WindowId::AboutBox:
@@ -115,10 +117,10 @@ bool WindowManager::mayClose(HWND closing)
     return m_favourites.mayCloseWindow(closing);
 }
 
-void WindowManager::destroyed(DesignedWindow *window)
+void WindowManager::destroyed(DesignedWindow &window)
 {
-    DesignedWindow *&slot = m_windows[Slot(window->id())];
-    if (slot == window)
+    DesignedWindow *&slot = m_windows[Slot(window.id())];
+    if (slot == &window)
         slot = nullptr;
     endWhenNoWindowIsLeft();
 }
@@ -139,11 +141,7 @@ bool WindowManager::handleKey(const MSG &message)
         m_favourites.showWindow();
         return true;
     }
-    HWND favourites = m_favourites.window();
-    if (!favourites || window != favourites)
-        return false;
-    auto *object = reinterpret_cast<FavouritesWindow *>(GetWindowLongPtrW(favourites, GWLP_USERDATA));
-    return object && object->handleKey(message);
+    return m_favourites.handleKey(message);
 }
 
 } // namespace velmora::win32
