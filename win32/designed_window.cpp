@@ -26,9 +26,9 @@ DWORD WindowStyle(const WindowDesign &design)
 
 DWORD WindowExStyle(const WindowDesign &design)
 {
-    // A window without a taskbar entry of its own is a tool window, as the
-    // Qt view makes it.
-    DWORD exStyle = design.ownTaskbarEntry ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
+    // A window without a taskbar entry of its own is kept off the taskbar
+    // by its owner, not by a tool window's thin caption.
+    DWORD exStyle = design.ownTaskbarEntry ? WS_EX_APPWINDOW : 0;
     if (design.border == Border::FixedDialog)
         exStyle |= WS_EX_DLGMODALFRAME;
     return exStyle;
@@ -77,7 +77,7 @@ bool DesignedWindow::RegisterWindowClass(
 }
 
 HWND DesignedWindow::Create(
-    std::unique_ptr<DesignedWindow> window, HINSTANCE instance, const wchar_t *className)
+    std::unique_ptr<DesignedWindow> window, HINSTANCE instance, const wchar_t *className, HWND owner)
 {
     const WindowDesign &design = window->m_design;
     const std::wstring caption = Wide(window->caption());
@@ -86,6 +86,7 @@ HWND DesignedWindow::Create(
     shape.className = className;
     shape.title = caption.c_str();
     shape.style = WindowStyle(design);
+    shape.owner = design.ownTaskbarEntry ? nullptr : owner;
     return Window::Create(std::move(window), shape, instance);
 }
 

@@ -32,10 +32,13 @@ public:
         HINSTANCE instance, const wchar_t *className, HICON icon, HICON smallIcon);
 
     // Makes the window, hidden, with its controls, at its designed place.
-    // From then on the window owns the object and deletes it when it is
+    // A window the design keeps off the taskbar is owned by owner, a window
+    // never shown, as Windows leaves owned windows off the taskbar. From
+    // then on the window owns the object and deletes it when it is
     // destroyed; when it cannot be made, the object is deleted at once and
     // the result is null.
-    static HWND Create(std::unique_ptr<DesignedWindow> window, HINSTANCE instance, const wchar_t *className);
+    static HWND Create(
+        std::unique_ptr<DesignedWindow> window, HINSTANCE instance, const wchar_t *className, HWND owner);
 
     WindowId id() const { return m_id; }
 

@@ -39,7 +39,15 @@ WindowManager::WindowManager(HINSTANCE instance, NameGenerator &generator, std::
     , m_generator(generator)
     , m_favourites(instance, std::move(favouritesFolder))
 {
+    // Any window class will do for a window that only owns others.
+    m_owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
     m_favourites.setWindowHooks([this] { return openWindows(); }, [this] { endWhenNoWindowIsLeft(); });
+}
+
+WindowManager::~WindowManager()
+{
+    if (m_owner)
+        DestroyWindow(m_owner);
 }
 
 bool WindowManager::registerClasses()
@@ -80,7 +88,7 @@ HWND WindowManager::show(WindowId id)
             break;
         }
         DesignedWindow *object = made.get();
-        if (!DesignedWindow::Create(std::move(made), m_instance, className))
+        if (!DesignedWindow::Create(std::move(made), m_instance, className, m_owner))
             return nullptr;
         window = object;
         m_windows[Slot(id)] = window;

@@ -16,13 +16,18 @@ namespace velmora::win32 {
 
 // The program's windows: at most one of each kind, each modeless, made
 // afresh, at its design state, when it is opened again after it closed. The
-// program ends when its last window closes, whichever that is.
+// program ends when its last window closes, whichever that is. The windows
+// the design keeps off the taskbar are owned by a window of the manager's
+// that is never shown, and so outlive the main menu.
 class WindowManager final : public WindowHost {
 public:
     // The generator must outlive the manager. The kept names are in
     // favouritesFolder.
     WindowManager(HINSTANCE instance, NameGenerator &generator,
         std::filesystem::path favouritesFolder = FavouritesStore::DefaultFolder());
+    ~WindowManager();
+    WindowManager(const WindowManager &) = delete;
+    WindowManager &operator=(const WindowManager &) = delete;
 
     // Registers the window classes; false when Windows refuses one.
     bool registerClasses();
@@ -47,6 +52,7 @@ private:
 
     HINSTANCE m_instance;
     NameGenerator &m_generator;
+    HWND m_owner = nullptr;
     std::array<DesignedWindow *, 5> m_windows {};
     Favourites m_favourites;
 };
