@@ -4,6 +4,7 @@
 #include "win32/dpi.h"
 #include "win32/fonts.h"
 #include "win32/wide_text.h"
+#include "window_logic/screen_fit.h"
 
 #include <algorithm>
 
@@ -387,8 +388,21 @@ void DesignedWindow::placeOnScreen()
         clientLeft = work.left + (work.right - work.left - width) / 2;
         clientTop = work.top + (work.bottom - work.top - height) / 2;
     }
-    SetWindowPos(hwnd(), nullptr, clientLeft + frame.left, clientTop + frame.top, frame.right - frame.left,
-        frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT placed { clientLeft + frame.left, clientTop + frame.top, clientLeft + frame.right, clientTop + frame.bottom };
+    // The design's place holds where the window fits there; at a large
+    // scale on a small screen (175 % on 1920 x 1080) it would reach under
+    // the taskbar or off the screen, and moves into the work area of the
+    // monitor it would lie on.
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromRect(&placed, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT &work = monitor.rcWork;
+        const ScreenRect fitted = FitInWorkArea(
+            { placed.left, placed.top, placed.right, placed.bottom }, { work.left, work.top, work.right, work.bottom });
+        placed = { fitted.left, fitted.top, fitted.right, fitted.bottom };
+    }
+    SetWindowPos(hwnd(), nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
+        SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void DesignedWindow::paint()

@@ -150,6 +150,42 @@ TEST_P(FrameTest, TitleBarBorderAndTaskbarButtonAsDesigned)
     }
 }
 
+// The generator windows where the design put them, their client areas at
+// these points of the screen (twips / 15), which a screen of 96 DPI has
+// room for; and every window on the screen, in its work area.
+struct ScreenRow {
+    const char *name;
+    Opened opened;
+    POINT clientOrigin;
+};
+
+std::ostream &operator<<(std::ostream &out, const ScreenRow &row)
+{
+    return out << row.name;
+}
+
+class ScreenPlaceTest : public WindowsTest, public ::testing::WithParamInterface<ScreenRow> { };
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenPlaceTest,
+    ::testing::Values(
+        // 5595, 2745; 5595, 2565; 5595, 3120.
+        ScreenRow { "MaleNames", kMale, { 373, 183 } }, ScreenRow { "FemaleNames", kFemale, { 373, 171 } },
+        ScreenRow { "PlaceNames", kPlace, { 373, 208 } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_P(ScreenPlaceTest, AtTheDesignedPlaceWhereItFits)
+{
+    const ScreenRow &row = GetParam();
+    HWND window = open(row.opened);
+    ASSERT_TRUE(window);
+    const POINT origin = ClientOrigin(window);
+    EXPECT_EQ(origin.x, row.clientOrigin.x);
+    EXPECT_EQ(origin.y, row.clientOrigin.y);
+    RECT frame {};
+    GetWindowRect(window, &frame);
+    EXPECT_TRUE(Inside(frame, WorkArea(window)));
+}
+
 // The list of names in 12-point type: a Chinese character is as wide as the
 // type is high, 12 / 72 inch, 16 pixels at 96 DPI (24 at 144: dpi_test.cpp).
 TEST_F(WindowsTest, ListCharactersAreTwelvePointsWide)
