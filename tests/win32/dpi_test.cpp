@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace velmora::testing;
@@ -140,16 +142,17 @@ TEST_F(At144Dpi, ControlsStayInTheirWindowsAndFrames)
 // monitor, however the design placed them.
 TEST_F(At144Dpi, WindowsLieInTheWorkArea)
 {
-    for (const Opened &which : { Opened { {}, kMenuTitle }, kMale, kFemale, kPlace, kAbout }) {
+    const std::pair<const char *, Opened> windows[] = { { "MainMenu", { {}, kMenuTitle } }, { "MaleNames", kMale },
+        { "FemaleNames", kFemale }, { "PlaceNames", kPlace }, { "AboutBox", kAbout } };
+    for (const auto &[name, which] : windows) {
         HWND window = open(which);
-        ASSERT_TRUE(window);
+        ASSERT_TRUE(window) << name;
         RECT frame {};
         GetWindowRect(window, &frame);
         const RECT work = WorkArea(window);
-        EXPECT_TRUE(Inside(frame, work)) << TextOf(window).size() << "-character title: " << frame.left << ", "
-                                         << frame.top << ", " << frame.right << ", " << frame.bottom
-                                         << " in the work area " << work.left << ", " << work.top << ", "
-                                         << work.right << ", " << work.bottom;
+        EXPECT_TRUE(Inside(frame, work)) << name << " at " << frame.left << ", " << frame.top << ", " << frame.right
+                                         << ", " << frame.bottom << " in the work area " << work.left << ", "
+                                         << work.top << ", " << work.right << ", " << work.bottom;
     }
 }
 
