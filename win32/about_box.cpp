@@ -3,7 +3,6 @@
 #include "sysinfo/sys_info.h"
 #include "win32/resource.h"
 #include "win32/wide_text.h"
-#include "win32/window_manager.h"
 #include "window_logic/app_info.h"
 
 #include <string>
@@ -37,7 +36,7 @@ private:
 
 } // namespace
 
-AboutBox::AboutBox(WindowManager &windows)
+AboutBox::AboutBox(WindowHost &windows)
     : DesignedWindow(windows, WindowId::AboutBox, AboutBoxDesign())
 {
 }
@@ -52,8 +51,7 @@ void AboutBox::created()
     SetWindowTextW(control("lblTitle"), Wide(m_model.title()).c_str());
     SetWindowTextW(control("lblVersion"), Wide(m_model.versionText()).c_str());
     const int size = GetSystemMetrics(SM_CXICON);
-    HINSTANCE instance = windows().instance();
-    if (HANDLE icon = LoadImageW(instance, MAKEINTRESOURCEW(IDI_VELMORA), IMAGE_ICON, size, size, LR_SHARED))
+    if (HANDLE icon = LoadImageW(instance(), MAKEINTRESOURCEW(IDI_VELMORA), IMAGE_ICON, size, size, LR_SHARED))
         SendMessageW(control("picIcon"), STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
 }
 

@@ -9,7 +9,7 @@ namespace velmora::win32 {
 // starts the system-information program.
 class AboutBox final : public DesignedWindow {
 public:
-    explicit AboutBox(WindowManager &windows);
+    explicit AboutBox(WindowHost &windows);
 
 private:
     Text caption() const override;

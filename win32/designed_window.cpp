@@ -4,7 +4,7 @@
 #include "win32/dpi.h"
 #include "win32/fonts.h"
 #include "win32/wide_text.h"
-#include "win32/window_manager.h"
+#include "window_logic/screen_fit.h"
 
 #include <algorithm>
 
@@ -27,9 +27,9 @@ DWORD WindowStyle(const WindowDesign &design)
 
 DWORD WindowExStyle(const WindowDesign &design)
 {
-    // A window without a taskbar entry of its own is a tool window, as the
-    // Qt view makes it.
-    DWORD exStyle = design.ownTaskbarEntry ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
+    // A window without a taskbar entry of its own is kept off the taskbar
+    // by its owner, not by a tool window's thin caption.
+    DWORD exStyle = design.ownTaskbarEntry ? WS_EX_APPWINDOW : 0;
     if (design.border == Border::FixedDialog)
         exStyle |= WS_EX_DLGMODALFRAME;
     return exStyle;
@@ -47,7 +47,7 @@ COLORREF ToColorRef(Rgb colour)
 
 } // namespace
 
-DesignedWindow::DesignedWindow(WindowManager &windows, WindowId id, const WindowDesign &design)
+DesignedWindow::DesignedWindow(WindowHost &windows, WindowId id, const WindowDesign &design)
     : m_windows(windows)
     , m_id(id)
     , m_design(design)
@@ -68,68 +68,43 @@ bool DesignedWindow::RegisterWindowClass(
     HINSTANCE instance, const wchar_t *className, HICON icon, HICON smallIcon)
 {
     WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = Procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = icon;
     windowClass.hIconSm = smallIcon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className;
-    return RegisterClassExW(&windowClass) != 0;
+    return Window::RegisterWindowClass(windowClass);
 }
 
 HWND DesignedWindow::Create(
-    std::unique_ptr<DesignedWindow> window, HINSTANCE instance, const wchar_t *className)
+    std::unique_ptr<DesignedWindow> window, HINSTANCE instance, const wchar_t *className, HWND owner)
 {
     const WindowDesign &design = window->m_design;
     const std::wstring caption = Wide(window->caption());
-    // The window takes the object over in WM_NCCREATE and deletes it in
-    // WM_NCDESTROY, also when its creation fails later on.
-    Creation creation { window.get(), false };
-    HWND hwnd = CreateWindowExW(WindowExStyle(design), className, caption.c_str(), WindowStyle(design),
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, &creation);
-    if (creation.taken)
-        window.release();
-    return hwnd;
+    Window::Shape shape;
+    shape.exStyle = WindowExStyle(design);
+    shape.className = className;
+    shape.title = caption.c_str();
+    shape.style = WindowStyle(design);
+    shape.owner = design.ownTaskbarEntry ? nullptr : owner;
+    return Window::Create(std::move(window), shape, instance);
 }
 
 void DesignedWindow::show()
 {
-    ShowWindow(m_hwnd, IsWindowVisible(m_hwnd) && IsIconic(m_hwnd) ? SW_RESTORE : SW_SHOW);
-    SetForegroundWindow(m_hwnd);
+    ShowWindow(hwnd(), IsWindowVisible(hwnd()) && IsIconic(hwnd()) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(hwnd());
 }
 
 HWND DesignedWindow::control(std::string_view name) const
 {
-    return GetDlgItem(m_hwnd, ControlId(name));
+    return GetDlgItem(hwnd(), ControlId(name));
 }
 
 Text DesignedWindow::caption() const
 {
     return Text(m_design.caption);
-}
-
-LRESULT CALLBACK DesignedWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    DesignedWindow *window = nullptr;
-    if (message == WM_NCCREATE) {
-        auto *creation = static_cast<Creation *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
-        creation->taken = true;
-        window = creation->window;
-        window->m_hwnd = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
-    } else {
-        window = reinterpret_cast<DesignedWindow *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    }
-    if (!window)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        delete window;
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-    return window->handle(message, wParam, lParam);
 }
 
 namespace {
@@ -147,14 +122,14 @@ void DesignedWindow::showNoteBeside(std::string_view name, const Text &text)
     TTTOOLINFOW tool {};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
-    tool.hwnd = m_hwnd;
+    tool.hwnd = hwnd();
     tool.uId = 1;
     m_noteText = Wide(text);
     tool.lpszText = m_noteText.data();
     if (!m_note) {
         m_note = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TRANSPARENT, TOOLTIPS_CLASSW, nullptr,
             WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-            m_hwnd, nullptr, reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_hwnd, GWLP_HINSTANCE)), nullptr);
+            hwnd(), nullptr, instance(), nullptr);
         if (!m_note)
             return;
         SendMessageW(m_note, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -164,18 +139,18 @@ void DesignedWindow::showNoteBeside(std::string_view name, const Text &text)
     GetWindowRect(beside, &box);
     SendMessageW(m_note, TTM_TRACKPOSITION, 0, MAKELPARAM(box.left, box.bottom));
     SendMessageW(m_note, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
-    SetTimer(m_hwnd, kNoteTimer, kNoteMs, nullptr);
+    SetTimer(hwnd(), kNoteTimer, kNoteMs, nullptr);
 }
 
-LRESULT DesignedWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT DesignedWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_TIMER:
         if (wParam == kNoteTimer) {
-            KillTimer(m_hwnd, kNoteTimer);
+            KillTimer(hwnd(), kNoteTimer);
             TTTOOLINFOW tool {};
             tool.cbSize = sizeof tool;
-            tool.hwnd = m_hwnd;
+            tool.hwnd = hwnd();
             tool.uId = 1;
             if (m_note)
                 SendMessageW(m_note, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
@@ -185,7 +160,7 @@ LRESULT DesignedWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CREATE:
         if (!makeControls())
             return -1;
-        m_dpi = WindowDpi(m_hwnd);
+        m_dpi = WindowDpi(hwnd());
         layOut();
         placeOnScreen();
         created();
@@ -193,9 +168,7 @@ LRESULT DesignedWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED: {
         m_dpi = HIWORD(wParam);
         layOut();
-        const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
-        SetWindowPos(m_hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-            suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        TakeSuggestedPlace(hwnd(), lParam);
         return 0;
     }
     case WM_ACTIVATE:
@@ -203,12 +176,12 @@ LRESULT DesignedWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         // as in a dialog box.
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
-            if (focus && IsChild(m_hwnd, focus))
+            if (focus && IsChild(hwnd(), focus))
                 m_focus = focus;
         } else {
             HWND focus = m_focus;
             if (!focus || !IsWindow(focus) || !IsWindowEnabled(focus))
-                focus = GetNextDlgTabItem(m_hwnd, nullptr, FALSE);
+                focus = GetNextDlgTabItem(hwnd(), nullptr, FALSE);
             if (focus)
                 SetFocus(focus);
         }
@@ -241,21 +214,21 @@ LRESULT DesignedWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CLOSE:
         // The last window asks first when kept names are not saved.
-        if (m_windows.mayClose(m_hwnd))
-            DestroyWindow(m_hwnd);
+        if (m_windows.mayClose(hwnd()))
+            DestroyWindow(hwnd());
         return 0;
     case WM_DESTROY:
-        m_windows.destroyed(this);
+        m_windows.destroyed(*this);
         return 0;
     default:
         break;
     }
-    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    return Window::handleMessage(message, wParam, lParam);
 }
 
 bool DesignedWindow::makeControls()
 {
-    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_hwnd, GWLP_HINSTANCE));
+    HINSTANCE instance = this->instance();
     const ControlDesign *previous = nullptr;
     for (const ControlDesign &designed : m_design.controls) {
         const bool inTabOrder = InTabOrder(m_design, designed.name);
@@ -303,11 +276,11 @@ bool DesignedWindow::makeControls()
             break;
         }
         const std::wstring text = Wide(designed.caption);
-        HWND hwnd = CreateWindowExW(exStyle, className, text.c_str(), style, 0, 0, 0, 0, m_hwnd,
+        HWND made = CreateWindowExW(exStyle, className, text.c_str(), style, 0, 0, 0, 0, hwnd(),
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(designed.name))), instance, nullptr);
-        if (!hwnd)
+        if (!made)
             return false;
-        Control control { &designed, hwnd, {} };
+        Control control { &designed, made, {} };
         // Positions inside a frame are relative to the frame; each is
         // rounded to pixels on its own, as in the Qt view.
         int left = TwipsToPixels(designed.rect.left);
@@ -335,12 +308,12 @@ bool DesignedWindow::makeControls()
             continue;
         if (!m_hints) {
             m_hints = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hwnd, nullptr, instance, nullptr);
+                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr, instance, nullptr);
         }
         TTTOOLINFOW tool {};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = m_hwnd;
+        tool.hwnd = hwnd();
         tool.uId = reinterpret_cast<UINT_PTR>(control.hwnd);
         tool.lpszText = const_cast<wchar_t *>(hint.c_str());  // copied by the tooltip
         if (m_hints)
@@ -351,17 +324,17 @@ bool DesignedWindow::makeControls()
     // design's tab stops first, in turn, then the rest as made.
     std::vector<HWND> order;
     for (std::string_view name : m_design.tabOrder) {
-        if (HWND hwnd = control(name))
-            order.push_back(hwnd);
+        if (HWND stop = control(name))
+            order.push_back(stop);
     }
     for (const Control &control : m_controls) {
         if (std::find(order.begin(), order.end(), control.hwnd) == order.end())
             order.push_back(control.hwnd);
     }
     HWND after = HWND_TOP;
-    for (HWND hwnd : order) {
-        SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        after = hwnd;
+    for (HWND next : order) {
+        SetWindowPos(next, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = next;
     }
     if (!order.empty() && !m_design.tabOrder.empty())
         m_focus = order.front();
@@ -392,13 +365,13 @@ void DesignedWindow::layOut()
         DeleteObject(m_listFont);
     m_uiFont = uiFont;
     m_listFont = listFont;
-    InvalidateRect(m_hwnd, nullptr, TRUE);
+    InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
 void DesignedWindow::placeOnScreen()
 {
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(m_hwnd, GWL_STYLE));
-    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(m_hwnd, GWL_EXSTYLE));
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE));
     const int width = Scale(TwipsToPixels(m_design.client.width), m_dpi);
     const int height = Scale(TwipsToPixels(m_design.client.height), m_dpi);
     RECT frame { 0, 0, width, height };
@@ -410,19 +383,32 @@ void DesignedWindow::placeOnScreen()
         MONITORINFO monitor {};
         monitor.cbSize = sizeof monitor;
         RECT work { 0, 0, width, height };
-        if (GetMonitorInfoW(MonitorFromWindow(m_hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor))
+        if (GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor))
             work = monitor.rcWork;
         clientLeft = work.left + (work.right - work.left - width) / 2;
         clientTop = work.top + (work.bottom - work.top - height) / 2;
     }
-    SetWindowPos(m_hwnd, nullptr, clientLeft + frame.left, clientTop + frame.top, frame.right - frame.left,
-        frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT placed { clientLeft + frame.left, clientTop + frame.top, clientLeft + frame.right, clientTop + frame.bottom };
+    // The design's place holds where the window fits there; at a large
+    // scale on a small screen (175 % on 1920 x 1080) it would reach under
+    // the taskbar or off the screen, and moves into the work area of the
+    // monitor it would lie on.
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromRect(&placed, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT &work = monitor.rcWork;
+        const ScreenRect fitted = FitInWorkArea(
+            { placed.left, placed.top, placed.right, placed.bottom }, { work.left, work.top, work.right, work.bottom });
+        placed = { fitted.left, fitted.top, fitted.right, fitted.bottom };
+    }
+    SetWindowPos(hwnd(), nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
+        SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void DesignedWindow::paint()
 {
     PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hwnd, &ps);
+    HDC dc = BeginPaint(hwnd(), &ps);
     for (const LineDesign &line : m_design.lines) {
         const COLORREF colour = line.colour ? ToColorRef(*line.colour) : GetSysColor(COLOR_WINDOWTEXT);
         HPEN pen = CreatePen(PS_SOLID, std::max(1, Scale(line.width, m_dpi)), colour);
@@ -433,21 +419,21 @@ void DesignedWindow::paint()
         SelectObject(dc, old);
         DeleteObject(pen);
     }
-    EndPaint(m_hwnd, &ps);
+    EndPaint(hwnd(), &ps);
 }
 
-const DesignedWindow::Control *DesignedWindow::find(HWND hwnd) const
+const DesignedWindow::Control *DesignedWindow::find(HWND child) const
 {
     for (const Control &control : m_controls) {
-        if (control.hwnd == hwnd)
+        if (control.hwnd == child)
             return &control;
     }
     return nullptr;
 }
 
-LRESULT DesignedWindow::controlColours(HDC dc, HWND hwnd)
+LRESULT DesignedWindow::controlColours(HDC dc, HWND child)
 {
-    const Control *control = find(hwnd);
+    const Control *control = find(child);
     int background = COLOR_BTNFACE;
     // The list of names is read-only, but reads as a list, not as greyed text.
     if (control && control->design->kind == ControlKind::OutputList)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/text.h"
+#include "win32/window.h"
+#include "win32/window_host.h"
 #include "window_logic/design.h"
 #include "window_logic/window_id.h"
 
@@ -14,40 +16,37 @@
 
 namespace velmora::win32 {
 
-class WindowManager;
-
 // One of the designed windows on plain Win32: its controls made from the
 // design data, each a direct child of the window under the identifier of
 // its name (control_ids.h), placed in twips scaled to the window's DPI and
 // placed again when the DPI changes. The Tab order is the design's: the
 // controls lie in the Z order the dialog manager walks. A window class of
-// its own for each kind of window; the object lives as long as its window
-// and is found from it through GWLP_USERDATA.
-class DesignedWindow {
+// its own for each kind of window; the object lives as long as its window.
+class DesignedWindow : public Window {
 public:
-    DesignedWindow(WindowManager &windows, WindowId id, const WindowDesign &design);
-    virtual ~DesignedWindow();
-    DesignedWindow(const DesignedWindow &) = delete;
-    DesignedWindow &operator=(const DesignedWindow &) = delete;
+    DesignedWindow(WindowHost &windows, WindowId id, const WindowDesign &design);
+    ~DesignedWindow() override;
 
     // Registers a window class whose windows are DesignedWindows.
     static bool RegisterWindowClass(
         HINSTANCE instance, const wchar_t *className, HICON icon, HICON smallIcon);
 
     // Makes the window, hidden, with its controls, at its designed place.
-    // From then on the window owns the object and deletes it when it is
+    // A window the design keeps off the taskbar is owned by owner, a window
+    // never shown, as Windows leaves owned windows off the taskbar. From
+    // then on the window owns the object and deletes it when it is
     // destroyed; when it cannot be made, the object is deleted at once and
     // the result is null.
-    static HWND Create(std::unique_ptr<DesignedWindow> window, HINSTANCE instance, const wchar_t *className);
+    static HWND Create(
+        std::unique_ptr<DesignedWindow> window, HINSTANCE instance, const wchar_t *className, HWND owner);
 
-    HWND hwnd() const { return m_hwnd; }
     WindowId id() const { return m_id; }
 
     // Shows the window, brought to the front.
     void show();
 
 protected:
-    WindowManager &windows() const { return m_windows; }
+    WindowHost &windows() const { return m_windows; }
     const WindowDesign &design() const { return m_design; }
     HWND control(std::string_view name) const;
     // A word beside a control, under it, for a few seconds, in a tooltip's
@@ -72,26 +71,19 @@ private:
         RECT designPixels {}; // in the client area, at 96 DPI
     };
 
-    struct Creation {
-        DesignedWindow *window;
-        bool taken;
-    };
-
-    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     bool makeControls();
     void layOut();
     void placeOnScreen();
     void paint();
-    const Control *find(HWND hwnd) const;
-    LRESULT controlColours(HDC dc, HWND hwnd);
+    const Control *find(HWND child) const;
+    LRESULT controlColours(HDC dc, HWND child);
     LRESULT defaultId() const;
 
-    WindowManager &m_windows;
+    WindowHost &m_windows;
     WindowId m_id;
     const WindowDesign &m_design;
-    HWND m_hwnd = nullptr;
     UINT m_dpi = 96;
     std::vector<Control> m_controls;
     HFONT m_uiFont = nullptr;

@@ -28,6 +28,13 @@ UINT WindowDpi(HWND window)
     return dpi > 0 ? static_cast<UINT>(dpi) : kDesignDpi;
 }
 
+void TakeSuggestedPlace(HWND window, LPARAM suggestedRect)
+{
+    const RECT &suggested = *reinterpret_cast<const RECT *>(suggestedRect);
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+        suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void AdjustWindowRectForDpi(RECT &rect, DWORD style, DWORD exStyle, UINT dpi)
 {
     using AdjustFunction = BOOL(WINAPI *)(LPRECT, DWORD, BOOL, DWORD, UINT);

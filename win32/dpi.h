@@ -26,6 +26,10 @@ inline int Scale(int pixels, UINT dpi)
 // later), else the system's.
 UINT WindowDpi(HWND window);
 
+// Moves the window to the place WM_DPICHANGED suggests (its lParam), sized
+// for the new DPI.
+void TakeSuggestedPlace(HWND window, LPARAM suggestedRect);
+
 // AdjustWindowRectEx for a DPI, where Windows offers it.
 void AdjustWindowRectForDpi(RECT &rect, DWORD style, DWORD exStyle, UINT dpi);
 

@@ -1,15 +1,16 @@
 #include "win32/favourites.h"
 
 #include "core/utf8.h"
+#include "win32/export_dialog.h"
 #include "win32/favourites_window.h"
 #include "win32/wide_text.h"
+#include "win32/window.h"
 #include "window_logic/favourites_list.h"
 #include "window_logic/keeping_names.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
-#include <shlobj.h>
 
+#include <memory>
 #include <utility>
 
 namespace velmora::win32 {
@@ -72,19 +73,37 @@ UnsavedChoice AskAboutUnsaved(HWND owner, const Text &questionText)
 
 } // namespace
 
+class Favourites::Messages final : public Window {
+public:
+    explicit Messages(Favourites &favourites)
+        : m_favourites(favourites)
+    {
+    }
+
+private:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (m_favourites.handle(message, wParam))
+            return 0;
+        return Window::handleMessage(message, wParam, lParam);
+    }
+
+    Favourites &m_favourites;
+};
+
 Favourites::Favourites(HINSTANCE instance, std::filesystem::path folder)
     : m_instance(instance)
     , m_session(std::move(folder))
 {
     WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = Procedure;
     windowClass.hInstance = instance;
     windowClass.lpszClassName = kMessagesClass;
-    RegisterClassExW(&windowClass); // fails harmlessly when already registered
-    m_messages = CreateWindowExW(0, kMessagesClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
-    if (m_messages)
-        SetWindowLongPtrW(m_messages, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    Window::RegisterWindowClass(windowClass); // fails harmlessly when already registered
+    Window::Shape shape;
+    shape.className = kMessagesClass;
+    shape.x = shape.y = shape.width = shape.height = 0;
+    shape.owner = HWND_MESSAGE;
+    m_messages = Window::Create(std::make_unique<Messages>(*this), shape, instance);
     KeepingSession::Hooks hooks;
     hooks.retryTimer = [this](std::optional<std::chrono::milliseconds> delay) {
         if (!m_messages)
@@ -119,29 +138,28 @@ Favourites::~Favourites()
         DestroyWindow(m_messages);
 }
 
-LRESULT CALLBACK Favourites::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+bool Favourites::handle(UINT message, WPARAM wParam)
 {
-    auto *favourites = reinterpret_cast<Favourites *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (favourites && message == WM_TIMER && wParam == kRetryTimer) {
-        KillTimer(hwnd, kRetryTimer);
-        favourites->m_session.save();
-        return 0;
+    if (message == WM_TIMER && wParam == kRetryTimer) {
+        KillTimer(m_messages, kRetryTimer);
+        m_session.save();
+        return true;
     }
-    if (favourites && message == kSaveEnded) {
-        favourites->m_session.saveEnded();
-        return 0;
+    if (message == kSaveEnded) {
+        m_session.saveEnded();
+        return true;
     }
-    if (favourites && message == kTellProblems) {
+    if (message == kTellProblems) {
         // A message box runs its own loop, in which more may come.
-        for (Text problems; !(problems = favourites->m_session.takeProblems()).empty();) {
-            favourites->m_telling = true;
-            favourites->tellNow(MessageOwner(), problems);
-            favourites->m_telling = false;
+        for (Text problems; !(problems = m_session.takeProblems()).empty();) {
+            m_telling = true;
+            tellNow(MessageOwner(), problems);
+            m_telling = false;
         }
-        favourites->m_session.problemsTold();
-        return 0;
+        m_session.problemsTold();
+        return true;
     }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
+    return false;
 }
 
 void Favourites::tellNow(HWND owner, const Text &message)
@@ -167,6 +185,12 @@ void Favourites::windowDestroyed()
         m_closed();
 }
 
+bool Favourites::handleKey(const MSG &message)
+{
+    return m_window && message.hwnd && GetAncestor(message.hwnd, GA_ROOT) == m_window->hwnd()
+        && m_window->handleKey(message);
+}
+
 void Favourites::setWindowHooks(std::function<std::size_t()> openWindows, std::function<void()> closed)
 {
     m_openWindows = std::move(openWindows);
@@ -184,43 +208,6 @@ bool Favourites::mayCloseWindow(HWND closing)
     return m_session.mayCloseWindow(
         open, [closing](const Text &question) { return AskAboutUnsaved(closing, question); },
         [closing] { return ChooseExportPath(closing); });
-}
-
-std::filesystem::path ChooseExportPath(HWND owner)
-{
-    std::wstring file(32768, L'\0');
-    const std::wstring defaultName = L"收藏夹.txt";
-    defaultName.copy(file.data(), defaultName.size());
-    std::wstring folder;
-    PWSTR documents = nullptr;
-    // The user's documents, or the profile: never the folder the program
-    // happened to start in.
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &documents))
-        && GetFileAttributesW(documents) != INVALID_FILE_ATTRIBUTES)
-        folder = documents;
-    CoTaskMemFree(documents);
-    if (folder.empty()) {
-        if (const wchar_t *profile = _wgetenv(L"USERPROFILE"))
-            folder = profile;
-    }
-    // Pairs of a description and a pattern, ended by an empty pair.
-    static const wchar_t filters[] = L"文本文件，每行一条 (*.txt)\0*.txt\0CSV 表格 (*.csv)\0*.csv\0";
-    OPENFILENAMEW dialog {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filters;
-    dialog.nFilterIndex = 1;
-    dialog.lpstrFile = file.data();
-    dialog.nMaxFile = static_cast<DWORD>(file.size());
-    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    dialog.lpstrTitle = L"导出收藏夹";
-    dialog.lpstrDefExt = L"txt";
-    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-    if (!GetSaveFileNameW(&dialog))
-        return {};
-    // With a suffix typed, that one; else the chosen filter's, which the
-    // dialog adds in place of lpstrDefExt.
-    return std::filesystem::path(file.c_str());
 }
 
 } // namespace velmora::win32

@@ -5,6 +5,7 @@
 #include "window_logic/keeping_session.h"
 #include "window_logic/name_readings.h"
 #include "favourites/favourites_store.h"
+#include "win32/favourites_host.h"
 
 #include <windows.h>
 
@@ -21,14 +22,14 @@ class FavouritesWindow;
 // boxes of the question before the program ends. What is kept, listed and
 // asked is the session's. Nothing is read from disk until a name is kept or
 // the window opens.
-class Favourites {
+class Favourites final : public FavouritesHost {
 public:
     explicit Favourites(HINSTANCE instance, std::filesystem::path folder = FavouritesStore::DefaultFolder());
     ~Favourites();
     Favourites(const Favourites &) = delete;
     Favourites &operator=(const Favourites &) = delete;
 
-    KeepingSession &session() { return m_session; }
+    KeepingSession &session() override { return m_session; }
 
     // Keeps the names; what the user is to be told, where they look.
     Text keep(const std::vector<ListedName> &names, NameKind kind) { return m_session.keep(names, kind); }
@@ -38,21 +39,23 @@ public:
     HWND showWindow();
     // The open window, or null.
     HWND window() const;
-    // Told by the window as it goes.
-    void windowDestroyed();
+    void windowDestroyed() override;
+    // The 收藏夹 window's keys, from the message loop before the dialog
+    // manager sees them; true when the key was one of them.
+    bool handleKey(const MSG &message);
 
     // What the program's windows say: how many of its windows are open (the
     // closing one among them), and that the 收藏夹 window has closed.
     void setWindowHooks(std::function<std::size_t()> openWindows, std::function<void()> closed);
-    // Whether a program window may close: the last asks, while changes are
-    // not saved, until they are saved, exported or given up.
-    bool mayCloseWindow(HWND closing);
-
-    // Tells the user in a message box over owner.
-    void tellNow(HWND owner, const Text &message);
+    bool mayCloseWindow(HWND closing) override;
+    void tellNow(HWND owner, const Text &message) override;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // The message-only window: the retry timer and what the store's thread
+    // and the session post.
+    class Messages;
+    // True when it was one of the window's own messages.
+    bool handle(UINT message, WPARAM wParam);
 
     HINSTANCE m_instance;
     KeepingSession m_session;
@@ -62,9 +65,5 @@ private:
     std::function<std::size_t()> m_openWindows;
     std::function<void()> m_closed;
 };
-
-// Asks where to export the list to: a text or a CSV file, in the user's
-// documents by default. Empty when the user declines.
-std::filesystem::path ChooseExportPath(HWND owner);
 
 } // namespace velmora::win32

@@ -3,7 +3,8 @@
 #include "favourites/file_system.h"
 #include "win32/clipboard.h"
 #include "win32/dpi.h"
-#include "win32/favourites.h"
+#include "win32/export_dialog.h"
+#include "win32/favourites_host.h"
 #include "win32/fonts.h"
 #include "win32/wide_text.h"
 #include "window_logic/keeping_names.h"
@@ -12,6 +13,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace velmora::win32 {
 
@@ -61,32 +63,34 @@ std::wstring WindowText(HWND hwnd)
 bool FavouritesWindow::RegisterWindowClass(HINSTANCE instance, HICON icon, HICON smallIcon)
 {
     WNDCLASSEXW windowClass {};
-    windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = Procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = icon;
     windowClass.hIconSm = smallIcon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = kClassName;
-    return RegisterClassExW(&windowClass) != 0;
+    return Window::RegisterWindowClass(windowClass);
 }
 
-FavouritesWindow *FavouritesWindow::Create(Favourites &favourites, HINSTANCE instance)
+FavouritesWindow *FavouritesWindow::Create(FavouritesHost &host, HINSTANCE instance)
 {
-    auto *window = new FavouritesWindow(favourites);
+    std::unique_ptr<FavouritesWindow> window(new FavouritesWindow(host));
+    FavouritesWindow *object = window.get();
     const std::wstring title = Wide(kFavouritesTitle);
-    HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, title.c_str(),
-        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, kInitialSize.cx, kInitialSize.cy,
-        nullptr, nullptr, instance, window);
-    // From WM_NCCREATE on, the window deletes the object as it goes.
-    return hwnd ? window : nullptr;
+    Window::Shape shape;
+    shape.exStyle = WS_EX_CONTROLPARENT;
+    shape.className = kClassName;
+    shape.title = title.c_str();
+    shape.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    shape.width = kInitialSize.cx;
+    shape.height = kInitialSize.cy;
+    return Window::Create(std::move(window), shape, instance) ? object : nullptr;
 }
 
-FavouritesWindow::FavouritesWindow(Favourites &favourites)
-    : m_favourites(favourites)
-    , m_session(favourites.session())
+FavouritesWindow::FavouritesWindow(FavouritesHost &host)
+    : m_host(host)
+    , m_session(host.session())
 {
 }
 
@@ -98,37 +102,19 @@ FavouritesWindow::~FavouritesWindow()
         DeleteObject(m_listFont);
 }
 
-LRESULT CALLBACK FavouritesWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    FavouritesWindow *window = nullptr;
-    if (message == WM_NCCREATE) {
-        window = static_cast<FavouritesWindow *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
-        window->m_hwnd = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
-    } else {
-        window = reinterpret_cast<FavouritesWindow *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    }
-    if (!window)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        window->m_favourites.windowDestroyed();
-        delete window;
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-    return window->handle(message, wParam, lParam);
-}
-
-LRESULT FavouritesWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT FavouritesWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_NCDESTROY:
+        m_host.windowDestroyed();
+        break;
     case WM_CREATE: {
-        m_dpi = WindowDpi(m_hwnd);
+        m_dpi = WindowDpi(hwnd());
         if (!makeControls())
             return -1;
         setFonts();
         RECT frame { 0, 0, Scale(kInitialSize.cx, m_dpi), Scale(kInitialSize.cy, m_dpi) };
-        SetWindowPos(m_hwnd, nullptr, 0, 0, frame.right, frame.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(hwnd(), nullptr, 0, 0, frame.right, frame.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         layOut();
         return 0;
     }
@@ -145,9 +131,7 @@ LRESULT FavouritesWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED: {
         m_dpi = HIWORD(wParam);
         setFonts();
-        const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
-        SetWindowPos(m_hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-            suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        TakeSuggestedPlace(hwnd(), lParam);
         return 0;
     }
     case WM_ACTIVATE:
@@ -157,7 +141,7 @@ LRESULT FavouritesWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (LOWORD(wParam) == IDCANCEL) {
             // Esc, as in a dialog box.
-            SendMessageW(m_hwnd, WM_CLOSE, 0, 0);
+            SendMessageW(hwnd(), WM_CLOSE, 0, 0);
             return 0;
         }
         if (LOWORD(wParam) == IDOK) {
@@ -193,26 +177,26 @@ LRESULT FavouritesWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
                 at = { row.left, row.bottom };
                 ClientToScreen(item(kFavouritesListId), &at);
             }
-            TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, m_hwnd, nullptr);
+            TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd(), nullptr);
             DestroyMenu(menu);
             return 0;
         }
         break;
     case WM_CLOSE:
-        if (m_favourites.mayCloseWindow(m_hwnd))
-            DestroyWindow(m_hwnd);
+        if (m_host.mayCloseWindow(hwnd()))
+            DestroyWindow(hwnd());
         return 0;
     default:
         break;
     }
-    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    return Window::handleMessage(message, wParam, lParam);
 }
 
 bool FavouritesWindow::makeControls()
 {
-    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_hwnd, GWLP_HINSTANCE));
+    HINSTANCE instance = this->instance();
     const auto make = [&](DWORD exStyle, const wchar_t *className, const std::wstring &text, DWORD style, int id) {
-        return CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, m_hwnd,
+        return CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, hwnd(),
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     };
     // Made in the order Tab walks them.
@@ -269,7 +253,7 @@ void FavouritesWindow::setFonts()
 void FavouritesWindow::layOut()
 {
     RECT client {};
-    GetClientRect(m_hwnd, &client);
+    GetClientRect(hwnd(), &client);
     const int margin = Scale(kMargin, m_dpi);
     const int gap = Scale(kGap, m_dpi);
     const int width = client.right - 2 * margin;
@@ -283,7 +267,7 @@ void FavouritesWindow::layOut()
     MoveWindow(item(kFavouritesListId), margin, top, width, std::max(0, buttonsTop - gap - top), TRUE);
 
     // The buttons fit their captions; 关闭 on the right.
-    HDC dc = GetDC(m_hwnd);
+    HDC dc = GetDC(hwnd());
     HGDIOBJ old = SelectObject(dc, m_font ? m_font : GetStockObject(DEFAULT_GUI_FONT));
     int left = margin;
     for (const CommandButton &button : kButtons) {
@@ -296,7 +280,7 @@ void FavouritesWindow::layOut()
         left += buttonWidth + gap;
     }
     SelectObject(dc, old);
-    ReleaseDC(m_hwnd, dc);
+    ReleaseDC(hwnd(), dc);
     MoveWindow(item(kStatusLineId), margin, statusTop, width, statusHeight, TRUE);
 }
 
@@ -304,8 +288,8 @@ void FavouritesWindow::show()
 {
     // Read on opening, so that names kept by another Velmora meanwhile show.
     m_session.refresh();
-    ShowWindow(m_hwnd, IsIconic(m_hwnd) ? SW_RESTORE : SW_SHOW);
-    SetForegroundWindow(m_hwnd);
+    ShowWindow(hwnd(), IsIconic(hwnd()) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(hwnd());
     SetFocus(item(kFavouritesListId));
 }
 
@@ -413,7 +397,7 @@ void FavouritesWindow::command(int id, int notification)
         exportList();
         break;
     case kCloseButtonId:
-        SendMessageW(m_hwnd, WM_CLOSE, 0, 0);
+        SendMessageW(hwnd(), WM_CLOSE, 0, 0);
         break;
     default:
         break;
@@ -530,16 +514,16 @@ void FavouritesWindow::copySelected()
     }
     const Text names = m_session.copyText(rows);
     if (!names.empty())
-        CopyToClipboard(m_hwnd, names);
+        CopyToClipboard(hwnd(), names);
 }
 
 void FavouritesWindow::exportList()
 {
-    const std::filesystem::path path = ChooseExportPath(m_hwnd);
+    const std::filesystem::path path = ChooseExportPath(hwnd());
     if (path.empty())
         return;
     if (const std::optional<Text> failure = m_session.exportShown(path))
-        m_favourites.tellNow(m_hwnd, *failure);
+        m_host.tellNow(hwnd(), *failure);
     showState();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "win32/window.h"
 #include "window_logic/favourites_list.h"
 #include "window_logic/keeping_session.h"
 
@@ -10,7 +11,7 @@
 
 namespace velmora::win32 {
 
-class Favourites;
+class FavouritesHost;
 
 // The identifiers of the 收藏夹 window's controls, kept for good: the tests
 // find them by these, as they find the designed controls by name.
@@ -30,17 +31,14 @@ enum FavouritesControlId : int {
 // it; 删除 (Delete) with 撤销删除 (Ctrl+Z), 复制 (Ctrl+C), 导出... (Ctrl+S) and
 // 关闭 (Esc, which first clears a find); Ctrl+F goes to the find box. A window of its own, resizable,
 // laid out for its DPI; FavouritesList decides what it shows.
-class FavouritesWindow {
+class FavouritesWindow final : public Window {
 public:
     static bool RegisterWindowClass(HINSTANCE instance, HICON icon, HICON smallIcon);
     // The window, hidden; null when it cannot be made. The window owns the
-    // object from then on.
-    static FavouritesWindow *Create(Favourites &favourites, HINSTANCE instance);
+    // object from then on, and tells host when it goes.
+    static FavouritesWindow *Create(FavouritesHost &host, HINSTANCE instance);
+    ~FavouritesWindow() override;
 
-    FavouritesWindow(const FavouritesWindow &) = delete;
-    FavouritesWindow &operator=(const FavouritesWindow &) = delete;
-
-    HWND hwnd() const { return m_hwnd; }
     // Shows the window, brought to the front, with the file read again.
     void show();
     // The list changed: shown again.
@@ -50,18 +48,16 @@ public:
     bool handleKey(const MSG &message);
 
 private:
-    explicit FavouritesWindow(Favourites &favourites);
-    ~FavouritesWindow();
+    explicit FavouritesWindow(FavouritesHost &host);
 
-    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     bool makeControls();
     void layOut();
     void setFonts();
     void command(int id, int notification);
     LRESULT notify(const NMHDR &header);
-    HWND item(int id) const { return GetDlgItem(m_hwnd, id); }
+    HWND item(int id) const { return GetDlgItem(hwnd(), id); }
 
     void reload();
     // In pixels at the window's DPI.
@@ -76,9 +72,8 @@ private:
     void copySelected();
     void exportList();
 
-    Favourites &m_favourites;
+    FavouritesHost &m_host;
     KeepingSession &m_session;
-    HWND m_hwnd = nullptr;
     UINT m_dpi = 96;
     HFONT m_font = nullptr;
     HFONT m_listFont = nullptr;

@@ -1,10 +1,8 @@
 #include "win32/main_menu.h"
 
-#include "win32/window_manager.h"
-
 namespace velmora::win32 {
 
-MainMenu::MainMenu(WindowManager &windows)
+MainMenu::MainMenu(WindowHost &windows)
     : DesignedWindow(windows, WindowId::MainMenu, MainMenuDesign())
 {
 }

@@ -8,7 +8,7 @@ namespace velmora::win32 {
 // frmMain: a button for each generator and for the About box.
 class MainMenu final : public DesignedWindow {
 public:
-    explicit MainMenu(WindowManager &windows);
+    explicit MainMenu(WindowHost &windows);
 
 private:
     void command(std::string_view control, int notification) override;

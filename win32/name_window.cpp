@@ -2,7 +2,6 @@
 
 #include "win32/output_box.h"
 #include "win32/wide_text.h"
-#include "win32/window_manager.h"
 #include "window_logic/app_info.h"
 #include "core/characters.h"
 #include "window_logic/person_name_model.h"
@@ -37,15 +36,17 @@ std::wstring WindowText(HWND hwnd)
 
 } // namespace
 
-NameWindow::NameWindow(WindowManager &windows, WindowId id, std::unique_ptr<NameWindowModel> model)
+NameWindow::NameWindow(
+    WindowHost &windows, Favourites &favourites, WindowId id, std::unique_ptr<NameWindowModel> model)
     : DesignedWindow(windows, id, model->design())
+    , m_favourites(favourites)
     , m_model(std::move(model))
 {
 }
 
 void NameWindow::created()
 {
-    m_outputBox = OutputBox::Attach(outputList(), m_model->kind(), windows().favourites());
+    m_outputBox = OutputBox::Attach(outputList(), m_model->kind(), m_favourites);
     showChoices();
 }
 
@@ -139,17 +140,19 @@ void NameWindow::generate()
     MessageBoxW(hwnd(), Wide(kListTooLong).c_str(), Wide(kAppTitle).c_str(), MB_OK);
 }
 
-std::unique_ptr<DesignedWindow> MakePersonNameWindow(WindowManager &windows, NameKind kind)
+std::unique_ptr<DesignedWindow> MakePersonNameWindow(
+    WindowHost &windows, Favourites &favourites, NameGenerator &generator, NameKind kind)
 {
     const WindowId id = kind == NameKind::Male ? WindowId::MaleNames : WindowId::FemaleNames;
     return std::make_unique<NameWindow>(
-        windows, id, std::make_unique<PersonNameModel>(kind, windows.generator()));
+        windows, favourites, id, std::make_unique<PersonNameModel>(kind, generator));
 }
 
-std::unique_ptr<DesignedWindow> MakePlaceNameWindow(WindowManager &windows)
+std::unique_ptr<DesignedWindow> MakePlaceNameWindow(
+    WindowHost &windows, Favourites &favourites, NameGenerator &generator)
 {
     return std::make_unique<NameWindow>(
-        windows, WindowId::PlaceNames, std::make_unique<PlaceNameModel>(windows.generator()));
+        windows, favourites, WindowId::PlaceNames, std::make_unique<PlaceNameModel>(generator));
 }
 
 } // namespace velmora::win32

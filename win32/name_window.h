@@ -6,8 +6,13 @@
 
 #include <memory>
 
+namespace velmora {
+class NameGenerator;
+}
+
 namespace velmora::win32 {
 
+class Favourites;
 class OutputBox;
 
 // A generator window: the male, female and place-name windows alike. It
@@ -16,7 +21,8 @@ class OutputBox;
 // "生成" gives.
 class NameWindow final : public DesignedWindow {
 public:
-    NameWindow(WindowManager &windows, WindowId id, std::unique_ptr<NameWindowModel> model);
+    // The names kept from the list go to favourites.
+    NameWindow(WindowHost &windows, Favourites &favourites, WindowId id, std::unique_ptr<NameWindowModel> model);
 
 private:
     void created() override;
@@ -27,12 +33,16 @@ private:
     void generate();
     HWND outputList() const;
 
+    Favourites &m_favourites;
     std::unique_ptr<NameWindowModel> m_model;
     OutputBox *m_outputBox = nullptr; // owned by the list's control
     bool m_keepingLimit = false;
 };
 
-std::unique_ptr<DesignedWindow> MakePersonNameWindow(WindowManager &windows, NameKind kind);
-std::unique_ptr<DesignedWindow> MakePlaceNameWindow(WindowManager &windows);
+// The generator must outlive the window.
+std::unique_ptr<DesignedWindow> MakePersonNameWindow(
+    WindowHost &windows, Favourites &favourites, NameGenerator &generator, NameKind kind);
+std::unique_ptr<DesignedWindow> MakePlaceNameWindow(
+    WindowHost &windows, Favourites &favourites, NameGenerator &generator);
 
 } // namespace velmora::win32

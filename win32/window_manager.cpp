@@ -1,6 +1,7 @@
 #include "win32/window_manager.h"
 
 #include "win32/about_box.h"
+#include "win32/designed_window.h"
 #include "win32/favourites_window.h"
 #include "win32/main_menu.h"
 #include "win32/name_window.h"
@@ -38,7 +39,15 @@ WindowManager::WindowManager(HINSTANCE instance, NameGenerator &generator, std::
     , m_generator(generator)
     , m_favourites(instance, std::move(favouritesFolder))
 {
+    // Any window class will do for a window that only owns others.
+    m_owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
     m_favourites.setWindowHooks([this] { return openWindows(); }, [this] { endWhenNoWindowIsLeft(); });
+}
+
+WindowManager::~WindowManager()
+{
+    if (m_owner)
+        DestroyWindow(m_owner);
 }
 
 bool WindowManager::registerClasses()
@@ -65,11 +74,12 @@ HWND WindowManager::show(WindowId id)
             break;
         case WindowId::MaleNames:
         case WindowId::FemaleNames:
-            made = MakePersonNameWindow(*this, id == WindowId::MaleNames ? NameKind::Male : NameKind::Female);
+            made = MakePersonNameWindow(*this, m_favourites, m_generator,
+                id == WindowId::MaleNames ? NameKind::Male : NameKind::Female);
             className = kPersonNamesClass;
             break;
         case WindowId::PlaceNames:
-            made = MakePlaceNameWindow(*this);
+            made = MakePlaceNameWindow(*this, m_favourites, m_generator);
             className = kPlaceNamesClass;
             break;
         case WindowId::AboutBox:
@@ -78,7 +88,7 @@ HWND WindowManager::show(WindowId id)
             break;
         }
         DesignedWindow *object = made.get();
-        if (!DesignedWindow::Create(std::move(made), m_instance, className))
+        if (!DesignedWindow::Create(std::move(made), m_instance, className, m_owner))
             return nullptr;
         window = object;
         m_windows[Slot(id)] = window;
@@ -115,10 +125,10 @@ bool WindowManager::mayClose(HWND closing)
     return m_favourites.mayCloseWindow(closing);
 }
 
-void WindowManager::destroyed(DesignedWindow *window)
+void WindowManager::destroyed(DesignedWindow &window)
 {
-    DesignedWindow *&slot = m_windows[Slot(window->id())];
-    if (slot == window)
+    DesignedWindow *&slot = m_windows[Slot(window.id())];
+    if (slot == &window)
         slot = nullptr;
     endWhenNoWindowIsLeft();
 }
@@ -139,11 +149,7 @@ bool WindowManager::handleKey(const MSG &message)
         m_favourites.showWindow();
         return true;
     }
-    HWND favourites = m_favourites.window();
-    if (!favourites || window != favourites)
-        return false;
-    auto *object = reinterpret_cast<FavouritesWindow *>(GetWindowLongPtrW(favourites, GWLP_USERDATA));
-    return object && object->handleKey(message);
+    return m_favourites.handleKey(message);
 }
 
 } // namespace velmora::win32

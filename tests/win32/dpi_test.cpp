@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace velmora::testing;
@@ -134,6 +136,61 @@ TEST_F(At144Dpi, ControlsStayInTheirWindowsAndFrames)
             }
         }
     }
+}
+
+// Half as large again, the windows lie wholly in the work area of their
+// monitor, however the design placed them.
+TEST_F(At144Dpi, WindowsLieInTheWorkArea)
+{
+    const std::pair<const char *, Opened> windows[] = { { "MainMenu", { {}, kMenuTitle } }, { "MaleNames", kMale },
+        { "FemaleNames", kFemale }, { "PlaceNames", kPlace }, { "AboutBox", kAbout } };
+    for (const auto &[name, which] : windows) {
+        HWND window = open(which);
+        ASSERT_TRUE(window) << name;
+        RECT frame {};
+        GetWindowRect(window, &frame);
+        const RECT work = WorkArea(window);
+        EXPECT_TRUE(Inside(frame, work)) << name << " at " << frame.left << ", " << frame.top << ", " << frame.right
+                                         << ", " << frame.bottom << " in the work area " << work.left << ", "
+                                         << work.top << ", " << work.right << ", " << work.bottom;
+    }
+}
+
+// Where the design's place leaves a generator window partly under the
+// bottom of the work area, the window moves up until its bottom is the work
+// area's, no further, and keeps its designed left edge: its client area at
+// 373 x 1.5 = 560 across, as on a screen with room for it.
+struct MovedRow {
+    const char *name;
+    Opened opened;
+    int designedClientTop; // 183, 171 and 208 at 96 DPI, times 1.5
+    int clientHeight;
+};
+
+std::ostream &operator<<(std::ostream &out, const MovedRow &row)
+{
+    return out << row.name;
+}
+
+class MovedIntoWorkAreaTest : public At144Dpi, public ::testing::WithParamInterface<MovedRow> { };
+
+INSTANTIATE_TEST_SUITE_P(At144Dpi, MovedIntoWorkAreaTest,
+    ::testing::Values(MovedRow { "MaleNames", kMale, 275, 692 }, MovedRow { "FemaleNames", kFemale, 257, 690 },
+        MovedRow { "PlaceNames", kPlace, 312, 552 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_P(MovedIntoWorkAreaTest, UpJustFarEnoughAtItsDesignedLeft)
+{
+    const MovedRow &row = GetParam();
+    HWND window = open(row.opened);
+    ASSERT_TRUE(window);
+    const RECT work = WorkArea(window);
+    ASSERT_GT(row.designedClientTop + row.clientHeight, work.bottom)
+        << "the screen has room for the window at its designed place; nothing here moves it";
+    RECT frame {};
+    GetWindowRect(window, &frame);
+    EXPECT_EQ(frame.bottom, work.bottom);
+    EXPECT_EQ(ClientOrigin(window).x, 560);
 }
 
 // The list of names in 12-point type: a Chinese character is as wide as the

@@ -186,6 +186,27 @@ RECT Placement(HWND window, std::string_view name)
     return rect;
 }
 
+RECT WorkArea(HWND window)
+{
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
+POINT ClientOrigin(HWND window)
+{
+    POINT origin {};
+    ClientToScreen(window, &origin);
+    return origin;
+}
+
+bool Inside(const RECT &inner, const RECT &outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
+        && inner.bottom <= outer.bottom;
+}
+
 std::vector<std::wstring> ListedNames(HWND window)
 {
     const std::wstring text = TextOf(Control(window, "Text3"));

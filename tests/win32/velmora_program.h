@@ -67,6 +67,12 @@ bool Checked(HWND window, std::string_view name);
 bool Enabled(HWND window, std::string_view name);
 // A control's rectangle in its window's client area.
 RECT Placement(HWND window, std::string_view name);
+// The work area of the window's monitor: the screen less the taskbar.
+RECT WorkArea(HWND window);
+// Where the window's client area begins on the screen.
+POINT ClientOrigin(HWND window);
+// Whether inner lies wholly in outer.
+bool Inside(const RECT &inner, const RECT &outer);
 // The lines of the list of names.
 std::vector<std::wstring> ListedNames(HWND window);
 // Where an edit control of the window shows the character at that index:

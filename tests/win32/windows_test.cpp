@@ -96,6 +96,96 @@ TEST_P(DesignTest, CaptionSizePlacesAndTabOrderAsDesigned)
         EXPECT_EQ(stops[i], Control(window, row.tabStops[i])) << row.tabStops[i];
 }
 
+// The title bar, the border and the taskbar: the windows a user opens from
+// the menu have a title bar of normal height, not a tool window's thin one,
+// and no button on the taskbar; the main menu has its button and can be
+// resized. Windows gives a button to a window that asks for one
+// (WS_EX_APPWINDOW) and else to every window without an owner that is not
+// a tool window.
+struct FrameRow {
+    const char *name;
+    Opened opened;
+    bool sizable;
+    bool dialogFrame;
+    bool taskbarButton;
+};
+
+std::ostream &operator<<(std::ostream &out, const FrameRow &row)
+{
+    return out << row.name;
+}
+
+class FrameTest : public WindowsTest, public ::testing::WithParamInterface<FrameRow> { };
+
+INSTANTIATE_TEST_SUITE_P(Windows, FrameTest,
+    ::testing::Values(FrameRow { "MainMenu", { {}, kMenuTitle }, true, false, true },
+        FrameRow { "MaleNames", kMale, false, false, false },
+        FrameRow { "FemaleNames", kFemale, false, false, false },
+        FrameRow { "PlaceNames", kPlace, false, false, false },
+        FrameRow { "AboutBox", kAbout, false, true, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_P(FrameTest, TitleBarBorderAndTaskbarButtonAsDesigned)
+{
+    const FrameRow &row = GetParam();
+    HWND window = row.opened.menuButton.empty() ? menu : open(row.opened);
+    ASSERT_TRUE(window);
+    const auto style = GetWindowLongPtrW(window, GWL_STYLE);
+    const auto exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    EXPECT_FALSE(exStyle & WS_EX_TOOLWINDOW);
+    EXPECT_EQ((style & WS_THICKFRAME) != 0, row.sizable);
+    EXPECT_EQ((exStyle & WS_EX_DLGMODALFRAME) != 0, row.dialogFrame);
+
+    HWND owner = GetWindow(window, GW_OWNER);
+    const bool taskbarButton = (exStyle & WS_EX_APPWINDOW) || (!owner && !(exStyle & WS_EX_TOOLWINDOW));
+    EXPECT_EQ(taskbarButton, row.taskbarButton);
+    if (owner) {
+        // Never shown, and none of the windows a user closes: the main
+        // menu may close and leave the window open.
+        EXPECT_FALSE(IsWindowVisible(owner));
+        EXPECT_NE(owner, menu);
+    }
+}
+
+// The generator windows where the design put them, their client areas at
+// these points of the screen (twips / 15), which a screen of 96 DPI has
+// room for; and every window on the screen, in its work area.
+struct ScreenRow {
+    const char *name;
+    Opened opened;
+    POINT clientOrigin;
+};
+
+std::ostream &operator<<(std::ostream &out, const ScreenRow &row)
+{
+    return out << row.name;
+}
+
+class ScreenPlaceTest : public WindowsTest, public ::testing::WithParamInterface<ScreenRow> { };
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenPlaceTest,
+    ::testing::Values(
+        // 5595, 2745; 5595, 2565; 5595, 3120.
+        ScreenRow { "MaleNames", kMale, { 373, 183 } }, ScreenRow { "FemaleNames", kFemale, { 373, 171 } },
+        ScreenRow { "PlaceNames", kPlace, { 373, 208 } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_P(ScreenPlaceTest, AtTheDesignedPlaceWhereItFits)
+{
+    const ScreenRow &row = GetParam();
+    HWND window = open(row.opened);
+    ASSERT_TRUE(window);
+    const POINT origin = ClientOrigin(window);
+    EXPECT_EQ(origin.x, row.clientOrigin.x);
+    EXPECT_EQ(origin.y, row.clientOrigin.y);
+    RECT frame {};
+    GetWindowRect(window, &frame);
+    EXPECT_TRUE(Inside(frame, WorkArea(window)));
+}
+
 // The list of names in 12-point type: a Chinese character is as wide as the
 // type is high, 12 / 72 inch, 16 pixels at 96 DPI (24 at 144: dpi_test.cpp).
 TEST_F(WindowsTest, ListCharactersAreTwelvePointsWide)
