@@ -197,10 +197,9 @@ std::string ReadingOf(const Favourite &favourite, PinyinStyle style)
     return out;
 }
 
-std::string PathText(const std::filesystem::path &path)
+std::string PathText(const files::Path &path)
 {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+    return files::PathToUtf8(path);
 }
 
 // Writes the header and options.count names from next, in blocks of about

@@ -72,7 +72,7 @@ UnsavedChoice AskAboutUnsaved(HWND owner, const Text &questionText)
 
 } // namespace
 
-Favourites::Favourites(HINSTANCE instance, std::filesystem::path folder)
+Favourites::Favourites(HINSTANCE instance, files::Path folder)
     : m_instance(instance)
     , m_session(std::move(folder))
 {
@@ -186,7 +186,7 @@ bool Favourites::mayCloseWindow(HWND closing)
         [closing] { return ChooseExportPath(closing); });
 }
 
-std::filesystem::path ChooseExportPath(HWND owner)
+files::Path ChooseExportPath(HWND owner)
 {
     std::wstring file(32768, L'\0');
     const std::wstring defaultName = L"收藏夹.txt";
@@ -220,7 +220,7 @@ std::filesystem::path ChooseExportPath(HWND owner)
         return {};
     // With a suffix typed, that one; else the chosen filter's, which the
     // dialog adds in place of lpstrDefExt.
-    return std::filesystem::path(file.c_str());
+    return files::Path(file.c_str());
 }
 
 } // namespace velmora::win32

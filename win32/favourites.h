@@ -8,7 +8,6 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -23,7 +22,7 @@ class FavouritesWindow;
 // the window opens.
 class Favourites {
 public:
-    explicit Favourites(HINSTANCE instance, std::filesystem::path folder = FavouritesStore::DefaultFolder());
+    explicit Favourites(HINSTANCE instance, files::Path folder = FavouritesStore::DefaultFolder());
     ~Favourites();
     Favourites(const Favourites &) = delete;
     Favourites &operator=(const Favourites &) = delete;
@@ -65,6 +64,6 @@ private:
 
 // Asks where to export the list to: a text or a CSV file, in the user's
 // documents by default. Empty when the user declines.
-std::filesystem::path ChooseExportPath(HWND owner);
+files::Path ChooseExportPath(HWND owner);
 
 } // namespace velmora::win32

@@ -535,7 +535,7 @@ void FavouritesWindow::copySelected()
 
 void FavouritesWindow::exportList()
 {
-    const std::filesystem::path path = ChooseExportPath(m_hwnd);
+    const files::Path path = ChooseExportPath(m_hwnd);
     if (path.empty())
         return;
     if (const std::optional<Text> failure = m_session.exportShown(path))

@@ -23,7 +23,7 @@ public:
     // The generator must outlive the manager. The kept names are in
     // favouritesFolder.
     WindowManager(HINSTANCE instance, NameGenerator &generator,
-        std::filesystem::path favouritesFolder = FavouritesStore::DefaultFolder());
+        files::Path favouritesFolder = FavouritesStore::DefaultFolder());
 
     // Registers the window classes; false when Windows refuses one.
     bool registerClasses();
