@@ -30,6 +30,13 @@ bool WriteToConsole(std::string_view bytes, DWORD which = STD_OUTPUT_HANDLE)
     DWORD mode = 0;
     if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode))
         return false;
+    // The byte-order mark a CSV starts with is for Excel reading a file; on
+    // the screen an old console shows it as a blank before the first heading.
+    static bool first = true;
+    if (first && which == STD_OUTPUT_HANDLE && bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    if (which == STD_OUTPUT_HANDLE)
+        first = false;
     const int size = static_cast<int>(bytes.size());
     const int length = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');

@@ -197,10 +197,23 @@ std::string ReadingOf(const Favourite &favourite, PinyinStyle style)
     return out;
 }
 
-std::string PathText(const std::filesystem::path &path)
+std::string PathText(const files::Path &path)
 {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+    return files::PathToUtf8(path);
+}
+
+// What a CSV starts with. On Windows the UTF-8 byte-order mark, as the
+// window's export writes it: Excel opens a CSV without one in the ANSI code
+// page (GBK on a Chinese Windows) and shows the names garbled. Elsewhere it
+// would be a stray character at the start of the first heading for every
+// tool that reads the file.
+std::string_view CsvStart([[maybe_unused]] Format format)
+{
+#ifdef _WIN32
+    if (format == Format::Csv)
+        return "\xEF\xBB\xBF";
+#endif
+    return {};
 }
 
 // Writes the header and options.count names from next, in blocks of about
@@ -211,6 +224,7 @@ int WriteRecords(const Options &options, const WriteFunction &write, NextName ne
     const bool isPlace = options.generator == NameKind::Place;
     std::string buffer;
     buffer.reserve(kBlock + 1024);
+    buffer += CsvStart(options.format);
     buffer += Header(options.format, options.pinyin.has_value());
     std::u16string reading;
     for (std::uint64_t written = 0; written < options.count; ++written) {
@@ -303,7 +317,8 @@ int ListKeptNames(const ListFavourites &request, FavouritesStore &store, const W
             return ReadingOf(favourite, style);
         };
     }
-    std::string list = ExportFavourites(favourites, ExportFormatOf(request.format), reading);
+    std::string list(CsvStart(request.format));
+    list += ExportFavourites(favourites, ExportFormatOf(request.format), reading);
     if (!list.empty() && !write(list))
         return kExitWriteFailed;
     if (state == FavouritesStore::State::Newer) {

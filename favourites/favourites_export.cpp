@@ -198,16 +198,19 @@ std::string NamesAsText(const std::vector<Favourite> &favourites)
 
 namespace {
 
-bool IsCsv(const std::filesystem::path &path)
+bool IsCsv(const files::Path &path)
 {
-    const std::u16string suffix = files::PathToUtf16(path.extension());
-    return suffix.size() == 4 && suffix[0] == u'.' && (suffix[1] | 0x20) == u'c' && (suffix[2] | 0x20) == u's'
-        && (suffix[3] | 0x20) == u'v';
+    const std::u16string name = files::PathToUtf16(path.filename());
+    // "x.csv" and ".x.csv", not ".csv" alone, which has no suffix at all.
+    if (name.size() < 5)
+        return false;
+    const std::u16string_view suffix = std::u16string_view(name).substr(name.size() - 4);
+    return suffix[0] == u'.' && (suffix[1] | 0x20) == u'c' && (suffix[2] | 0x20) == u's' && (suffix[3] | 0x20) == u'v';
 }
 
 }  // namespace
 
-std::optional<std::string> WriteWindowExport(const std::filesystem::path &path,
+std::optional<std::string> WriteWindowExport(const files::Path &path,
                                              const std::vector<Favourite> &favourites,
                                              const std::function<std::string(const Favourite &)> &shownTime,
                                              const FavouriteReading &reading)

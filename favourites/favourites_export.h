@@ -1,8 +1,8 @@
 #pragma once
 
 #include "favourites/favourite.h"
+#include "favourites/file_system.h"
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,7 +50,7 @@ std::string NamesAsText(const std::vector<Favourite> &favourites);
 // Whole, through a temporary file beside it, or not at all, readable by
 // others as any document is. Nothing on success; on failure why, UTF-8, in
 // words for the user and without a full stop.
-std::optional<std::string> WriteWindowExport(const std::filesystem::path &path,
+std::optional<std::string> WriteWindowExport(const files::Path &path,
                                              const std::vector<Favourite> &favourites,
                                              const std::function<std::string(const Favourite &)> &shownTime,
                                              const FavouriteReading &reading = {});

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <unordered_set>
 
@@ -16,7 +15,7 @@ namespace {
 constexpr char kFileName[] = "favourites.txt";
 constexpr char kLockName[] = "favourites.lock";
 
-std::string Shown(const std::filesystem::path &path)
+std::string Shown(const files::Path &path)
 {
     return files::PathToUtf8(path);
 }
@@ -77,25 +76,21 @@ bool IsLeftover(std::string_view name, std::string_view fileName)
 }
 
 // The copies of damaged files, oldest first by the time in their names.
-std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path &folder, std::string_view fileName)
+std::vector<files::Path> DamagedCopies(const files::Path &folder, std::string_view fileName)
 {
     const std::string prefix = std::string(fileName) + ".damaged-";
-    std::vector<std::pair<std::pair<std::string, int>, std::filesystem::path>> found;
-    std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = files::PathToUtf8(entry.path().filename());
+    std::vector<std::pair<std::pair<std::string, int>, std::string>> found;
+    for (std::string &name : files::FilesIn(folder)) {
         if (!name.starts_with(prefix) || !IsDamagedSuffix(std::string_view(name).substr(prefix.size())))
-            continue;
-        if (!entry.is_regular_file(error))
             continue;
         const std::string suffix = name.substr(prefix.size());
         const int n = suffix.size() > 15 ? std::atoi(suffix.c_str() + 16) : 1;
-        found.push_back({{suffix.substr(0, 15), n}, entry.path()});
+        found.push_back({{suffix.substr(0, 15), n}, std::move(name)});
     }
     std::sort(found.begin(), found.end());
-    std::vector<std::filesystem::path> copies;
-    for (auto &item : found)
-        copies.push_back(std::move(item.second));
+    std::vector<files::Path> copies;
+    for (const auto &item : found)
+        copies.push_back(folder / files::PathFromUtf8(item.second));
     return copies;
 }
 
@@ -141,10 +136,10 @@ struct FavouritesStore::Disk {
 // What a save needs, taken from the store on its owner's thread: it runs on
 // another without touching the store.
 struct FavouritesStore::SaveJob {
-    std::filesystem::path folder;
-    std::filesystem::path shownFile;
-    std::filesystem::path target;
-    std::filesystem::path lockPath;
+    files::Path folder;
+    files::Path shownFile;
+    files::Path target;
+    files::Path lockPath;
     std::vector<Change> pending;
     bool needsRewrite = false;
     std::shared_ptr<const std::string> knownBytes;
@@ -189,8 +184,8 @@ std::vector<Favourite> Roomy(const std::vector<Favourite> &favourites)
     return copy;
 }
 
-std::string SkippedMessage(const std::filesystem::path &file, const ParsedFavourites &parsed,
-                           const std::filesystem::path &copy, Language language)
+std::string SkippedMessage(const files::Path &file, const ParsedFavourites &parsed,
+                           const files::Path &copy, Language language)
 {
     const std::string bad = std::to_string(parsed.badLines);
     const std::string first = std::to_string(parsed.firstBadLine);
@@ -228,7 +223,7 @@ std::string Say(Language language, std::string english, std::string chinese)
 
 }  // namespace
 
-FavouritesStore::Disk FavouritesStore::ReadDisk(const std::filesystem::path &target,
+FavouritesStore::Disk FavouritesStore::ReadDisk(const files::Path &target,
                                                 const std::shared_ptr<const std::string> &knownBytes,
                                                 const std::shared_ptr<const ParsedFavourites> &knownParsed)
 {
@@ -256,7 +251,7 @@ FavouritesStore::Disk FavouritesStore::ReadDisk(const std::filesystem::path &tar
     return disk;
 }
 
-FavouritesStore::FavouritesStore(std::filesystem::path folder)
+FavouritesStore::FavouritesStore(files::Path folder)
     : m_folder(std::move(folder))
     , m_now(SystemNow)
 {
@@ -274,43 +269,37 @@ FavouritesStore::~FavouritesStore()
     m_saver.join();
 }
 
-std::filesystem::path FavouritesStore::DefaultFolder()
+files::Path FavouritesStore::DefaultFolder()
 {
 #ifdef _WIN32
-    if (const wchar_t *appData = _wgetenv(L"APPDATA"); appData && *appData)
-        return std::filesystem::path(appData) / L"velmora";
-    return std::filesystem::path(L"velmora");
+    if (files::Path portable = files::PortableFolder(); !portable.empty())
+        return portable;
+    // With no such folder at all (a bare service account), the current one.
+    return files::RoamingAppData() / L"velmora";
 #else
     // As the XDG base directory rules have it, and as Qt finds it.
     if (const char *data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
-        return std::filesystem::path(data) / "velmora";
+        return files::Path(data) / "velmora";
     const char *home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : "") / ".local/share/velmora";
+    return files::Path(home ? home : "") / ".local/share/velmora";
 #endif
 }
 
-std::filesystem::path FavouritesStore::filePath() const
+files::Path FavouritesStore::filePath() const
 {
     return m_folder / files::PathFromUtf8(kFileName);
 }
 
-std::filesystem::path FavouritesStore::lockPath() const
+files::Path FavouritesStore::lockPath() const
 {
     return m_folder / files::PathFromUtf8(kLockName);
 }
 
 // Where the file really is: a writer who keeps it in a synced folder and
 // links to it wants that file written, not the link replaced.
-std::filesystem::path FavouritesStore::target() const
+files::Path FavouritesStore::target() const
 {
-    std::error_code error;
-    const std::filesystem::path path = filePath();
-    if (std::filesystem::is_symlink(path, error)) {
-        std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
-        if (!error)
-            return real;
-    }
-    return path;
+    return files::FollowLink(filePath());
 }
 
 const std::vector<Favourite> &FavouritesStore::items()
@@ -591,14 +580,11 @@ FavouritesStore::SaveOutcome FavouritesStore::Run(const SaveJob &job)
 
     // Under the lock no other save is under way: a temporary file of ours
     // is one a killed save left behind.
-    const std::filesystem::path folder = job.target.parent_path();
+    const files::Path folder = job.target.parent_path();
     const std::string fileName = files::PathToUtf8(job.target.filename());
-    {
-        std::error_code error;
-        for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
-            if (IsLeftover(files::PathToUtf8(entry.path().filename()), fileName) && entry.is_regular_file(error))
-                std::filesystem::remove(entry.path(), error);
-        }
+    for (const std::string &name : files::FilesIn(folder)) {
+        if (IsLeftover(name, fileName))
+            files::RemoveFile(folder / files::PathFromUtf8(name));
     }
 
     Disk disk = ReadDisk(job.target, job.knownBytes, job.knownParsed);
@@ -637,7 +623,7 @@ FavouritesStore::SaveOutcome FavouritesStore::Run(const SaveJob &job)
     }
     outcome.state = State::Ready;
 
-    std::filesystem::path copy;
+    files::Path copy;
     if (disk.parsed && disk.parsed->badLines > 0) {
         // The time in the name, so that the writer can tell copies apart.
         std::string stamp = FormatUtcTime(job.now);
@@ -648,16 +634,16 @@ FavouritesStore::SaveOutcome FavouritesStore::Run(const SaveJob &job)
         copy = folder / files::PathFromUtf8(base);
         // Bounded: a folder that cannot be looked in (a path too long, say)
         // answers every name with an error.
-        std::error_code error;
-        for (int n = 2; std::filesystem::exists(copy, error) || error; ++n) {
+        files::Error error;
+        for (int n = 2; files::Exists(copy, error) || error; ++n) {
             if (error || n > 100) {
                 if (!error)
                     failure = Say(lang, "too many copies within one second", "同一秒里的副本已太多");
-                else if (error == std::errc::filename_too_long)
+                else if (files::PathTooLong(error))
                     failure = Say(lang, "the path is too long", "路径太长");
                 else
-                    failure = Say(lang, "cannot look at the files in the folder (error " + std::to_string(error.value()) + ")",
-                                  "无法查看文件夹里已有的文件（错误码 " + std::to_string(error.value()) + "）");
+                    failure = Say(lang, "cannot look at the files in the folder (error " + std::to_string(error.code) + ")",
+                                  "无法查看文件夹里已有的文件（错误码 " + std::to_string(error.code) + "）");
                 break;
             }
             copy = folder / files::PathFromUtf8(base + "-" + std::to_string(n));
@@ -681,9 +667,9 @@ FavouritesStore::SaveOutcome FavouritesStore::Run(const SaveJob &job)
             return outcome;
         }
         // The last few copies are enough to find a line lost in any of them.
-        std::vector<std::filesystem::path> copies = DamagedCopies(folder, fileName);
+        std::vector<files::Path> copies = DamagedCopies(folder, fileName);
         for (std::size_t i = 0; i + kMaxDamagedCopies < copies.size(); ++i)
-            std::filesystem::remove(copies[i], error);
+            files::RemoveFile(copies[i]);
     }
 
     std::string bytes = SerialiseFavourites(items);

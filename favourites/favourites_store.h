@@ -8,7 +8,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -56,7 +55,7 @@ public:
     // go as a new one is made.
     static constexpr int kMaxDamagedCopies = 5;
 
-    explicit FavouritesStore(std::filesystem::path folder);
+    explicit FavouritesStore(files::Path folder);
     // Waits for a save under way to end; changes not saved by then are lost,
     // as the program asked the user before ending.
     ~FavouritesStore();
@@ -64,13 +63,15 @@ public:
     FavouritesStore &operator=(const FavouritesStore &) = delete;
 
     // Where the program keeps its favourites: velmora in the user's data
-    // folder ($XDG_DATA_HOME or ~/.local/share; %APPDATA% on Windows).
-    static std::filesystem::path DefaultFolder();
+    // folder ($XDG_DATA_HOME or ~/.local/share; the roaming application data
+    // on Windows), or on Windows the program's own folder when a file named
+    // "portable" is beside it.
+    static files::Path DefaultFolder();
 
-    const std::filesystem::path &folder() const { return m_folder; }
-    std::filesystem::path filePath() const;
+    const files::Path &folder() const { return m_folder; }
+    files::Path filePath() const;
     // The file every program that writes the list locks first.
-    std::filesystem::path lockPath() const;
+    files::Path lockPath() const;
 
     // Oldest first, as kept; read from disk on the first call.
     const std::vector<Favourite> &items();
@@ -151,12 +152,12 @@ private:
     struct SaveJob;
     struct SaveOutcome;
     using Keys = std::unordered_set<std::string>;
-    static Disk ReadDisk(const std::filesystem::path &target, const std::shared_ptr<const std::string> &knownBytes,
+    static Disk ReadDisk(const files::Path &target, const std::shared_ptr<const std::string> &knownBytes,
                          const std::shared_ptr<const ParsedFavourites> &knownParsed);
     static void apply(std::vector<Favourite> *favourites, const Change &change, std::vector<Favourite> *done);
 
     void ensureLoaded();
-    std::filesystem::path target() const;
+    files::Path target() const;
     bool write();
     SaveJob job() const;
     static SaveOutcome Run(const SaveJob &job);
@@ -170,7 +171,7 @@ private:
     void applyHere(const Change &change, std::vector<Favourite> *done);
     static Keys KeysOf(const std::vector<Favourite> &favourites);
 
-    std::filesystem::path m_folder;
+    files::Path m_folder;
     State m_state = State::NotRead;
     std::vector<Favourite> m_items;
     Keys m_keys;                    // of m_items, for keeping each name once

@@ -9,13 +9,61 @@
 #include "core/message_language.h"
 
 #include <chrono>
+#include <concepts>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#ifndef _WIN32
+#include <filesystem>
+#endif
 
 namespace velmora::files {
+
+#ifdef _WIN32
+// A path as Windows takes it, UTF-16 in a std::wstring, with the little the
+// program does to paths. std::filesystem::path would do as much, but on
+// Windows it brings the C++ locale machinery along (its conversions and
+// iostreams), more than the whole rest of velmora.exe.
+class Path {
+public:
+    Path() = default;
+    Path(std::wstring native) : m_native(std::move(native)) {}
+    Path(const wchar_t *native) : m_native(native) {}
+    // A std::filesystem::path from a test or a tool, taken by what it holds,
+    // so that the program itself never names the type.
+    template <typename Other>
+        requires(!std::same_as<Other, Path>) && requires(const Other &other) {
+            { other.native() } -> std::convertible_to<const std::wstring &>;
+        }
+    Path(const Other &other)
+        : m_native(other.native())
+    {
+    }
+
+    const std::wstring &native() const { return m_native; }
+    const wchar_t *c_str() const { return m_native.c_str(); }
+    bool empty() const { return m_native.empty(); }
+
+    // As std::filesystem has them: "C:\a\b" gives "C:\a" and "b"; a root
+    // ("C:\", "\\server\share\") is its own parent and has no name.
+    Path parent_path() const;
+    Path filename() const;
+
+    // other appended with a backslash between, or other itself when it is
+    // absolute.
+    Path &operator/=(const Path &other);
+    friend Path operator/(Path left, const Path &right) { return left /= right; }
+    friend bool operator==(const Path &, const Path &) = default;
+
+private:
+    std::wstring m_native;
+};
+#else
+using Path = std::filesystem::path;
+#endif
 
 // Why a file operation failed, in the classes the user is told apart.
 enum class Failure {
@@ -57,13 +105,13 @@ struct ReadResult {
 // A path from UTF-8 text, and its text as UTF-8 or UTF-16. On Windows the
 // standard library would convert through its locale machinery, which adds
 // over a megabyte to a statically linked program; these do not.
-std::filesystem::path PathFromUtf8(std::string_view utf8);
-std::string PathToUtf8(const std::filesystem::path &path);
-std::u16string PathToUtf16(const std::filesystem::path &path);
+Path PathFromUtf8(std::string_view utf8);
+std::string PathToUtf8(const Path &path);
+std::u16string PathToUtf16(const Path &path);
 
 // Reads a regular file whole. Anything else (a FIFO, a device, a folder) is
 // refused at once without blocking, and so is a file over maxBytes.
-ReadResult ReadFile(const std::filesystem::path &path, std::uint64_t maxBytes);
+ReadResult ReadFile(const Path &path, std::uint64_t maxBytes);
 
 // The steps of ReplaceFile, for tests that stop a save between them.
 enum class SaveStep { Written, Synced, Renamed, FolderSynced };
@@ -71,7 +119,7 @@ using StepHook = std::function<void(SaveStep)>;
 
 // The name prefix of ReplaceFile's temporary files beside target: the file
 // name followed by ".saving-".
-std::string TemporaryPrefix(const std::filesystem::path &target);
+std::string TemporaryPrefix(const Path &target);
 
 // Who may read a file ReplaceFile makes: its owner alone (the kept names),
 // or whoever the user's defaults let (an export to share).
@@ -84,15 +132,46 @@ enum class NewFile { Private, Shared };
 // and the temporary file is removed. A new file is made as newFile says; a
 // replaced one keeps its permissions. afterStep, if given, runs after each
 // step.
-Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, const StepHook &afterStep = {},
+Error ReplaceFile(const Path &target, std::string_view bytes, const StepHook &afterStep = {},
                   NewFile newFile = NewFile::Private);
+
+// The names, UTF-8, of the regular files in folder; none when it cannot be
+// read.
+std::vector<std::string> FilesIn(const Path &folder);
+
+// Removes a file; no error when it is not there.
+Error RemoveFile(const Path &path);
+
+// Whether something is at path: false when it is not, and when it cannot be
+// told, false with error set.
+bool Exists(const Path &path, Error &error);
+
+// Whether error says a path is longer than the system takes.
+bool PathTooLong(const Error &error);
+
+// Where a save to path really writes: the file a symbolic link at path
+// points to, so that a writer who keeps the list in a synced folder and
+// links to it has that file written, not the link replaced; else path.
+Path FollowLink(const Path &path);
+
+#ifdef _WIN32
+// The folder velmora.exe is in when a file named "portable" is beside it: the
+// zip's program unpacked to a stick keeps its files where it is. Else empty.
+Path PortableFolder();
+
+// The user's roaming application data. %APPDATA% names it when set, as
+// Windows sets it at logon and as a test or a script may set it for a
+// folder of its own; unset, Windows is asked, rather than a folder being
+// guessed. Empty only when Windows knows no such folder for the user.
+Path RoamingAppData();
+#endif
 
 // Makes folder and any missing parents; the folders it makes are open to
 // their owner alone, and each one made is synced into its parent, so that a
 // power cut cannot take away a folder a saved file is in. Run as root for
 // another user's folder (sudo), what it makes belongs to that user, as do
 // the files ReplaceFile and FileLock make or replace there.
-Error MakeFolder(const std::filesystem::path &folder);
+Error MakeFolder(const Path &folder);
 
 // A few descriptors held back while the process runs: when it has opened all
 // it may, telling the user (a message box needs a descriptor or two) still
@@ -129,7 +208,7 @@ public:
 
     // Takes the lock on path (creating the file), trying for up to wait;
     // Failure::Busy when another process held it all that time.
-    static Error Take(const std::filesystem::path &path, std::chrono::milliseconds wait, FileLock &lock);
+    static Error Take(const Path &path, std::chrono::milliseconds wait, FileLock &lock);
 
 private:
     void release();

@@ -256,6 +256,50 @@ Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, c
     return {};
 }
 
+std::vector<std::string> FilesIn(const std::filesystem::path &folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error))
+            names.push_back(entry.path().filename().native());
+    }
+    return names;
+}
+
+Error RemoveFile(const std::filesystem::path &path)
+{
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT)
+        return {};
+    return LastError();
+}
+
+bool Exists(const std::filesystem::path &path, Error &error)
+{
+    error = {};
+    std::error_code code;
+    const bool there = std::filesystem::exists(path, code);
+    if (code)
+        error = FromErrno(code.value());
+    return there;
+}
+
+bool PathTooLong(const Error &error)
+{
+    return error.code == ENAMETOOLONG;
+}
+
+std::filesystem::path FollowLink(const std::filesystem::path &path)
+{
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error)) {
+        std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
+        if (!error)
+            return real;
+    }
+    return path;
+}
+
 Error MakeFolder(const std::filesystem::path &folder)
 {
     std::filesystem::path made;

@@ -3,6 +3,7 @@
 #include "core/utf8.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <atomic>
 #include <cstdio>
 #include <vector>
@@ -14,6 +15,9 @@
 #include <windows.h>
 
 #include <aclapi.h>
+#include <knownfolders.h>
+#include <objbase.h>
+#include <shlobj.h>
 
 // windows.h names ReplaceFileW this way; here it is ours.
 #undef ReplaceFile
@@ -121,7 +125,7 @@ Error WriteAll(HANDLE file, std::string_view bytes)
 // A name no other save uses at the same moment: the process, a counter, and
 // the tick count against a process of the same id that has since ended and
 // left its temporary file behind.
-std::filesystem::path TemporaryPath(const std::filesystem::path &target)
+Path TemporaryPath(const Path &target)
 {
     static std::atomic<unsigned> counter{0};
     char suffix[64];
@@ -148,7 +152,7 @@ bool HasOwnAces(PACL dacl)
 // never fails the save: a Samba share makes up access lists from Unix modes
 // and may refuse them back, and a favourites list saved with its folder's
 // access beats one not saved at all.
-void CopyAccessList(const std::filesystem::path &target, HANDLE temporary)
+void CopyAccessList(const Path &target, HANDLE temporary)
 {
     PACL dacl = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
@@ -168,35 +172,100 @@ void CopyAccessList(const std::filesystem::path &target, HANDLE temporary)
     LocalFree(descriptor);
 }
 
+bool IsSeparator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
+
+// How much of path is its root: "C:\", "C:", "\", "\\server\share\" or
+// "\\?\C:\"; 0 for a relative path.
+std::size_t RootLength(std::wstring_view path)
+{
+    if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
+        // "\\?\C:\..." and "\\.\device\..." are ordinary paths after the prefix.
+        if (path.size() >= 4 && (path[2] == L'?' || path[2] == L'.') && IsSeparator(path[3]))
+            return 4 + RootLength(path.substr(4));
+        // \\server\share, and the separator after it
+        std::size_t end = 2;
+        for (int part = 0; part < 2 && end < path.size(); ++part) {
+            while (end < path.size() && !IsSeparator(path[end]))
+                ++end;
+            if (part == 0 && end < path.size())
+                ++end;
+        }
+        return end < path.size() ? end + 1 : end;
+    }
+    std::size_t length = 0;
+    if (path.size() >= 2 && path[1] == L':')
+        length = 2;
+    if (length < path.size() && IsSeparator(path[length]))
+        ++length;
+    return length;
+}
+
 }  // namespace
 
-std::filesystem::path PathFromUtf8(std::string_view utf8)
+Path Path::parent_path() const
+{
+    const std::wstring_view path = m_native;
+    const std::size_t root = RootLength(path);
+    if (path.size() <= root)
+        return *this;
+    std::size_t end = path.size();
+    while (end > root && !IsSeparator(path[end - 1]))
+        --end;
+    while (end > root && IsSeparator(path[end - 1]))
+        --end;
+    return Path(std::wstring(path.substr(0, end)));
+}
+
+Path Path::filename() const
+{
+    const std::wstring_view path = m_native;
+    std::size_t start = path.size();
+    while (start > RootLength(path) && !IsSeparator(path[start - 1]))
+        --start;
+    return Path(std::wstring(path.substr(start)));
+}
+
+Path &Path::operator/=(const Path &other)
+{
+    if (RootLength(other.m_native) > 0 || m_native.empty()) {
+        m_native = other.m_native;
+        return *this;
+    }
+    if (!IsSeparator(m_native.back()) && !(m_native.size() == 2 && m_native[1] == L':'))
+        m_native += L'\\';
+    m_native += other.m_native;
+    return *this;
+}
+
+Path PathFromUtf8(std::string_view utf8)
 {
     // Not UTF-8: each byte as the character of its value, never a throw.
     const std::optional<std::u16string> text = DecodeUtf8(utf8);
-    const std::wstring wide = text ? std::wstring(text->begin(), text->end()) : std::wstring(utf8.begin(), utf8.end());
-    return std::filesystem::path(wide);
+    return text ? std::wstring(text->begin(), text->end()) : std::wstring(utf8.begin(), utf8.end());
 }
 
-std::string PathToUtf8(const std::filesystem::path &path)
+std::string PathToUtf8(const Path &path)
 {
     std::string text;
     AppendUtf8(text, PathToUtf16(path));
     return text;
 }
 
-std::u16string PathToUtf16(const std::filesystem::path &path)
+std::u16string PathToUtf16(const Path &path)
 {
     const std::wstring &native = path.native();
     return std::u16string(native.begin(), native.end());
 }
 
-std::string TemporaryPrefix(const std::filesystem::path &target)
+std::string TemporaryPrefix(const Path &target)
 {
     return PathToUtf8(target.filename()) + ".saving-";
 }
 
-ReadResult ReadFile(const std::filesystem::path &path, std::uint64_t maxBytes)
+ReadResult ReadFile(const Path &path, std::uint64_t maxBytes)
 {
     ReadResult result;
     // Sharing everything, a save by another program can move its file over
@@ -252,7 +321,7 @@ ReadResult ReadFile(const std::filesystem::path &path, std::uint64_t maxBytes)
 
 // A new file gets the folder's default access either way: a user's own
 // folders are private on Windows already.
-Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, const StepHook &afterStep,
+Error ReplaceFile(const Path &target, std::string_view bytes, const StepHook &afterStep,
                   NewFile)
 {
     // MoveFileEx would refuse a read-only target only after the whole file
@@ -269,7 +338,7 @@ Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, c
         keptAttributes = existing & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
     }
 
-    std::filesystem::path temporary;
+    Path temporary;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (unsigned attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
         temporary = TemporaryPath(target);
@@ -329,20 +398,100 @@ Error ReplaceFile(const std::filesystem::path &target, std::string_view bytes, c
     return {};
 }
 
-Error MakeFolder(const std::filesystem::path &folder)
+std::vector<std::string> FilesIn(const Path &folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileExW((folder / L"*").c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        constexpr DWORD kNotAFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
+        if ((found.dwFileAttributes & kNotAFile) == 0)
+            names.push_back(WideToUtf8(found.cFileName, static_cast<int>(wcslen(found.cFileName))));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+Error RemoveFile(const Path &path)
+{
+    if (DeleteFileW(path.c_str()))
+        return {};
+    const Error error = LastError();
+    return error.failure == Failure::Missing ? Error{} : error;
+}
+
+bool Exists(const Path &path, Error &error)
+{
+    error = {};
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const DWORD code = GetLastError();
+    if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND)
+        error = FromCode(code);
+    return false;
+}
+
+bool PathTooLong(const Error &error)
+{
+    return error.code == ERROR_FILENAME_EXCED_RANGE;
+}
+
+// Not followed on Windows, where a link in a user's data folder is rare and
+// needs rights to make; the list is saved in the link's place.
+Path FollowLink(const Path &path)
+{
+    return path;
+}
+
+Path PortableFolder()
+{
+    std::wstring program(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
+        if (length == 0)
+            return {};
+        if (length < program.size()) {
+            program.resize(length);
+            break;
+        }
+        program.resize(program.size() * 2);  // cut short: a long path
+    }
+    const Path folder = Path(std::move(program)).parent_path();
+    const DWORD marker = GetFileAttributesW((folder / L"portable").c_str());
+    if (marker == INVALID_FILE_ATTRIBUTES || (marker & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return {};
+    return folder;
+}
+
+Path RoamingAppData()
+{
+    if (const wchar_t *appData = _wgetenv(L"APPDATA"); appData && *appData)
+        return Path(appData);
+    PWSTR known = nullptr;
+    Path folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known)))
+        folder = Path(known);
+    CoTaskMemFree(known);
+    return folder;
+}
+
+Error MakeFolder(const Path &folder)
 {
     // The folders to make, innermost first, up to the first one there. A
     // drive or share root is never made, so it is not walked component by
     // component from the top ("C:" alone is the current folder of drive C).
-    std::vector<std::filesystem::path> missing;
-    for (std::filesystem::path part = folder; !part.empty(); part = part.parent_path()) {
+    std::vector<Path> missing;
+    for (Path part = folder; !part.empty(); part = part.parent_path()) {
         if (const DWORD found = GetFileAttributesW(part.c_str()); found != INVALID_FILE_ATTRIBUTES) {
             if ((found & FILE_ATTRIBUTE_DIRECTORY) == 0)
                 return Error{Failure::NotAFolder, PathToUtf8(part), 0};
             break;
         }
         missing.push_back(part);
-        if (part == part.parent_path() || part == part.root_path())
+        if (part == part.parent_path())
             break;
     }
     // The access the parent gives: a user's %APPDATA% is theirs alone
@@ -378,7 +527,7 @@ void FileLock::release()
     m_handle = -1;
 }
 
-Error FileLock::Take(const std::filesystem::path &path, std::chrono::milliseconds wait, FileLock &lock)
+Error FileLock::Take(const Path &path, std::chrono::milliseconds wait, FileLock &lock)
 {
     lock.release();
     // Shared every way: the lock is the byte range below, not the handle, and

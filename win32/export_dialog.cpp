@@ -8,7 +8,7 @@
 
 namespace velmora::win32 {
 
-std::filesystem::path ChooseExportPath(HWND owner)
+files::Path ChooseExportPath(HWND owner)
 {
     std::wstring file(32768, L'\0');
     const std::wstring defaultName = L"收藏夹.txt";
@@ -42,7 +42,7 @@ std::filesystem::path ChooseExportPath(HWND owner)
         return {};
     // With a suffix typed, that one; else the chosen filter's, which the
     // dialog adds in place of lpstrDefExt.
-    return std::filesystem::path(file.c_str());
+    return files::Path(file.c_str());
 }
 
 } // namespace velmora::win32

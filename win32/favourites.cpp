@@ -91,7 +91,7 @@ private:
     Favourites &m_favourites;
 };
 
-Favourites::Favourites(HINSTANCE instance, std::filesystem::path folder)
+Favourites::Favourites(HINSTANCE instance, files::Path folder)
     : m_instance(instance)
     , m_session(std::move(folder))
 {

@@ -9,7 +9,6 @@
 
 #include <windows.h>
 
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -24,7 +23,7 @@ class FavouritesWindow;
 // the window opens.
 class Favourites final : public FavouritesHost {
 public:
-    explicit Favourites(HINSTANCE instance, std::filesystem::path folder = FavouritesStore::DefaultFolder());
+    explicit Favourites(HINSTANCE instance, files::Path folder = FavouritesStore::DefaultFolder());
     ~Favourites();
     Favourites(const Favourites &) = delete;
     Favourites &operator=(const Favourites &) = delete;

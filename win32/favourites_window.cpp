@@ -519,7 +519,7 @@ void FavouritesWindow::copySelected()
 
 void FavouritesWindow::exportList()
 {
-    const std::filesystem::path path = ChooseExportPath(hwnd());
+    const files::Path path = ChooseExportPath(hwnd());
     if (path.empty())
         return;
     if (const std::optional<Text> failure = m_session.exportShown(path))

@@ -34,7 +34,7 @@ HICON AppIcon(HINSTANCE instance, int size)
 
 } // namespace
 
-WindowManager::WindowManager(HINSTANCE instance, NameGenerator &generator, std::filesystem::path favouritesFolder)
+WindowManager::WindowManager(HINSTANCE instance, NameGenerator &generator, files::Path favouritesFolder)
     : m_instance(instance)
     , m_generator(generator)
     , m_favourites(instance, std::move(favouritesFolder))

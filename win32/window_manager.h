@@ -24,7 +24,7 @@ public:
     // The generator must outlive the manager. The kept names are in
     // favouritesFolder.
     WindowManager(HINSTANCE instance, NameGenerator &generator,
-        std::filesystem::path favouritesFolder = FavouritesStore::DefaultFolder());
+        files::Path favouritesFolder = FavouritesStore::DefaultFolder());
     ~WindowManager();
     WindowManager(const WindowManager &) = delete;
     WindowManager &operator=(const WindowManager &) = delete;

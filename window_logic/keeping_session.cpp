@@ -99,7 +99,7 @@ void StartProgram(const std::function<void()> &showMenu, const std::function<voi
     fillPools();
 }
 
-KeepingSession::KeepingSession(std::filesystem::path folder, FavouritesList::Reading reading)
+KeepingSession::KeepingSession(files::Path folder, FavouritesList::Reading reading)
     : m_store(std::move(folder))
     , m_list(std::move(reading))
 {
@@ -251,7 +251,7 @@ std::vector<Favourite> KeepingSession::shownFavourites() const
     return favourites;
 }
 
-std::optional<Text> KeepingSession::write(const std::filesystem::path &path,
+std::optional<Text> KeepingSession::write(const files::Path &path,
                                           const std::vector<Favourite> &favourites) const
 {
     FavouriteReading reading;
@@ -267,7 +267,7 @@ std::optional<Text> KeepingSession::write(const std::filesystem::path &path,
     return u"无法导出收藏夹到 " + files::PathToUtf16(path) + u"：" + NameFromFile(*failure) + Text(kFullStop);
 }
 
-std::optional<Text> KeepingSession::exportShown(const std::filesystem::path &path)
+std::optional<Text> KeepingSession::exportShown(const files::Path &path)
 {
     // While a find narrows the list, what is found is what is exported.
     const std::vector<Favourite> favourites = shownFavourites();
@@ -350,7 +350,7 @@ bool KeepingSession::mayEnd(const Ask &ask, const ChoosePath &choose)
             afterChange();
             break;
         case UnsavedChoice::Export: {
-            const std::filesystem::path path = choose ? choose() : std::filesystem::path();
+            const files::Path path = choose ? choose() : files::Path();
             if (path.empty())
                 break;
             // All of it, whatever a find shows.

@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -66,7 +65,7 @@ public:
         std::function<void()> saveEndedElsewhere;
     };
 
-    explicit KeepingSession(std::filesystem::path folder = FavouritesStore::DefaultFolder(),
+    explicit KeepingSession(files::Path folder = FavouritesStore::DefaultFolder(),
                             FavouritesList::Reading reading = KeptNameReading);
     KeepingSession(const KeepingSession &) = delete;
     KeepingSession &operator=(const KeepingSession &) = delete;
@@ -119,7 +118,7 @@ public:
     Text copyText(const std::vector<std::size_t> &shown) const;
     // Writes the shown rows to path (see WriteWindowExport); on success the
     // status says so, on failure the words for the user.
-    std::optional<Text> exportShown(const std::filesystem::path &path);
+    std::optional<Text> exportShown(const files::Path &path);
     // The status line.
     Text status();
 
@@ -145,7 +144,7 @@ public:
     // Asks what to do with unsaved changes; the answer.
     using Ask = std::function<UnsavedChoice(const Text &question)>;
     // Where to export to; empty when the user declines.
-    using ChoosePath = std::function<std::filesystem::path()>;
+    using ChoosePath = std::function<files::Path()>;
     // Whether a program window may close. Only the last of the program's
     // windows, whatever its kind, asks, and only while changes are not
     // saved; it asks until they are saved, exported or given up (放弃).
@@ -157,7 +156,7 @@ private:
     bool mayEnd(const Ask &ask, const ChoosePath &choose);
     std::vector<Favourite> shownFavourites() const;
     // Writes an export; on failure the words for the user.
-    std::optional<Text> write(const std::filesystem::path &path, const std::vector<Favourite> &favourites) const;
+    std::optional<Text> write(const files::Path &path, const std::vector<Favourite> &favourites) const;
 
     FavouritesStore m_store;
     FavouritesList m_list;

@@ -21,6 +21,14 @@ struct Result {
     int writes = 0;
 };
 
+// What a CSV starts with: on Windows the UTF-8 byte-order mark, so that
+// Excel on a Chinese system reads the names as UTF-8; nothing elsewhere.
+#ifdef _WIN32
+const std::string kCsvStart = "\xEF\xBB\xBF";
+#else
+const std::string kCsvStart;
+#endif
+
 Result Cli(std::vector<std::string_view> args, velmora::Language language = velmora::Language::English)
 {
     Result r;
@@ -110,9 +118,9 @@ TEST(CliRuns, ZeroNamesWriteOnlyTheHeader)
     } rows[] = {
         {{"female", "-n", "0", "--format", "text"}, ""},
         {{"female", "-n", "0", "--format", "tsv"}, "name\n"},
-        {{"male", "-n", "0", "--format", "csv"}, "name\r\n"},
+        {{"male", "-n", "0", "--format", "csv"}, kCsvStart + "name\r\n"},
         {{"place", "-n", "0", "--format", "jsonl"}, ""},
-        {{"place", "-n", "0", "--format", "csv", "--pinyin"}, "name,pinyin\r\n"},
+        {{"place", "-n", "0", "--format", "csv", "--pinyin"}, kCsvStart + "name,pinyin\r\n"},
         {{"male", "-n", "0", "--format", "tsv", "--unique"}, "name\n"},
     };
     for (const auto &row : rows) {
@@ -121,6 +129,31 @@ TEST(CliRuns, ZeroNamesWriteOnlyTheHeader)
         EXPECT_EQ(r.out, row.out) << row.args[4];
         EXPECT_EQ(r.writes, row.out.empty() ? 0 : 1);
         EXPECT_EQ(r.error, "");
+    }
+}
+
+// Only a CSV starts with the byte-order mark, once, before its header; the
+// other formats are for scripts, which would take it for part of the text.
+TEST(CliRuns, OnlyCsvStartsWithTheByteOrderMark)
+{
+    const std::string seeded = "--seed=7";
+    const struct {
+        std::vector<std::string_view> args;
+        std::string start;
+    } rows[] = {
+        {{"male", "-n", "3", seeded, "--format", "csv"}, kCsvStart + "name\r\n"},
+        {{"place", "-n", "3", seeded, "--format", "csv", "--pinyin"}, kCsvStart + "name,pinyin\r\n"},
+        {{"female", "-n", "3", seeded, "--format", "csv", "--unique"}, kCsvStart + "name\r\n"},
+        {{"male", "-n", "3", seeded, "--format", "tsv"}, "name\n"},
+        {{"male", "-n", "3", seeded, "--format", "text"}, ""},
+        {{"male", "-n", "3", seeded, "--format", "jsonl"}, "{\"name\":"},
+    };
+    for (const auto &row : rows) {
+        const Result r = Cli(row.args);
+        EXPECT_EQ(r.status, 0) << row.args[5];
+        EXPECT_EQ(r.out.substr(0, row.start.size()), row.start) << row.args[5];
+        EXPECT_NE(static_cast<unsigned char>(r.out[row.start.size()]), 0xEF) << row.args[5];
+        EXPECT_EQ(r.out.find("\xEF\xBB\xBF", 1), std::string::npos) << row.args[5];
     }
 }
 
@@ -425,8 +458,8 @@ TEST(CliFavourites, AMissingFileListsNothing)
 {
     const fs::path folder = ScratchFolder();
     for (const auto &[format, out] :
-         {std::pair{Format::Text, ""}, std::pair{Format::Tsv, "name\tkind\tadded\n"},
-          std::pair{Format::Csv, "name,kind,added\r\n"}, std::pair{Format::Jsonl, ""}}) {
+         {std::pair{Format::Text, std::string()}, std::pair{Format::Tsv, std::string("name\tkind\tadded\n")},
+          std::pair{Format::Csv, kCsvStart + "name,kind,added\r\n"}, std::pair{Format::Jsonl, std::string()}}) {
         Result r;
         velmora::FavouritesStore store(folder / "velmora");
         r.status = ListKeptNames(

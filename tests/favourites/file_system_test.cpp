@@ -17,6 +17,8 @@
 
 #include <aclapi.h>
 #include <sddl.h>
+
+#include <cwctype>
 // windows.h names ReplaceFileW this way; the tests mean the favourites' own.
 #undef ReplaceFile
 #else
@@ -364,6 +366,50 @@ TEST(favourites_FileLock, MissingFolderIsAFailureNotBusy)
     EXPECT_TRUE(Listing(dir.Path()).empty());
 }
 
+TEST(favourites_FilesIn, NamesTheRegularFilesOnly)
+{
+    TempDir dir;
+    Put(dir.Path() / "favourites.txt", "a");
+    Put(dir.Path() / fs::path(u8"收藏 ☃.txt"), "b");
+    fs::create_directory(dir.Path() / "favourites.txt.saving-1-2");
+    std::vector<std::string> names = FilesIn(dir.Path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"favourites.txt", "收藏 ☃.txt"}));
+    EXPECT_TRUE(FilesIn(dir.Path() / "absent").empty());
+}
+
+TEST(favourites_RemoveFile, RemovesItAndAMissingOneIsNoFailure)
+{
+    TempDir dir;
+    const fs::path path = dir.Path() / fs::path(u8"收藏 ☃.txt");
+    Put(path, "a");
+    EXPECT_FALSE(RemoveFile(path));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(RemoveFile(path));
+    EXPECT_FALSE(RemoveFile(dir.Path() / "absent" / "favourites.txt"));
+}
+
+TEST(favourites_Exists, SaysWhatIsThere)
+{
+    TempDir dir;
+    Put(dir.Path() / "favourites.txt", "a");
+    fs::create_directory(dir.Path() / "folder");
+    const struct {
+        fs::path path;
+        bool there;
+    } cases[] = {
+        {dir.Path() / "favourites.txt", true},
+        {dir.Path() / "folder", true},
+        {dir.Path() / "absent.txt", false},
+        {dir.Path() / "absent" / "favourites.txt", false},
+    };
+    for (const auto &c : cases) {
+        Error error;
+        EXPECT_EQ(Exists(c.path, error), c.there) << Utf8Name(c.path);
+        EXPECT_FALSE(error) << Utf8Name(c.path);
+    }
+}
+
 #ifndef _WIN32
 
 mode_t ModeOf(const fs::path &path)
@@ -530,6 +576,81 @@ TEST(favourites_ReplaceFile, KeepsTheFilesOwnAccessList)
 
     EXPECT_EQ(Get(path), "new");
     EXPECT_EQ(AccessListOf(path), before);
+}
+
+TEST(favourites_Path, PartsAsWindowsNamesThem)
+{
+    const struct {
+        std::wstring path;
+        std::wstring parent;
+        std::wstring name;
+    } cases[] = {
+        {L"C:\\Users\\林\\AppData\\Roaming\\velmora", L"C:\\Users\\林\\AppData\\Roaming", L"velmora"},
+        {L"C:\\velmora", L"C:\\", L"velmora"},
+        {L"C:\\", L"C:\\", L""},
+        {L"C:", L"C:", L""},
+        {L"C:/Users/lin/favourites.txt", L"C:/Users/lin", L"favourites.txt"},
+        {L"\\\\server\\share\\velmora\\favourites.txt", L"\\\\server\\share\\velmora", L"favourites.txt"},
+        {L"\\\\server\\share\\velmora", L"\\\\server\\share\\", L"velmora"},
+        {L"\\\\server\\share\\", L"\\\\server\\share\\", L""},
+        {L"\\\\?\\C:\\velmora\\favourites.txt", L"\\\\?\\C:\\velmora", L"favourites.txt"},
+        {L"\\\\?\\C:\\velmora", L"\\\\?\\C:\\", L"velmora"},
+        {L"velmora\\favourites.txt", L"velmora", L"favourites.txt"},
+        {L"velmora", L"", L"velmora"},
+        {L"C:\\velmora\\\\favourites.txt", L"C:\\velmora", L"favourites.txt"},
+    };
+    for (const auto &c : cases) {
+        const Path path(c.path);
+        EXPECT_EQ(path.parent_path().native(), c.parent) << PathToUtf8(path);
+        EXPECT_EQ(path.filename().native(), c.name) << PathToUtf8(path);
+    }
+}
+
+TEST(favourites_Path, JoinsWithOneBackslash)
+{
+    const struct {
+        std::wstring left;
+        std::wstring right;
+        std::wstring joined;
+    } cases[] = {
+        {L"C:\\Users\\lin\\AppData\\Roaming", L"velmora", L"C:\\Users\\lin\\AppData\\Roaming\\velmora"},
+        {L"C:\\", L"velmora", L"C:\\velmora"},
+        {L"C:\\velmora\\", L"favourites.txt", L"C:\\velmora\\favourites.txt"},
+        {L"", L"velmora", L"velmora"},
+        {L"velmora", L"D:\\elsewhere", L"D:\\elsewhere"},
+        {L"velmora", L"\\\\server\\share", L"\\\\server\\share"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ((Path(c.left) / Path(c.right)).native(), c.joined);
+}
+
+// With %APPDATA% unset the kept names go to the roaming folder Windows
+// knows, not to the folder the program was started in.
+TEST(favourites_RoamingAppData, AsWindowsKnowsItWithoutTheEnvironment)
+{
+    const wchar_t *set = _wgetenv(L"APPDATA");
+    const std::wstring saved = set ? set : L"";
+    ASSERT_EQ(_wputenv_s(L"APPDATA", L""), 0);
+    const std::wstring folder = RoamingAppData().native();
+    _wputenv_s(L"APPDATA", saved.c_str());
+
+    const std::wstring_view tail = L"\\appdata\\roaming";
+    std::wstring lower = folder;
+    for (wchar_t &c : lower)
+        c = static_cast<wchar_t>(towlower(c));
+    EXPECT_TRUE(lower.size() > tail.size() + 3 && lower.ends_with(tail)) << PathToUtf8(folder);
+    EXPECT_EQ(folder.substr(1, 2), L":\\") << PathToUtf8(folder);
+}
+
+TEST(favourites_RoamingAppData, TheEnvironmentWhenSet)
+{
+    TempDir dir;
+    const wchar_t *set = _wgetenv(L"APPDATA");
+    const std::wstring saved = set ? set : L"";
+    ASSERT_EQ(_wputenv_s(L"APPDATA", dir.Path().c_str()), 0);
+    const Path folder = RoamingAppData();
+    _wputenv_s(L"APPDATA", saved.c_str());
+    EXPECT_EQ(folder.native(), dir.Path().native());
 }
 
 TEST(favourites_FileSystem, ChineseNamesWork)
