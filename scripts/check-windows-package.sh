@@ -19,8 +19,8 @@
 #   - uninstalls silently and checks that the folder, the shortcut, the Path
 #     entry and the uninstall entry are gone and that the user's kept names in
 #     %APPDATA%\velmora\favourites.txt are still there, unchanged;
-#   - installs and uninstalls with a Path too long to change whole, which
-#     both must leave as it is;
+#   - installs and uninstalls with other Paths: none at all, one that already
+#     names the folder, and two too long to change whole, left as they are;
 #   - unpacks the zip and checks what it holds.
 #
 #   bash scripts/check-windows-package.sh
@@ -313,24 +313,47 @@ cmp -s "$favourites" "$build/favourites-before.txt" ||
     fail "the uninstaller removed or changed the user's %APPDATA%\\velmora\\favourites.txt"
 ok "the user's %APPDATA%\\velmora\\favourites.txt kept, unchanged"
 
-stage "A Path too long to change whole"
-# NSIS strings hold 1024 characters with their end. A Path that fits but
-# leaves no room for the folder, and one that does not fit at all: the setup
-# and the uninstaller leave both as they are, never cut.
-for length in 1000 1500; do
-    long_path='%USERPROFILE%\bin'
-    while [ "${#long_path}" -lt "$length" ]; do long_path+=';C:\Tools\long-path-entry'; done
-    long_path=${long_path:0:$length}
-    set_user_path "$long_path"
-    in_chinese timeout 300 wine "$installer" /S || fail "with a Path of $length characters the setup ended with status $?"
+stage "Other Paths a user may have"
+# Each row: the user's Path before the install, after it, and after the
+# uninstall ("absent" for no Path at all). A Path the user already points at
+# the folder (in another case, with a closing backslash) gets no second entry
+# and keeps the user's. NSIS strings hold 1024 characters with their end: a
+# Path that fits but leaves no room for the folder, and one that does not fit
+# at all, are left as they are, never cut.
+long_path() {
+    local path='%USERPROFILE%\bin'
+    while [ "${#path}" -lt "$1" ]; do path+=';C:\Tools\long-path-entry'; done
+    echo "${path:0:$1}"
+}
+own_entry="${install_folder,,}\\;C:\\Tools"
+paths=(
+    "absent|REG_EXPAND_SZ $install_folder|absent"
+    "REG_EXPAND_SZ $own_entry|REG_EXPAND_SZ $own_entry|REG_EXPAND_SZ $own_entry"
+    "REG_EXPAND_SZ $(long_path 1000)|REG_EXPAND_SZ $(long_path 1000)|REG_EXPAND_SZ $(long_path 1000)"
+    "REG_EXPAND_SZ $(long_path 1500)|REG_EXPAND_SZ $(long_path 1500)|REG_EXPAND_SZ $(long_path 1500)"
+)
+for row in "${paths[@]}"; do
+    IFS='|' read -r before after_install after_uninstall <<<"$row"
+    value=${before#REG_EXPAND_SZ }
+    if [ "$before" = absent ]; then
+        label="no Path"
+        in_chinese wine reg delete "$environment_key" /v Path /f >/dev/null || fail "cannot remove $environment_key Path"
+        wine_idle "reg delete"
+    else
+        label="a Path of ${#value} characters, '${value:0:40}...'"
+        set_user_path "$value"
+    fi
+    [ "$(user_path)" = "$before" ] || fail "the Path set is '$(user_path)', not '$before'"
+    in_chinese timeout 300 wine "$installer" /S || fail "with $label the setup ended with status $?"
     wine_idle "the setup"
-    [ -f "$installed/velmora.exe" ] || fail "with a Path of $length characters nothing was installed"
-    [ "$(user_path)" = "REG_EXPAND_SZ $long_path" ] || fail "the setup changed a Path of $length characters"
+    [ -f "$installed/velmora.exe" ] || fail "with $label nothing was installed"
+    [ "$(user_path)" = "$after_install" ] || fail "with $label the setup made the Path '$(user_path)', not '$after_install'"
     in_chinese timeout 300 wine "$installed/uninstall.exe" /S || fail "the uninstaller ended with status $?"
     wine_idle "the uninstaller"
-    [ ! -e "$installed" ] || fail "with a Path of $length characters, $install_folder is still there"
-    [ "$(user_path)" = "REG_EXPAND_SZ $long_path" ] || fail "the uninstaller changed a Path of $length characters"
-    ok "a Path of $length characters: installed and uninstalled, the Path left whole"
+    [ ! -e "$installed" ] || fail "with $label, $install_folder is still there"
+    [ "$(user_path)" = "$after_uninstall" ] ||
+        fail "with $label the uninstaller made the Path '$(user_path)', not '$after_uninstall'"
+    ok "$label: as expected after the install and after the uninstall"
 done
 
 stage "Portable zip"
