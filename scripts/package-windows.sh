@@ -39,6 +39,9 @@ rm -rf "$bin"
 mkdir -p "$bin"
 x86_64-w64-mingw32-strip -o "$bin/velmora.exe" "$build/win32/velmora.exe"
 x86_64-w64-mingw32-strip -o "$bin/velmora-cli.exe" "$build/cli/velmora-cli.exe"
+# The licence as Notepad and the installer's licence page read it: LICENSE.txt
+# with CR LF line ends.
+sed -e 's/\r$//' -e 's/$/\r/' LICENSE >"$bin/LICENSE.txt"
 ls -l "$bin"
 
 installer=$build/velmora-$version-setup.exe
@@ -56,14 +59,14 @@ makensis -V2 -INPUTCHARSET UTF8 \
 [ -s "$installer" ] || { echo "package-windows: makensis made no $installer" >&2; exit 1; }
 
 echo "== Portable zip"
-# velmora-<version>/ with the programs, the licence and a README.txt that
+# velmora-<version>/ with the programs, LICENSE.txt and a README.txt that
 # Notepad reads on any Windows: CR LF line ends, and a byte-order mark so
 # that the Chinese is taken as UTF-8.
 staging=$build/zip-staging
 folder=$staging/velmora-$version
 rm -rf "$staging"
 mkdir -p "$folder"
-cp "$bin/velmora.exe" "$bin/velmora-cli.exe" LICENSE "$folder/"
+cp "$bin/velmora.exe" "$bin/velmora-cli.exe" "$bin/LICENSE.txt" "$folder/"
 {
     printf '\xef\xbb\xbf'
     sed -e "s/@VERSION@/$version/g" -e 's/\r$//' -e 's/$/\r/' packaging/windows/README.txt
