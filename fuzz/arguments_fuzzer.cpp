@@ -73,10 +73,14 @@ void CheckOptions(const Options &options, const std::vector<std::string_view> &a
         Require(options.placeName == PlaceNameMode::Random && options.level == LevelMode::Random,
             "a person run has no place choices");
 
-    // Only --count, --count=N, -n and -nN set the count.
+    // Only --count, --count=N, a shortening of them (--co 5), -n and -nN set
+    // the count.
     bool countGiven = false;
-    for (const std::string_view arg : args)
-        countGiven = countGiven || arg.starts_with("--count") || arg.starts_with("-n");
+    for (const std::string_view arg : args) {
+        const std::string_view name = arg.substr(0, arg.find('='));
+        countGiven = countGiven || (name.size() > 2 && std::string_view("--count").starts_with(name)) ||
+                     arg.starts_with("--count") || arg.starts_with("-n");
+    }
     Require(countGiven || options.count == DefaultCount(options.generator), "the window's count by default");
 
     // Text and tsv write one name a line, and tsv, like text with a reading,

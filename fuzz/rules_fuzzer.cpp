@@ -6,9 +6,12 @@
 //   - a yielded name is drawn pieces and the typed text, whole and in order;
 //   - its kind is the one asked for, and its part length says where its
 //     surname (a place: its level) ends;
+//   - the name reads, in both styles, as something: typed text well formed
+//     reads as text well formed, a pair of surrogates never cut;
 //   - nothing is read out of bounds (the sanitizers watch that).
 // Any input is valid: once the bytes run out, every value read is the least.
 #include "core/name_rules.h"
+#include "core/pinyin.h"
 #include "core/pools.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -107,6 +110,28 @@ void CheckPieces(const NameGenerator &generator)
     Require(IsPieceOf(p.placeSuffixes, d.placeSuffix), "a place character is drawn");
 }
 
+bool WellFormed(std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool high = text[i] >= 0xD800 && text[i] <= 0xDBFF;
+        const bool low = text[i] >= 0xDC00 && text[i] <= 0xDFFF;
+        if (low || (high && (i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF)))
+            return false;
+        i += high ? 1 : 0;
+    }
+    return true;
+}
+
+void CheckReading(const GeneratedName &name)
+{
+    for (const PinyinStyle style : { PinyinStyle::Marks, PinyinStyle::Ascii }) {
+        const Text reading = name.kind == NameKind::Place ? PlaceNameReading(name.text, name.partLength, style)
+                                                          : PersonNameReading(name.text, name.partLength, style);
+        Require(!reading.empty(), "a name reads as something");
+        Require(!WellFormed(name.text) || WellFormed(reading), "a well-formed name reads well formed");
+    }
+}
+
 // The typed views may view the text of the last name; the checks use copies.
 // Each pass returns the text of its name, if any.
 Text PersonPass(
@@ -128,6 +153,7 @@ Text PersonPass(
     Require(name && name->kind == c.kind, "a name of the asking window's kind");
     const Text &text = name->text;
     Require(name->partLength <= text.size(), "the surname lies within the name");
+    CheckReading(*name);
     const std::u16string_view surname = std::u16string_view(text).substr(0, name->partLength);
     if (c.surname == SurnameMode::Specified) {
         Require(surname == typedSurname, "the typed surname stands whole, first, as the surname");
@@ -168,6 +194,7 @@ Text PlacePass(
     const DrawnPieces &d = generator.pieces();
     Require(name.has_value() && name->kind == NameKind::Place, "a place cell yields a place name");
     const Text &text = name->text;
+    CheckReading(*name);
     if (c.level == LevelMode::Specified)
         Require(text.size() == typedLevel.size() + 2 && text.ends_with(typedLevel)
                 && name->partLength == typedLevel.size() && IsPieceOf(p.femaleChars, text.substr(0, 1))
