@@ -519,7 +519,11 @@ void FavouritesWindowTest::buttonsRemoveAndUndoToo()
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("removeButton")), Qt::LeftButton);
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("undoButton")), Qt::LeftButton);
     QCOMPARE(Column(list, 0), QStringList{QStringLiteral("王,\"五\"")});
-    QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("地名:王,\"五\"")}, kSavePatienceMs);
+    // The disk held this list before the removal too, and the removal's own
+    // save may land after this point: look once every save has ended.
+    FavouritesStore &store = m_feature->keeper()->store();
+    QTRY_VERIFY_WITH_TIMEOUT(!store.saving() && !store.hasUnsavedChanges(), kSavePatienceMs);
+    QCOMPARE(KeptOnDisk(m_dir->path()), QStringList{QStringLiteral("地名:王,\"五\"")});
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("undoButton")), Qt::LeftButton);
     QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("李娜"), QStringLiteral("王,\"五\""), QStringLiteral("欧阳明")}));
     QTRY_COMPARE_WITH_TIMEOUT(KeptOnDisk(m_dir->path()).size(), 3, kSavePatienceMs);
