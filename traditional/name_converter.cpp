@@ -1,0 +1,283 @@
+#include "traditional/name_converter.h"
+
+#include "core/characters.h"
+#include "core/utf8.h"
+
+#include <opencc/Conversion.hpp>
+#include <opencc/ConversionChain.hpp>
+#include <opencc/Converter.hpp>
+#include <opencc/DictGroup.hpp>
+#include <opencc/MarisaDict.hpp>
+#include <opencc/MaxMatchSegmentation.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <list>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace velmora {
+namespace {
+
+// Simplified, Traditional, Taiwan, Hong Kong.
+struct NameForms {
+    std::u16string_view simplified;
+    std::u16string_view traditional;
+    std::u16string_view taiwan;
+    std::u16string_view hongKong;
+
+    std::u16string_view in(Script script) const
+    {
+        switch (script) {
+        case Script::Simplified:
+            break;
+        case Script::Traditional:
+            return traditional;
+        case Script::Taiwan:
+            return taiwan;
+        case Script::HongKong:
+            return hongKong;
+        }
+        return simplified;
+    }
+};
+
+#include "traditional/name_forms.inc"
+
+template <std::size_t N>
+const NameForms *Find(const NameForms (&table)[N], std::u16string_view simplified)
+{
+    const NameForms *end = table + N;
+    const NameForms *found = std::lower_bound(table, end, simplified,
+                                              [](const NameForms &row, std::u16string_view key) { return row.simplified < key; });
+    return found != end && found->simplified == simplified ? found : nullptr;
+}
+
+// Given-name characters whose first form in OpenCC is a sense no name takes.
+struct GivenNameCharacter {
+    char16_t simplified;
+    char16_t inNames;
+};
+constexpr GivenNameCharacter kGivenNameCharacters[] = {
+    {u'采', u'采'},  // 風采, 神采 (國語辭典 采: "神色、風度"); 採 is "to pick"
+};
+
+std::FILE *OpenForReading(const std::string &path)
+{
+#ifdef _WIN32
+    const std::optional<std::u16string> wide = DecodeUtf8(path);
+    if (!wide)
+        return nullptr;
+    return _wfopen(reinterpret_cast<const wchar_t *>(wide->c_str()), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+class DictionaryFailure : public std::exception {
+public:
+    explicit DictionaryFailure(NameConverter::Failure failure) : failure(std::move(failure)) {}
+    NameConverter::Failure failure;
+};
+
+opencc::DictPtr LoadDictionary(std::string_view folder, std::string_view name)
+{
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/' && path.back() != '\\')
+        path += '/';
+    path += name;
+    std::FILE *file = OpenForReading(path);
+    if (!file)
+        throw DictionaryFailure({NameConverter::Problem::Missing, path});
+    try {
+        opencc::DictPtr dictionary = opencc::MarisaDict::NewFromFile(file);
+        std::fclose(file);
+        return dictionary;
+    } catch (...) {
+        std::fclose(file);
+        throw DictionaryFailure({NameConverter::Problem::Damaged, path});
+    }
+}
+
+std::size_t Index(Script script)
+{
+    return static_cast<std::size_t>(script);
+}
+
+}  // namespace
+
+std::unique_ptr<NameConverter> NameConverter::Open(std::string_view folder, Failure *failure)
+{
+    try {
+        const opencc::DictPtr phrases = LoadDictionary(folder, "STPhrases.ocd2");
+        const opencc::DictPtr characters = LoadDictionary(folder, "STCharacters.ocd2");
+        const opencc::DictPtr taiwan = LoadDictionary(folder, "TWVariants.ocd2");
+        const opencc::DictPtr hongKong = LoadDictionary(folder, "HKVariants.ocd2");
+
+        // As OpenCC's s2t, s2tw and s2hk: the longest phrase first, then
+        // the regional variants of what it gives.
+        const opencc::SegmentationPtr segmentation = std::make_shared<opencc::MaxMatchSegmentation>(phrases);
+        const auto toTraditional = std::make_shared<opencc::Conversion>(
+            std::make_shared<opencc::DictGroup>(std::list<opencc::DictPtr>{phrases, characters}));
+        auto chain = [&](std::list<opencc::ConversionPtr> conversions) {
+            return std::make_shared<opencc::ConversionChain>(std::move(conversions));
+        };
+        std::unique_ptr<NameConverter> converter(new NameConverter);
+        converter->m_converters[Index(Script::Traditional)] =
+            std::make_unique<opencc::Converter>("s2t", segmentation, chain({toTraditional}));
+        converter->m_converters[Index(Script::Taiwan)] = std::make_unique<opencc::Converter>(
+            "s2tw", segmentation, chain({toTraditional, std::make_shared<opencc::Conversion>(taiwan)}));
+        converter->m_converters[Index(Script::HongKong)] = std::make_unique<opencc::Converter>(
+            "s2hk", segmentation, chain({toTraditional, std::make_shared<opencc::Conversion>(hongKong)}));
+        return converter;
+    } catch (const DictionaryFailure &error) {
+        if (failure)
+            *failure = error.failure;
+    } catch (const std::exception &) {
+        if (failure)
+            *failure = {Problem::Damaged, std::string(folder)};
+    }
+    return nullptr;
+}
+
+std::string NameConverter::DefaultFolder()
+{
+#ifdef _WIN32
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return "opencc";
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    path.resize(path.find_last_of(L"\\/") + 1);
+    path += L"opencc";
+    std::string utf8;
+    AppendUtf8(utf8, std::u16string_view(reinterpret_cast<const char16_t *>(path.data()), path.size()));
+    return utf8;
+#else
+    return VELMORA_OPENCC_DATA_DIR;
+#endif
+}
+
+NameConverter::~NameConverter() = default;
+
+const Text &NameConverter::Words(std::u16string_view text, Script script)
+{
+    auto &converted = m_converted[Index(script)];
+    const Text key(text);
+    if (const auto found = converted.find(key); found != converted.end())
+        return found->second;
+    // Drawn parts repeat; typed ones are few. The bound only stops a long
+    // run of typed lists from growing without end.
+    if (converted.size() >= 1 << 18)
+        converted.clear();
+
+    std::string utf8;
+    AppendUtf8(utf8, text);
+    Text result = key;
+    try {
+        if (std::optional<std::u16string> decoded = DecodeUtf8(m_converters[Index(script)]->Convert(utf8)))
+            result = std::move(*decoded);
+    } catch (const std::exception &) {
+        // Left as it is: a name in Simplified characters is still a name.
+    }
+    return converted.emplace(key, std::move(result)).first->second;
+}
+
+Text NameConverter::Surname(std::u16string_view surname, Script script)
+{
+    if (script == Script::Simplified)
+        return Text(surname);
+    if (const NameForms *forms = Find(kSurnameForms, surname))
+        return Text(forms->in(script));
+    // Typed surnames, one after the other (司马上官), each from the table;
+    // what is in no row goes through OpenCC.
+    Text result;
+    std::size_t unmatched = 0;
+    std::size_t at = 0;
+    auto flush = [&] {
+        if (unmatched < at)
+            result += Words(surname.substr(unmatched, at - unmatched), script);
+    };
+    while (at < surname.size()) {
+        const NameForms *forms = nullptr;
+        std::size_t length = 0;
+        for (std::size_t tried : {std::size_t(2), std::size_t(1)}) {
+            if (at + tried <= surname.size() && (forms = Find(kSurnameForms, surname.substr(at, tried)))) {
+                length = tried;
+                break;
+            }
+        }
+        if (!forms) {
+            ++at;
+            continue;
+        }
+        flush();
+        result += forms->in(script);
+        at += length;
+        unmatched = at;
+    }
+    flush();
+    return result;
+}
+
+Text NameConverter::GivenName(std::u16string_view givenName, Script script)
+{
+    if (script == Script::Simplified || givenName.empty())
+        return Text(givenName);
+    Text result = Words(givenName, script);
+    if (result.size() == givenName.size()) {
+        for (std::size_t i = 0; i < givenName.size(); ++i) {
+            for (const GivenNameCharacter &character : kGivenNameCharacters) {
+                if (givenName[i] == character.simplified)
+                    result[i] = character.inNames;
+            }
+        }
+    }
+    return result;
+}
+
+Text NameConverter::PlaceStem(std::u16string_view stem, Script script)
+{
+    if (script == Script::Simplified || stem.empty())
+        return Text(stem);
+    return Words(stem, script);
+}
+
+Text NameConverter::Level(std::u16string_view level, Script script)
+{
+    if (script == Script::Simplified || level.empty())
+        return Text(level);
+    if (const NameForms *forms = Find(kLevelForms, level))
+        return Text(forms->in(script));
+    return Words(level, script);
+}
+
+GeneratedName NameConverter::Convert(const GeneratedName &name, Script script)
+{
+    if (script == Script::Simplified)
+        return name;
+    const std::u16string_view text = name.text;
+    const std::size_t part = std::min(name.partLength, text.size());
+    GeneratedName result{{}, name.kind, 0};
+    if (name.kind == NameKind::Place) {
+        const Text level = Level(text.substr(text.size() - part), script);
+        result.text = PlaceStem(text.substr(0, text.size() - part), script) + level;
+        result.partLength = level.size();
+    } else {
+        const Text surname = Surname(text.substr(0, part), script);
+        result.text = surname + GivenName(text.substr(part), script);
+        result.partLength = surname.size();
+    }
+    return result;
+}
+
+}  // namespace velmora

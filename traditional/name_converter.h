@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/name_generator.h"
+#include "core/text.h"
+#include "traditional/script.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace opencc {
+class Converter;
+}
+
+namespace velmora {
+
+// Writes names in Traditional characters as names are written, not as words
+// are: a surname keeps its bearers' character (范 stays 范, where the word is
+// 範), and so does a level. Surnames and levels come from a table; given names
+// and place stems go through OpenCC's phrase dictionaries. Text that is
+// Traditional already stays as typed.
+//
+// Not thread-safe: each part once converted is remembered, so that a long
+// list costs little more than its Simplified form.
+class NameConverter {
+public:
+    enum class Problem {
+        None,
+        Missing,  // a dictionary is not in the folder, or cannot be opened
+        Damaged,  // a dictionary is there but cannot be read as one
+    };
+    // Why Open gave nothing: the problem and the dictionary's path.
+    struct Failure {
+        Problem problem = Problem::None;
+        std::string file;
+    };
+
+    // Opens OpenCC's dictionaries in folder (a UTF-8 path): STPhrases,
+    // STCharacters, TWVariants and HKVariants (.ocd2). Nothing, and failure
+    // says why, when one cannot be read.
+    static std::unique_ptr<NameConverter> Open(std::string_view folder, Failure *failure = nullptr);
+    // Where the programs keep the dictionaries: Debian's folder on Linux,
+    // "opencc" beside the program on Windows.
+    static std::string DefaultFolder();
+
+    ~NameConverter();
+    NameConverter(const NameConverter &) = delete;
+    NameConverter &operator=(const NameConverter &) = delete;
+
+    // The name written in script, its part length counting the new text.
+    GeneratedName Convert(const GeneratedName &name, Script script);
+
+    // A surname, a given name, a place stem or a level alone.
+    Text Surname(std::u16string_view surname, Script script);
+    Text GivenName(std::u16string_view givenName, Script script);
+    Text PlaceStem(std::u16string_view stem, Script script);
+    Text Level(std::u16string_view level, Script script);
+
+private:
+    NameConverter() = default;
+    // Text through OpenCC's converter for script (not Simplified).
+    const Text &Words(std::u16string_view text, Script script);
+
+    std::array<std::unique_ptr<opencc::Converter>, 4> m_converters;
+    std::array<std::unordered_map<Text, Text>, 4> m_converted;
+};
+
+}  // namespace velmora
