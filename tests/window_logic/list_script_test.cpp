@@ -1,0 +1,94 @@
+// The script the windows write their lists in: what a list looks like in
+// it, and that the choice outlives the run.
+#include "window_logic/list_script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace velmora {
+namespace {
+
+std::string PathText(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+class ListScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 (std::string("velmora-list-script-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    files::Path Folder() const { return files::PathFromUtf8(PathText(folder)); }
+    std::string Settings() const
+    {
+        std::ifstream in(folder / "settings.txt", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    std::filesystem::path folder;
+};
+
+const NameList kMale{u"欧阳修\n范仲淹\n钟发\n", {2, 1, 1}};
+const NameList kPlaces{u"长沙市\n凤凰台\n", {1, 1}};
+
+TEST_F(ListScriptTest, AListIsWrittenNameByName)
+{
+    ListScript script(Folder());
+    EXPECT_EQ(script.script(), Script::Simplified);
+    EXPECT_EQ(script.shown(kMale, NameKind::Male).text, kMale.text);
+
+    EXPECT_FALSE(script.choose(Script::HongKong));
+    const NameList male = script.shown(kMale, NameKind::Male);
+    EXPECT_EQ(male.text, u"歐陽修\n范仲淹\n鍾發\n");
+    EXPECT_EQ(male.partLengths, (std::vector<int>{2, 1, 1}));
+    EXPECT_EQ(script.shown(kPlaces, NameKind::Place).text, u"長沙市\n鳳凰台\n");
+
+    EXPECT_FALSE(script.choose(Script::Taiwan));
+    EXPECT_EQ(script.shown(kPlaces, NameKind::Place).text, u"長沙市\n鳳凰臺\n");
+    // Back to Simplified: the list as it was made.
+    EXPECT_FALSE(script.choose(Script::Simplified));
+    EXPECT_EQ(script.shown(kMale, NameKind::Male).text, kMale.text);
+}
+
+TEST_F(ListScriptTest, TheChoiceIsKeptForTheNextRun)
+{
+    {
+        ListScript script(Folder());
+        EXPECT_FALSE(script.choose(Script::Taiwan));
+    }
+    EXPECT_EQ(Settings(), "script=taiwan\n");
+    EXPECT_EQ(ListScript(Folder()).script(), Script::Taiwan);
+
+    // What this build cannot read is Simplified, and is not fatal.
+    for (const char *bytes : {"script=klingon\n", "", "\xff\xfe", "script=Taiwan\n", "other=1\nscript=hongkong\r\n"}) {
+        std::ofstream(folder / "settings.txt", std::ios::binary | std::ios::trunc) << bytes;
+        const Script expected = std::string(bytes).find("hongkong") != std::string::npos ? Script::HongKong : Script::Simplified;
+        EXPECT_EQ(ListScript(Folder()).script(), expected) << bytes;
+    }
+}
+
+TEST_F(ListScriptTest, WithoutDictionariesTraditionalIsRefusedWithAWord)
+{
+    ListScript script(Folder(), (folder / "no-dictionaries").string());
+    const std::optional<Text> problem = script.choose(Script::Traditional);
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find(u"无法读取繁体字转换词典"), Text::npos);
+    EXPECT_NE(problem->find(u"STPhrases.ocd2"), Text::npos);
+    EXPECT_EQ(script.script(), Script::Simplified);
+    EXPECT_EQ(script.shown(kMale, NameKind::Male).text, kMale.text);
+    // Simplified still works, and nothing was written.
+    EXPECT_FALSE(script.choose(Script::Simplified));
+    EXPECT_FALSE(std::filesystem::exists(folder / "settings.txt"));
+}
+
+}  // namespace
+}  // namespace velmora
