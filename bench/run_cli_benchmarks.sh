@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures velmora-cli as its users meet it, on a Release build, and prints:
 #  - names a second written to /dev/null (default male choices, text format;
-#    goal: at least 5,000,000);
+#    goal: at least 5,000,000), and with --script traditional for male and
+#    place names (goal: at least half the rate without);
 #  - the peak memory of a run of 10,000,000 names (goal: under 8 MiB), from
 #    /usr/bin/time -v;
 #  - the whole-process time of a run of 101 names against /bin/true, run
@@ -38,22 +39,41 @@ median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print (NR % 2) 
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 
+# names_a_second GENERATOR ARGS...: the best of three runs of 20,000,000
+# names, in $best. Wall time is the figure; CPU time (user + system) is
+# printed beside it, as it hardly changes when other work shares the machine.
+names_a_second() {
+    local count=20000000 run start end rate cpu_rate
+    best=0
+    for run in 1 2 3; do
+        now_us; start=$us
+        /usr/bin/time -f '%U %S' -o "$report" "$cli" "$@" -n "$count" --seed "$run" >/dev/null
+        now_us; end=$us
+        rate=$((count * 1000000 / (end - start)))
+        cpu_rate=$(awk -v n="$count" '{printf "%d", n / ($1 + $2)}' "$report")
+        echo "   run $run: $rate names/s ($cpu_rate names per CPU second)"
+        if ((rate > best)); then best=$rate; fi
+    done
+    echo "   best of 3: $best names/s"
+}
+
 echo "== Names a second, default male, text, to /dev/null"
-# Wall time is the figure; CPU time (user + system) is printed beside it, as
-# it hardly changes when other work shares the machine.
-count=20000000
-best=0
-for run in 1 2 3; do
-    now_us; start=$us
-    /usr/bin/time -f '%U %S' -o "$report" "$cli" male -n "$count" --seed "$run" >/dev/null
-    now_us; end=$us
-    rate=$((count * 1000000 / (end - start)))
-    cpu_rate=$(awk -v n="$count" '{printf "%d", n / ($1 + $2)}' "$report")
-    echo "   run $run: $rate names/s ($cpu_rate names per CPU second)"
-    if ((rate > best)); then best=$rate; fi
-done
-echo "   best of 3: $best names/s"
+names_a_second male
+simplified=$best
 goal "at least 5000000 names/s" "$((best >= 5000000))"
+
+# Traditional characters: the same names, each part written from a table or,
+# once for each part, by OpenCC.
+for generator in male place; do
+    echo "== Names a second, $generator, --script traditional, to /dev/null"
+    if [ "$generator" = place ]; then
+        names_a_second place
+        simplified=$best
+    fi
+    names_a_second "$generator" --script traditional
+    echo "   $((best * 100 / simplified))% of the rate in Simplified characters"
+    goal "at least half the rate in Simplified characters" "$((best * 2 >= simplified))"
+done
 
 echo "== Peak memory, 10,000,000 names"
 /usr/bin/time -v -o "$report" "$cli" male -n 10000000 >/dev/null

@@ -31,6 +31,7 @@ constexpr std::array kOptions = {
     OptionInfo{"--unique", "", false, true, true, false},
     OptionInfo{"--format", "", true, true, true, true},
     OptionInfo{"--pinyin", "", true, true, true, true, "marks"},
+    OptionInfo{"--script", "", true, true, true, false},
     OptionInfo{"--surname", "", true, true, false, false},
     OptionInfo{"--surname-is", "", true, true, false, false},
     OptionInfo{"--given", "", true, true, false, false},
@@ -239,6 +240,14 @@ struct Parser {
                 return UsageError{Say(language, "unknown reading style " + Quote(value) + " (marks or ascii)",
                                       "未知的拼音样式 " + Quote(value) + "（marks 或 ascii）")};
             return std::nullopt;
+        }
+        if (name == "--script") {
+            if (const std::optional<Script> script = ScriptOfWord(value)) {
+                options.script = *script;
+                return std::nullopt;
+            }
+            return UsageError{Say(language, "unknown script " + Quote(value) + " (simplified, traditional, taiwan or hongkong)",
+                                  "未知的字形 " + Quote(value) + "（simplified、traditional、taiwan 或 hongkong）")};
         }
         if (name == "--surname") {
             if (value == "random")

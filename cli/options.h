@@ -5,6 +5,7 @@
 #include "core/name_kind.h"
 #include "core/name_rules.h"
 #include "core/pinyin.h"
+#include "traditional/script.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,7 @@ struct Options {
     bool unique = false;
     Format format = Format::Text;
     std::optional<PinyinStyle> pinyin;  // the reading beside each name, if asked for
+    Script script = Script::Simplified;  // how the names are written
 
     SurnameMode surname = SurnameMode::Random;
     GivenMode given = GivenMode::Random;

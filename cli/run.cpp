@@ -8,6 +8,7 @@
 #include "core/utf8.h"
 #include "favourites/favourites_export.h"
 
+#include <memory>
 #include <optional>
 
 #ifndef VELMORA_VERSION
@@ -71,6 +72,12 @@ Options:
                        after a tab (text), "pinyin" (tsv, csv, jsonl).
                        STYLE marks: tone marks, "Ōuyáng Xiū" (default);
                        ascii: no tones, ü as yu, "Ouyang Xiu"
+  --script SCRIPT      how the names are written: simplified (default);
+                       traditional, as OpenCC writes Traditional characters;
+                       taiwan or hongkong, in the forms used there. Surnames
+                       keep their own characters (范仲淹 stays 范, 钟 is 鍾).
+                       A seed gives the same names in every script, and the
+                       reading is the same
   --format FORMAT      text: one name a line (default)
                        tsv, csv: a header line 'name', then one name a line
                        (csv quoted as RFC 4180 requires, lines end in CR LF)
@@ -88,9 +95,11 @@ Examples:
   velmora-cli place --level-is 镇 --format csv > towns.csv
   velmora-cli female --seed 42 --format jsonl | jq -r .name
   velmora-cli male --surname compound --pinyin -n 5
+  velmora-cli female --script taiwan -n 10
 
-Exit status: 0 on success, 1 when the output could not be written or the
-favourites file could not be read in full, 2 for bad usage.
+Exit status: 0 on success, 1 when the output could not be written, the
+favourites file could not be read in full or the dictionaries of --script
+could not be read, 2 for bad usage.
 )";
 
 constexpr std::string_view kHelpChinese = R"(用法：velmora-cli male   [--surname random|single|compound | --surname-is 文本]
@@ -138,6 +147,10 @@ constexpr std::string_view kHelpChinese = R"(用法：velmora-cli male   [--surn
                        csv、jsonl 中为 "pinyin"。
                        样式 marks：带声调符号，"Ōuyáng Xiū"（默认）；
                        ascii：不带声调，ü 写作 yu，"Ouyang Xiu"
+  --script 字形        名字用什么字写：simplified 简体（默认）；traditional
+                       按 OpenCC 标准的繁体；taiwan、hongkong 台湾或香港通行
+                       的繁体。姓氏保留本字（范仲淹的范不变，钟写作 鍾）。
+                       同一个种子在各种字形下给出同样的名字，读音也相同
   --format 格式        text：一行一个名字（默认）
                        tsv、csv：表头行 'name'，然后一行一个名字
                        （csv 按 RFC 4180 加引号，行尾为 CR LF）
@@ -155,9 +168,10 @@ constexpr std::string_view kHelpChinese = R"(用法：velmora-cli male   [--surn
   velmora-cli place --level-is 镇 --format csv > towns.csv
   velmora-cli female --seed 42 --format jsonl | jq -r .name
   velmora-cli male --surname compound --pinyin -n 5
+  velmora-cli female --script taiwan -n 10
 
-退出状态：成功为 0；输出无法写出，或收藏夹文件没有完整读出时为 1；用法错误
-为 2。
+退出状态：成功为 0；输出无法写出、收藏夹文件没有完整读出，或 --script 的词典
+无法读取时为 1；用法错误为 2。
 )";
 
 ExportFormat ExportFormatOf(Format format)
@@ -219,7 +233,7 @@ std::string_view CsvStart([[maybe_unused]] Format format)
 // Writes the header and options.count names from next, in blocks of about
 // kBlock bytes, so that a reader sees them as they come.
 template <typename NextName>
-int WriteRecords(const Options &options, const WriteFunction &write, NextName next)
+int WriteRecords(const Options &options, const WriteFunction &write, NameConverter *converter, NextName next)
 {
     const bool isPlace = options.generator == NameKind::Place;
     std::string buffer;
@@ -237,7 +251,13 @@ int WriteRecords(const Options &options, const WriteFunction &write, NextName ne
             reading = isPlace ? PlaceNameReading(name->text, name->partLength, *options.pinyin)
                               : PersonNameReading(name->text, name->partLength, *options.pinyin);
         }
-        AppendRecord(buffer, options.format, name->text, options.pinyin ? &reading : nullptr);
+        // The reading is the name's, whichever way it is written.
+        if (converter) {
+            AppendRecord(buffer, options.format, converter->Convert(*name, options.script).text,
+                         options.pinyin ? &reading : nullptr);
+        } else {
+            AppendRecord(buffer, options.format, name->text, options.pinyin ? &reading : nullptr);
+        }
         if (buffer.size() >= kBlock) {
             if (!write(buffer))
                 return kExitWriteFailed;
@@ -257,8 +277,22 @@ std::string_view HelpText(Language language)
 }
 
 int WriteNames(const Options &options, RandomSource &random, const WriteFunction &write,
-               std::string &error, Language language)
+               std::string &error, Language language, const std::string &dictionaries)
 {
+    std::unique_ptr<NameConverter> converter;
+    if (options.script != Script::Simplified) {
+        NameConverter::Failure failure;
+        converter = NameConverter::Open(dictionaries, &failure);
+        if (!converter) {
+            const bool damaged = failure.problem == NameConverter::Problem::Damaged;
+            if (language == Language::Chinese)
+                error = "velmora-cli: 无法读取繁体字转换词典 " + failure.file + (damaged ? "：文件已损坏\n" : "：找不到该文件\n");
+            else
+                error = "velmora-cli: cannot read the dictionary for Traditional characters " + failure.file +
+                        (damaged ? ": the file is damaged\n" : ": no such file\n");
+            return kExitDataUnread;
+        }
+    }
     NameGenerator generator(random);
     generator.InitPools();
     const PersonChoices person = options.Person();
@@ -266,7 +300,7 @@ int WriteNames(const Options &options, RandomSource &random, const WriteFunction
     const bool isPlace = options.generator == NameKind::Place;
 
     if (!options.unique) {
-        return WriteRecords(options, write, [&] {
+        return WriteRecords(options, write, converter.get(), [&] {
             return isPlace ? PlaceNamePass(generator, place) : PersonNamePass(generator, person);
         });
     }
@@ -288,7 +322,7 @@ int WriteNames(const Options &options, RandomSource &random, const WriteFunction
     // Drawing again until a name comes that was not written would take ever
     // longer as the names run out; UniqueNames draws among those left.
     UniqueNames names(space, random);
-    return WriteRecords(options, write, [&names] { return names.Next(); });
+    return WriteRecords(options, write, converter.get(), [&names] { return names.Next(); });
 }
 
 int ListKeptNames(const ListFavourites &request, FavouritesStore &store, const WriteFunction &write,

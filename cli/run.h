@@ -3,6 +3,7 @@
 #include "cli/options.h"
 #include "core/random_source.h"
 #include "favourites/favourites_store.h"
+#include "traditional/name_converter.h"
 
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@ using WriteFunction = std::function<bool(std::string_view)>;
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitWriteFailed = 1;
 inline constexpr int kExitFavouritesUnread = 1;  // the favourites file, or some of its lines
+inline constexpr int kExitDataUnread = 1;  // the dictionaries --script needs
 inline constexpr int kExitUsage = 2;
 
 // Writes the format's header and options.count names to write, streaming:
@@ -25,9 +27,12 @@ inline constexpr int kExitUsage = 2;
 // choices can give that many different names; if not, it writes nothing and
 // says how many are possible in error. Then it draws each name among those
 // not yet written, with the odds of the rules, at the same pace from the
-// first name to the last. Returns the exit status.
+// first name to the last. Names are written in options.script from the
+// dictionaries in that folder; when they cannot be read, nothing is written
+// and error says which. Returns the exit status.
 int WriteNames(const Options &options, RandomSource &random, const WriteFunction &write,
-               std::string &error, Language language = Language::English);
+               std::string &error, Language language = Language::English,
+               const std::string &dictionaries = NameConverter::DefaultFolder());
 
 // Lists the names kept in store, oldest first, in the format asked for. It
 // only reads: a file that does not read in full is left exactly as it is, so

@@ -6,6 +6,7 @@
 #include <opencc/Conversion.hpp>
 #include <opencc/ConversionChain.hpp>
 #include <opencc/Converter.hpp>
+#include <opencc/DictEntry.hpp>
 #include <opencc/DictGroup.hpp>
 #include <opencc/MarisaDict.hpp>
 #include <opencc/MaxMatchSegmentation.hpp>
@@ -126,6 +127,10 @@ std::unique_ptr<NameConverter> NameConverter::Open(std::string_view folder, Fail
             return std::make_shared<opencc::ConversionChain>(std::move(conversions));
         };
         std::unique_ptr<NameConverter> converter(new NameConverter);
+        converter->m_phrases = phrases;
+        converter->m_characters = characters;
+        converter->m_variants[Index(Script::Taiwan)] = taiwan;
+        converter->m_variants[Index(Script::HongKong)] = hongKong;
         converter->m_converters[Index(Script::Traditional)] =
             std::make_unique<opencc::Converter>("s2t", segmentation, chain({toTraditional}));
         converter->m_converters[Index(Script::Taiwan)] = std::make_unique<opencc::Converter>(
@@ -169,15 +174,17 @@ std::string NameConverter::DefaultFolder()
 
 NameConverter::~NameConverter() = default;
 
-const Text &NameConverter::Words(std::u16string_view text, Script script)
+Text NameConverter::Words(std::u16string_view text, Script script)
 {
+    if (std::optional<Text> written = ShortWords(text, script))
+        return std::move(*written);
     auto &converted = m_converted[Index(script)];
     const Text key(text);
     if (const auto found = converted.find(key); found != converted.end())
         return found->second;
-    // Drawn parts repeat; typed ones are few. The bound only stops a long
-    // run of typed lists from growing without end.
-    if (converted.size() >= 1 << 18)
+    // Typed parts are few. The bound only stops a long run of typed lists
+    // from growing without end.
+    if (converted.size() >= 1 << 16)
         converted.clear();
 
     std::string utf8;
@@ -192,10 +199,102 @@ const Text &NameConverter::Words(std::u16string_view text, Script script)
     return converted.emplace(key, std::move(result)).first->second;
 }
 
+// OpenCC cuts a text into the longest phrases its dictionary has and writes
+// every other character alone. A part of a few characters none of whose runs
+// is a phrase is therefore written character by character, which costs a
+// table lookup where the whole converter costs microseconds: drawn given
+// names and stems are tens of thousands.
+std::optional<Text> NameConverter::ShortWords(std::u16string_view text, Script script)
+{
+    constexpr std::size_t kShort = 3;
+    if (text.size() > kShort)
+        return std::nullopt;
+    std::string utf8[kShort];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] >= 0xD800 && text[i] < 0xE000)
+            return std::nullopt;
+        AppendUtf8(utf8[i], text.substr(i, 1));
+    }
+    for (std::size_t length = 2; length <= text.size(); ++length) {
+        for (std::size_t start = 0; start + length <= text.size(); ++start) {
+            std::string run;
+            for (std::size_t i = start; i < start + length; ++i)
+                run += utf8[i];
+            if (!m_phrases->Match(run).IsNull())
+                return std::nullopt;
+        }
+    }
+    Text written(text);
+    for (char16_t &character : written) {
+        character = Character(character, script);
+        if (character == 0)
+            return std::nullopt;
+    }
+    return written;
+}
+
+char16_t NameConverter::Character(char16_t character, Script script)
+{
+    constexpr char16_t kNotOneUnit = 0xFFFF;
+    std::vector<char16_t> &forms = m_characterForms[Index(script)];
+    if (forms.empty())
+        forms.assign(0x10000, 0);
+    if (forms[character] == 0) {
+        std::string utf8;
+        AppendUtf8(utf8, std::u16string_view(&character, 1));
+        if (const auto entry = m_characters->Match(utf8); !entry.IsNull())
+            utf8 = entry.Get()->GetDefault();
+        if (const opencc::DictPtr &variants = m_variants[Index(script)]) {
+            if (const auto entry = variants->Match(utf8); !entry.IsNull())
+                utf8 = entry.Get()->GetDefault();
+        }
+        const std::optional<std::u16string> written = DecodeUtf8(utf8);
+        forms[character] = written && written->size() == 1 && (*written)[0] != kNotOneUnit ? (*written)[0] : kNotOneUnit;
+    }
+    return forms[character] == kNotOneUnit ? 0 : forms[character];
+}
+
+template <typename Writer>
+Text NameConverter::Remembered(Part part, std::u16string_view text, Script script, Writer convert)
+{
+    if (script == Script::Simplified || text.empty())
+        return Text(text);
+    const std::optional<std::uint64_t> key = PartCache::Key(text);
+    if (!key)
+        return convert(text, script);
+    PartCache &cache = m_parts[part][Index(script)];
+    if (std::optional<Text> written = cache.find(*key))
+        return std::move(*written);
+    Text written = convert(text, script);
+    cache.add(*key, written);
+    return written;
+}
+
 Text NameConverter::Surname(std::u16string_view surname, Script script)
 {
-    if (script == Script::Simplified)
-        return Text(surname);
+    return Remembered(SurnamePart, surname, script, [this](auto text, Script in) { return SurnameNow(text, in); });
+}
+
+Text NameConverter::GivenName(std::u16string_view givenName, Script script)
+{
+    return Remembered(GivenNamePart, givenName, script, [this](auto text, Script in) { return GivenNameNow(text, in); });
+}
+
+Text NameConverter::PlaceStem(std::u16string_view stem, Script script)
+{
+    return Remembered(StemPart, stem, script, [this](auto text, Script in) { return Words(text, in); });
+}
+
+Text NameConverter::Level(std::u16string_view level, Script script)
+{
+    return Remembered(LevelPart, level, script, [this](auto text, Script in) {
+        const NameForms *forms = Find(kLevelForms, text);
+        return forms ? Text(forms->in(in)) : Words(text, in);
+    });
+}
+
+Text NameConverter::SurnameNow(std::u16string_view surname, Script script)
+{
     if (const NameForms *forms = Find(kSurnameForms, surname))
         return Text(forms->in(script));
     // Typed surnames, one after the other (司马上官), each from the table;
@@ -229,10 +328,8 @@ Text NameConverter::Surname(std::u16string_view surname, Script script)
     return result;
 }
 
-Text NameConverter::GivenName(std::u16string_view givenName, Script script)
+Text NameConverter::GivenNameNow(std::u16string_view givenName, Script script)
 {
-    if (script == Script::Simplified || givenName.empty())
-        return Text(givenName);
     Text result = Words(givenName, script);
     if (result.size() == givenName.size()) {
         for (std::size_t i = 0; i < givenName.size(); ++i) {
@@ -243,22 +340,6 @@ Text NameConverter::GivenName(std::u16string_view givenName, Script script)
         }
     }
     return result;
-}
-
-Text NameConverter::PlaceStem(std::u16string_view stem, Script script)
-{
-    if (script == Script::Simplified || stem.empty())
-        return Text(stem);
-    return Words(stem, script);
-}
-
-Text NameConverter::Level(std::u16string_view level, Script script)
-{
-    if (script == Script::Simplified || level.empty())
-        return Text(level);
-    if (const NameForms *forms = Find(kLevelForms, level))
-        return Text(forms->in(script));
-    return Words(level, script);
 }
 
 GeneratedName NameConverter::Convert(const GeneratedName &name, Script script)

@@ -2,16 +2,20 @@
 
 #include "core/name_generator.h"
 #include "core/text.h"
+#include "traditional/part_cache.h"
 #include "traditional/script.h"
 
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace opencc {
 class Converter;
+class Dict;
 }
 
 namespace velmora {
@@ -59,12 +63,30 @@ public:
     Text Level(std::u16string_view level, Script script);
 
 private:
+    enum Part { SurnamePart, GivenNamePart, StemPart, LevelPart, kParts };
+
     NameConverter() = default;
+    // A part written in script by convert, remembered when it is short.
+    template <typename Writer>
+    Text Remembered(Part part, std::u16string_view text, Script script, Writer convert);
+    Text SurnameNow(std::u16string_view surname, Script script);
+    Text GivenNameNow(std::u16string_view givenName, Script script);
     // Text through OpenCC's converter for script (not Simplified).
-    const Text &Words(std::u16string_view text, Script script);
+    Text Words(std::u16string_view text, Script script);
+    // The same for a few characters that make no phrase, character by
+    // character; nothing when they do make one, or are not all plain.
+    std::optional<Text> ShortWords(std::u16string_view text, Script script);
+    // A character as OpenCC writes it in script when that is one UTF-16
+    // unit; 0 when it is not.
+    char16_t Character(char16_t character, Script script);
 
     std::array<std::unique_ptr<opencc::Converter>, 4> m_converters;
+    std::shared_ptr<opencc::Dict> m_phrases;
+    std::shared_ptr<opencc::Dict> m_characters;
+    std::array<std::shared_ptr<opencc::Dict>, 4> m_variants;  // Taiwan's and Hong Kong's
+    std::array<std::vector<char16_t>, 4> m_characterForms;
     std::array<std::unordered_map<Text, Text>, 4> m_converted;
+    std::array<std::array<PartCache, 4>, kParts> m_parts;
 };
 
 }  // namespace velmora
