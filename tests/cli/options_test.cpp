@@ -133,6 +133,31 @@ TEST(CliOptions, PinyinTakesItsStyleOnlyAfterAnEqualsSign)
     EXPECT_TRUE(std::holds_alternative<UsageError>(Parse({"male", "--pinyin="})));
 }
 
+TEST(CliOptions, ScriptNamesHowTheNamesAreWritten)
+{
+    EXPECT_EQ(Ok(Parse({"male"})).script, velmora::Script::Simplified);
+    const struct {
+        std::vector<std::string_view> args;
+        velmora::Script script;
+    } rows[] = {
+        {{"male", "--script", "traditional"}, velmora::Script::Traditional},
+        {{"female", "--script=taiwan"}, velmora::Script::Taiwan},
+        {{"place", "--script", "hongkong"}, velmora::Script::HongKong},
+        {{"place", "--script", "traditional", "--script", "simplified"}, velmora::Script::Simplified},
+        {{"male", "--scr", "taiwan"}, velmora::Script::Taiwan},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(Ok(Parse(row.args)).script, row.script) << row.args.back();
+
+    for (const std::vector<std::string_view> &args : std::vector<std::vector<std::string_view>>{
+             {"male", "--script", "Traditional"}, {"male", "--script", "繁體"}, {"male", "--script="},
+             {"male", "--script"}, {"favourites", "--script", "traditional"}}) {
+        EXPECT_TRUE(std::holds_alternative<UsageError>(Parse(args))) << args.back();
+    }
+    EXPECT_EQ(std::get<UsageError>(Parse({"female", "--script", "tw"})).message,
+              "unknown script 'tw' (simplified, traditional, taiwan or hongkong)");
+}
+
 TEST(CliOptions, FavouritesTakeAFormatAndAReadingStyle)
 {
     const struct {
@@ -252,7 +277,7 @@ TEST(CliOptions, UsageErrorsInChinese)
         {{"male", "-n", "ten"}, "数目 'ten' 不是整数"},
         {{"male", "-n"}, "选项 --count 需要一个值"},
         {{"male", "--unique=yes"}, "选项 --unique 不带值"},
-        {{"male", "--s", "1"}, "选项 '--s' 有歧义（--seed, --surname, --surname-is）"},
+        {{"male", "--s", "1"}, "选项 '--s' 有歧义（--seed, --script, --surname, --surname-is）"},
         {{"male", "--surname-is", "林", "--given-is", "一"}, "选项 --surname-is 和 --given-is 不能同时使用"},
         {{"place", "--surname", "single"}, "选项 --surname 不适用于地名"},
         {{"male", "--surname-is", ""}, "--surname-is 的文本是空的"},
@@ -281,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"unknown_generator", {"males"}, "unknown generator 'males' (male, female or place)"},
         Bad{"two_generators", {"male", "female"}, "unexpected argument 'female'"},
         Bad{"unknown_option", {"male", "--colour"}, "unknown option '--colour'"},
-        Bad{"ambiguous_option", {"male", "--s", "1"}, "option '--s' is ambiguous (--seed, --surname, --surname-is)"},
+        Bad{"ambiguous_option", {"male", "--s", "1"}, "option '--s' is ambiguous (--seed, --script, --surname, --surname-is)"},
         Bad{"ambiguous_with_value", {"male", "--sur=single"}, "option '--sur' is ambiguous (--surname, --surname-is)"},
         Bad{"only_dashes_and_letter", {"male", "--g", "1"}, "option '--g' is ambiguous (--given, --given-is)"},
         Bad{"pinyin_style_apart", {"male", "--pinyin", "ascii"}, "the reading style goes after an equals sign: --pinyin=ascii"},

@@ -1,4 +1,5 @@
 #include "cli/run.h"
+#include "core/scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,86 @@ TEST(CliSeededRuns, GiveEachGeneratorItsOwnNames)
         EXPECT_LT(sameSurname, 10);
         EXPECT_LT(placeFromGivenName, 10);
     }
+}
+
+// A seed gives the same names in every script, only written otherwise: a
+// script draws nothing of its own. Literal lines show it names as names are
+// written (淳于 keeps 于; 钟 is 鍾).
+TEST(CliScripts, WriteTheSameDrawsOtherwise)
+{
+    EXPECT_EQ(Cli({"male", "--seed", "42", "-n", "5", "--script", "traditional"}).out,
+              "暴輪河\n東方進強\n公西克友\n宗政炎\n巫馬風\n");
+    EXPECT_EQ(Cli({"female", "--seed", "42", "-n", "5", "--script", "hongkong", "--pinyin"}).out,
+              "軒轅瑪\tXuānyuán Mǎ\n宋瓊\tSòng Qióng\n万俟勤靈\tMòqí Qínlíng\n尉遲素純\tYùchí Sùchún\n"
+              "淳于盼\tChúnyú Pàn\n");
+    // Typed text is written as the part it is: 范 as a surname, 发 as a name.
+    for (const std::string &line : Lines(Cli({"male", "-n", "20", "--surname-is", "范", "--script", "taiwan"}).out))
+        EXPECT_EQ(line.rfind("范", 0), 0u) << line;
+    for (const std::string &line : Lines(Cli({"male", "-n", "20", "--given-is", "发", "--script", "taiwan"}).out))
+        EXPECT_TRUE(line.ends_with("發")) << line;
+
+    // Many names, each script: line by line the same draws, the same count,
+    // and --unique as unique as without.
+    for (const char *generator : {"male", "female", "place"}) {
+        for (const char *unique : {"", "--unique"}) {
+            std::vector<std::string_view> args{generator, "--seed", "9", "-n", "3000"};
+            if (*unique)
+                args.push_back(unique);
+            const std::vector<std::string> simplified = Lines(Cli(args).out);
+            args.insert(args.end(), {"--script", "traditional"});
+            const std::vector<std::string> traditional = Lines(Cli(args).out);
+            ASSERT_EQ(traditional.size(), simplified.size()) << generator;
+            std::size_t differ = 0;
+            for (std::size_t i = 0; i < simplified.size(); ++i)
+                differ += traditional[i] != simplified[i];
+            // Most names have a character written otherwise, never all.
+            EXPECT_GT(differ, simplified.size() / 3) << generator;
+            EXPECT_LT(differ, simplified.size()) << generator;
+            if (*unique) {
+                EXPECT_EQ(std::set<std::string>(traditional.begin(), traditional.end()).size(), traditional.size())
+                    << generator;
+            }
+        }
+    }
+}
+
+TEST(CliScripts, WithoutDictionariesNothingIsWritten)
+{
+    const Request request = ParseArguments({"male", "--script", "traditional", "-n", "3"});
+    const Options &options = std::get<Options>(request);
+    const std::string missing = (std::filesystem::temp_directory_path() / "velmora-no-dictionaries").string();
+    for (const auto language : {velmora::Language::English, velmora::Language::Chinese}) {
+        velmora::testing::ScriptedRandom random({0.5f});
+        std::string out;
+        std::string error;
+        const int status = WriteNames(
+            options, random,
+            [&out](std::string_view bytes) {
+                out += bytes;
+                return true;
+            },
+            error, language, missing);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(out, "");
+        const std::string file = missing + "/STPhrases.ocd2";
+        EXPECT_EQ(error, language == velmora::Language::Chinese
+                             ? "velmora-cli: 无法读取繁体字转换词典 " + file + "：找不到该文件\n"
+                             : "velmora-cli: cannot read the dictionary for Traditional characters " + file +
+                                   ": no such file\n");
+    }
+    // Simplified needs no dictionary.
+    const Request simplified = ParseArguments({"male", "-n", "3"});
+    velmora::testing::ScriptedRandom random({0.5f});
+    std::string out;
+    std::string error;
+    EXPECT_EQ(WriteNames(std::get<Options>(simplified), random,
+                         [&out](std::string_view bytes) {
+                             out += bytes;
+                             return true;
+                         },
+                         error, velmora::Language::English, missing),
+              0);
+    EXPECT_EQ(Lines(out).size(), 3u);
 }
 
 TEST(CliRuns, WriteTheDefaultCounts)
