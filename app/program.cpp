@@ -3,8 +3,11 @@
 #include "sysinfo/sys_info.h"
 #include "ui/kit/application.h"
 #include "ui/kit/system_information.h"
+#include "traditional/name_converter.h"
+#include "ui/names/list_script_menu.h"
 #include "ui/names/name_readings.h"
 #include "ui/names/output_box.h"
+#include "window_logic/list_script.h"
 
 #include <QApplication>
 
@@ -25,8 +28,13 @@ void StartSystemInformation(QWidget *parent)
 Program::Program(ProgramParts parts)
     : m_clockRandom(parts.random ? nullptr : std::make_unique<ClockSeededRandom>())
     , m_generator(parts.random ? *parts.random : *m_clockRandom)
-    , m_windows(m_generator, parts.startSysInfo ? std::move(parts.startSysInfo) : StartSystemInformation)
+    , m_script(std::make_unique<ListScript>(parts.dataFolder, parts.dictionaries.empty()
+                                                                   ? NameConverter::DefaultFolder()
+                                                                   : std::move(parts.dictionaries)))
+    , m_windows(m_generator, parts.startSysInfo ? std::move(parts.startSysInfo) : StartSystemInformation,
+                m_script.get())
     , m_favourites(parts.dataFolder)
+    , m_scriptMenu(std::make_unique<ListScriptMenu>(*m_script))
 {
     m_favourites.setReading([](const QString &name, NameKind kind, int partLength) {
         return NameReading(name, kind, partLength, PinyinStyle::Marks);
@@ -34,14 +42,20 @@ Program::Program(ProgramParts parts)
     m_windows.setOutputBoxExtension([this](OutputBox *box) {
         AttachNameReadings(box);
         m_favourites.attach(box);
+        m_scriptMenu->attach(box);
     });
+    QObject::connect(m_scriptMenu.get(), &ListScriptMenu::chosen, &m_windows, &WindowManager::rewriteLists);
 }
 
 void Program::start()
 {
     Main(m_windows, m_generator);
-    SetWindowIconAfterFirstPaint(m_windows.loaded(WindowId::MainMenu));
+    QWidget *menu = m_windows.loaded(WindowId::MainMenu);
+    SetWindowIconAfterFirstPaint(menu);
+    AfterFirstPaint(menu, [this] { m_script->prepare(); });
 }
+
+Program::~Program() = default;
 
 int RunVelmora(int argc, char **argv)
 {

@@ -8,8 +8,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace velmora {
+
+class ListScript;
+class ListScriptMenu;
 
 // What the program is made from that differs between the shipped program
 // and its tests and benchmarks.
@@ -17,34 +21,44 @@ struct ProgramParts {
     // The source of every draw; a clock-seeded one when null. Must outlive
     // the program.
     RandomSource *random = nullptr;
-    // Where the favourites are kept.
+    // Where the favourites are kept, and the script the lists are written in.
     std::filesystem::path dataFolder = FavouritesStore::DefaultFolder();
     // What the About box's system-information button does; the platform's
     // lookup and start when empty.
     WindowManager::SysInfoStarter startSysInfo;
+    // Where OpenCC's dictionaries are (UTF-8), for the Traditional scripts;
+    // where the platform keeps them when empty.
+    std::string dictionaries = std::string();
 };
 
 // Everything the program is made of, wired together in one place: the
 // generator, the windows, and what every list of names offers beyond what it
-// shows (the readings, the favourites). main, the window tests and the
+// shows (the readings, the favourites, the script it is written in). main, the window tests and the
 // benchmarks all build this. Needs a QApplication set up first; creates no
 // window until start().
 class Program {
 public:
     explicit Program(ProgramParts parts = {});
+    ~Program();
 
-    // Shows the main menu, then fills the pools.
+    // Shows the main menu, then fills the pools; the dictionaries of a
+    // Traditional script wait for the menu's first paint.
     void start();
 
     WindowManager &windows() { return m_windows; }
     NameGenerator &generator() { return m_generator; }
     FavouritesFeature &favourites() { return m_favourites; }
+    ListScript &script() { return *m_script; }
 
 private:
     std::unique_ptr<ClockSeededRandom> m_clockRandom;  // when none is given
     NameGenerator m_generator;
+    // Here, not in this header, the script's own names: a test that
+    // includes this may have a Script of its own.
+    std::unique_ptr<ListScript> m_script;  // before the windows that write in it
     WindowManager m_windows;
     FavouritesFeature m_favourites;
+    std::unique_ptr<ListScriptMenu> m_scriptMenu;
 };
 
 // The whole program: application, windows and event loop.

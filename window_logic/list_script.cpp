@@ -124,4 +124,10 @@ NameList ListScript::shown(const NameList &made, NameKind kind)
     return written ? WrittenList(made, kind, m_script, *written) : made;
 }
 
+void ListScript::prepare()
+{
+    if (m_script != Script::Simplified)
+        (void)converter(nullptr);
+}
+
 }  // namespace velmora

@@ -54,6 +54,12 @@ public:
     // The list as the windows show it now.
     NameList shown(const NameList &made, NameKind kind);
 
+    // Opens the dictionaries now if the choice needs them, so that a
+    // program started in Traditional can read them once its first window is
+    // up, not on the first click. Dictionaries that cannot be read change
+    // nothing here: the lists stay Simplified, as shown() has them.
+    void prepare();
+
 private:
     NameConverter *converter(Text *problem);
 

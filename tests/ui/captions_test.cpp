@@ -91,12 +91,21 @@ void CaptionsTest::listMenu()
     QVERIFY(menu);
 
     QStringList added;
+    QStringList scripts;
     for (const QAction *action : menu->actions()) {
         if (!action->isSeparator() && !IsQtsOwn(action))
             added.append(Shown(action->text(), action->shortcut()));
+        if (action->menu()) {
+            for (const QAction *script : action->menu()->actions())
+                scripts.append(Shown(script->text(), script->shortcut()));
+        }
     }
     menu->close();
-    QCOMPARE(added, Expected(kListMenu, std::size(kListMenu), false));
+    QCOMPARE(added, Expected(kListMenu, std::size(kListMenu), false) << Q(kScriptMenuCaption));
+    QStringList expectedScripts;
+    for (const std::u16string_view caption : kScriptCaptions)
+        expectedScripts.append(Q(caption));
+    QCOMPARE(scripts, expectedScripts);
 }
 
 void CaptionsTest::favouritesWindow()

@@ -90,5 +90,27 @@ TEST_F(ListScriptTest, WithoutDictionariesTraditionalIsRefusedWithAWord)
     EXPECT_FALSE(std::filesystem::exists(folder / "settings.txt"));
 }
 
+// A program started in Traditional reads the dictionaries when it is told
+// to, and its lists need them no more: taken away afterwards, the names are
+// still written in Traditional. Without that, the list stays as made.
+TEST_F(ListScriptTest, PreparingReadsTheDictionariesThen)
+{
+    for (const bool prepared : {true, false}) {
+        const std::filesystem::path dictionaries = folder / "dictionaries";
+        std::filesystem::create_directories(dictionaries);
+        for (const char *file : {"STPhrases.ocd2", "STCharacters.ocd2", "TWVariants.ocd2", "HKVariants.ocd2"})
+            std::filesystem::copy_file(std::filesystem::path(NameConverter::DefaultFolder()) / file,
+                                       dictionaries / file, std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(folder / "settings.txt", std::ios::binary | std::ios::trunc) << "script=traditional\n";
+
+        ListScript script(Folder(), PathText(dictionaries));
+        if (prepared)
+            script.prepare();
+        std::filesystem::remove_all(dictionaries);
+        EXPECT_EQ(script.shown(kMale, NameKind::Male).text, prepared ? u"歐陽修\n范仲淹\n鍾發\n" : kMale.text)
+            << prepared;
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -34,34 +34,46 @@ void SetUpApplication(QApplication &app)
 
 namespace {
 
-// Sets the program's icon once the window it watches has been painted, then
-// goes.
-class IconAfterPaint : public QObject {
+// Runs its work once the window it watches has been painted, then goes.
+class WorkAfterPaint : public QObject {
 public:
-    using QObject::QObject;
+    WorkAfterPaint(QObject *window, std::function<void()> work)
+        : QObject(window)
+        , m_work(std::move(work))
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] {
-                QIcon icon;
-                for (int size : {16, 24, 32, 48, 64, 128, 256})
-                    icon.addFile(QStringLiteral(":/velmora/icon-%1.png").arg(size), QSize(size, size));
-                QApplication::setWindowIcon(icon);
-            });
+            // Dropped with the window: what it needed may be gone too.
+            QTimer::singleShot(0, watched, std::move(m_work));
             deleteLater();
         }
         return false;
     }
+
+private:
+    std::function<void()> m_work;
 };
 
 }  // namespace
 
 void SetWindowIconAfterFirstPaint(QWidget *window)
 {
-    window->installEventFilter(new IconAfterPaint(window));
+    AfterFirstPaint(window, [] {
+        QIcon icon;
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            icon.addFile(QStringLiteral(":/velmora/icon-%1.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
+    });
+}
+
+void AfterFirstPaint(QWidget *window, std::function<void()> work)
+{
+    window->installEventFilter(new WorkAfterPaint(window, std::move(work)));
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QApplication;
 class QWidget;
 
@@ -14,5 +16,10 @@ void SetUpApplication(QApplication &app);
 // decoding the icon's seven pictures takes longer than building the main
 // menu, which is to show as soon as it can.
 void SetWindowIconAfterFirstPaint(QWidget *window);
+
+// Runs work from the event loop once window has first been painted, unless
+// window is gone by then: for what the program needs soon but the user need
+// not wait for to see it.
+void AfterFirstPaint(QWidget *window, std::function<void()> work);
 
 }  // namespace velmora

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-void ShowNameList(OutputBox *box, std::optional<NameList> list)
+bool ShowNameList(OutputBox *box, std::optional<NameList> list)
 {
     if (list) {
         try {
@@ -17,13 +17,14 @@ void ShowNameList(OutputBox *box, std::optional<NameList> list)
             list->text = Text();
             box->setPlainText(text);
             box->setPartLengths(std::move(list->partLengths));
-            return;
+            return true;
         } catch (const std::bad_alloc &) {
             // Told outside the handler, once the memory of the list is free again.
         }
     }
     list.reset();
     ShowMessage(box->window(), ToQString(kListTooLong));
+    return false;
 }
 
 }  // namespace velmora

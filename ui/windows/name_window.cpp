@@ -5,17 +5,21 @@
 #include "ui/names/output_box.h"
 #include "ui/names/show_name_list.h"
 #include "ui/windows/designed_window.h"
+#include "window_logic/list_script.h"
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <new>
+
 namespace velmora {
 
-NameWindow::NameWindow(WindowId id, std::unique_ptr<NameWindowModel> model)
+NameWindow::NameWindow(WindowId id, std::unique_ptr<NameWindowModel> model, ListScript *script)
     : Form(id)
     , m_model(std::move(model))
+    , m_script(script)
 {
     const WindowDesign &design = m_model->design();
     BuildDesignedWindow(this, design, m_model->kind());
@@ -72,14 +76,43 @@ void NameWindow::generate()
     // A list too long is told in a message box, and the window may be
     // closed while it is open.
     const QPointer<NameWindow> self(this);
-    ShowNameList(m_outputBox, m_model->generate());
+    std::optional<NameList> made = m_model->generate();
+    const bool shown = made ? showList(*made) : ShowNameList(m_outputBox, std::nullopt);
     if (!self)
         return;
+    // A list that could not be shown is not the window's list: the next
+    // script rewrites the one still on screen.
+    if (shown)
+        m_made = std::move(made);
     // Names made without the part of an empty 指定为 box: said beside it.
     if (const auto note = m_model->emptyTypedBox()) {
         if (auto *box = findChild<QWidget *>(QString::fromLatin1(note->box.data(), qsizetype(note->box.size()))))
             ShowPassingNote(box, box->mapToGlobal(QPoint(0, box->height())), ToQString(note->text));
     }
+}
+
+bool NameWindow::showList(const NameList &made)
+{
+    std::optional<NameList> shown;
+    QStringList madeNames;
+    try {
+        shown = m_script ? m_script->shown(made, m_model->kind()) : made;
+        if (shown->text != made.text)
+            madeNames = ToQString(made.text).split(QLatin1Char('\n'));
+    } catch (const std::bad_alloc &) {
+        // Told by ShowNameList, as a list too long to show.
+        shown.reset();
+    }
+    if (!ShowNameList(m_outputBox, std::move(shown)))
+        return false;
+    m_outputBox->setNamesAsMade(std::move(madeNames));
+    return true;
+}
+
+void NameWindow::rewriteList()
+{
+    if (m_made)
+        showList(*m_made);
 }
 
 }  // namespace velmora

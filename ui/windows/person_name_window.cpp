@@ -4,9 +4,9 @@
 
 namespace velmora {
 
-PersonNameWindow::PersonNameWindow(NameGenerator &generator, NameKind kind)
+PersonNameWindow::PersonNameWindow(NameGenerator &generator, NameKind kind, ListScript *script)
     : NameWindow(kind == NameKind::Male ? WindowId::MaleNames : WindowId::FemaleNames,
-                 std::make_unique<PersonNameModel>(kind, generator))
+                 std::make_unique<PersonNameModel>(kind, generator), script)
 {
 }
 

@@ -13,7 +13,7 @@ class PersonNameWindow : public NameWindow {
 
 public:
     // kind: Male or Female.
-    PersonNameWindow(NameGenerator &generator, NameKind kind);
+    PersonNameWindow(NameGenerator &generator, NameKind kind, ListScript *script = nullptr);
 };
 
 }  // namespace velmora

@@ -4,8 +4,8 @@
 
 namespace velmora {
 
-PlaceNameWindow::PlaceNameWindow(NameGenerator &generator)
-    : NameWindow(WindowId::PlaceNames, std::make_unique<PlaceNameModel>(generator))
+PlaceNameWindow::PlaceNameWindow(NameGenerator &generator, ListScript *script)
+    : NameWindow(WindowId::PlaceNames, std::make_unique<PlaceNameModel>(generator), script)
 {
 }
 

@@ -11,7 +11,7 @@ class PlaceNameWindow : public NameWindow {
     Q_OBJECT
 
 public:
-    explicit PlaceNameWindow(NameGenerator &generator);
+    explicit PlaceNameWindow(NameGenerator &generator, ListScript *script = nullptr);
 };
 
 }  // namespace velmora

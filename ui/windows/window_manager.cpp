@@ -18,9 +18,10 @@ std::size_t Slot(WindowId id)
 
 }  // namespace
 
-WindowManager::WindowManager(NameGenerator &generator, SysInfoStarter startSysInfo)
+WindowManager::WindowManager(NameGenerator &generator, SysInfoStarter startSysInfo, ListScript *script)
     : m_generator(generator)
     , m_startSysInfo(std::move(startSysInfo))
+    , m_script(script)
 {
 }
 
@@ -55,6 +56,14 @@ Form *WindowManager::loaded(WindowId id) const
     return m_windows[Slot(id)];
 }
 
+void WindowManager::rewriteLists()
+{
+    for (const WindowId id : {WindowId::MaleNames, WindowId::FemaleNames, WindowId::PlaceNames}) {
+        if (auto *window = qobject_cast<NameWindow *>(loaded(id)))
+            window->rewriteList();
+    }
+}
+
 void WindowManager::forget(Form *form)
 {
     auto &slot = m_windows[Slot(form->id())];
@@ -73,13 +82,13 @@ Form *WindowManager::create(WindowId id)
     case WindowId::MaleNames:
     case WindowId::FemaleNames: {
         const NameKind kind = id == WindowId::MaleNames ? NameKind::Male : NameKind::Female;
-        auto *person = new PersonNameWindow(m_generator, kind);
+        auto *person = new PersonNameWindow(m_generator, kind, m_script);
         outputBox = person->outputBox();
         form = person;
         break;
     }
     case WindowId::PlaceNames: {
-        auto *place = new PlaceNameWindow(m_generator);
+        auto *place = new PlaceNameWindow(m_generator, m_script);
         outputBox = place->outputBox();
         form = place;
         break;

@@ -10,6 +10,7 @@
 
 namespace velmora {
 
+class ListScript;
 class NameGenerator;
 class OutputBox;
 
@@ -25,7 +26,9 @@ public:
     // Adds a feature to the output box of a generator window.
     using OutputBoxExtension = std::function<void(OutputBox *box)>;
 
-    WindowManager(NameGenerator &generator, SysInfoStarter startSysInfo);
+    // script: the script the generator windows write their lists in, which
+    // must outlive the manager; none writes them as made.
+    WindowManager(NameGenerator &generator, SysInfoStarter startSysInfo, ListScript *script = nullptr);
     ~WindowManager() override;
 
     // Creates the window if it is not open (running its load step), shows it
@@ -42,12 +45,17 @@ public:
     // on.
     void setOutputBoxExtension(OutputBoxExtension extension) { m_extendOutputBox = std::move(extension); }
 
+    // Every open generator window shows its list again, in the script
+    // chosen now.
+    void rewriteLists();
+
 private:
     Form *create(WindowId id);
     void forget(Form *form);
 
     NameGenerator &m_generator;
     SysInfoStarter m_startSysInfo;
+    ListScript *m_script;
     OutputBoxExtension m_extendOutputBox;
     std::array<QPointer<Form>, 5> m_windows;
 };
