@@ -138,15 +138,26 @@ function(velmora_opencc_from_source)
     set(source "${package}/src")
     set(marisa "${package}/deps/marisa-0.2.6")
 
+    # The library's sources are compiled from a copy whose opencc_config.h
+    # leaves out the Darts dictionaries (.ocd): they need darts-clone, whose
+    # licence the package does not carry, and Velmora loads only .ocd2 files,
+    # which marisa reads. A header includes opencc_config.h from its own
+    # folder first, so only a copy can change it.
+    set(copy "${CMAKE_BINARY_DIR}/opencc-source")
+    file(GLOB files "${source}/*.cpp" "${source}/*.hpp" "${source}/*.h")
+    list(FILTER files EXCLUDE REGEX "/opencc_config\\.h$")
+    file(COPY ${files} DESTINATION "${copy}")
+    file(CONFIGURE OUTPUT "${copy}/opencc_config.h"
+        CONTENT "#pragma once\n// Built for Velmora: OPENCC_ENABLE_DARTS left undefined.\n")
+
     # The library as the package's Node binding builds it (node/opencc.cc,
-    # node/marisa.cc), with the Darts dictionaries its opencc_config.h turns on;
-    # no command-line tools, tests or bindings.
+    # node/marisa.cc): no command-line tools, tests or bindings.
     set(opencc_sources
-        BinaryDict.cpp Config.cpp Conversion.cpp ConversionChain.cpp Converter.cpp
-        DartsDict.cpp Dict.cpp DictConverter.cpp DictEntry.cpp DictGroup.cpp Lexicon.cpp
-        MarisaDict.cpp MaxMatchSegmentation.cpp Segmentation.cpp SerializedValues.cpp
-        TextDict.cpp UTF8Util.cpp)
-    list(TRANSFORM opencc_sources PREPEND "${source}/")
+        Config.cpp Conversion.cpp ConversionChain.cpp Converter.cpp Dict.cpp
+        DictConverter.cpp DictEntry.cpp DictGroup.cpp Lexicon.cpp MarisaDict.cpp
+        MaxMatchSegmentation.cpp Segmentation.cpp SerializedValues.cpp TextDict.cpp
+        UTF8Util.cpp)
+    list(TRANSFORM opencc_sources PREPEND "${copy}/")
     set(marisa_sources
         agent.cc keyset.cc trie.cc
         grimoire/io/mapper.cc grimoire/io/reader.cc grimoire/io/writer.cc
@@ -157,7 +168,7 @@ function(velmora_opencc_from_source)
     # Users include <opencc/X.hpp>, as from Debian's /usr/include: the headers go
     # into an opencc/ folder of their own.
     set(include_dir "${CMAKE_BINARY_DIR}/opencc-include")
-    file(GLOB headers "${source}/*.hpp" "${source}/*.h")
+    file(GLOB headers "${copy}/*.hpp" "${copy}/*.h")
     file(COPY ${headers} DESTINATION "${include_dir}/opencc")
 
     add_library(velmora_opencc STATIC ${opencc_sources} ${marisa_sources})
@@ -168,9 +179,8 @@ function(velmora_opencc_from_source)
         OUTPUT_NAME opencc)
     target_include_directories(velmora_opencc
         PRIVATE
-            "${source}"
+            "${copy}"
             "${package}/deps/rapidjson-1.1.0"
-            "${package}/deps/darts-clone-0.32"
             "${marisa}/include"
             "${marisa}/lib")
     # A system folder to its users, as /usr/include is on Linux: our warnings
