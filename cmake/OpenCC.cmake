@@ -135,6 +135,8 @@ function(velmora_opencc_from_source)
     endif()
 
     set(package "${unpacked}/package")
+    # For scripts/package-windows.sh, which ships the package's LICENSE.
+    set(VELMORA_OPENCC_PACKAGE_DIR "${package}" CACHE INTERNAL "The unpacked OpenCC package")
     set(source "${package}/src")
     set(marisa "${package}/deps/marisa-0.2.6")
 
