@@ -18,10 +18,10 @@
 #   - runs the setup and the uninstaller silently while velmora.exe runs, and
 #     while velmora-cli.exe is held open: both must fail and change nothing;
 #     then, with the program closed, the setup replaces the files;
-#   - uninstalls silently and checks that the folder (the dictionaries
-#     with it), the shortcut, the Path
-#     entry and the uninstall entry are gone and that the user's kept names in
-#     %APPDATA%\velmora\favourites.txt are still there, unchanged;
+#   - uninstalls silently and checks that the folder (the dictionaries with
+#     it), the shortcut, the Path entry and the uninstall entry are gone and
+#     that the user's kept names in %APPDATA%\velmora\favourites.txt are
+#     still there, unchanged;
 #   - installs and uninstalls with other Paths: none at all, one that already
 #     names the folder, and two too long to change whole, left as they are;
 #   - unpacks the zip and checks what it holds.
