@@ -1,6 +1,9 @@
 #include "core/characters.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <iterator>
 
 namespace velmora {
 
@@ -26,6 +29,34 @@ bool PairAt(std::u16string_view text, std::size_t at)
 std::size_t CharacterBefore(std::u16string_view text, std::size_t end)
 {
     return end >= 2 && PairAt(text, end - 2) ? end - 2 : end - 1;
+}
+
+#include "core/simplified_fold.inc"
+
+// The fold of a unit of the Basic Multilingual Plane, or 0 when it stays.
+// Simplified text, the common case, costs a bit test a unit.
+char16_t FoldOf(char16_t unit)
+{
+    const std::size_t i = static_cast<std::size_t>(unit - kFoldFirst);
+    if (unit < kFoldFirst || i >= 64 * std::size(kFoldBits))
+        return 0;
+    const std::uint64_t word = kFoldBits[i / 64];
+    const std::uint64_t below = (std::uint64_t{1} << (i % 64)) - 1;
+    if ((word >> (i % 64) & 1) == 0)
+        return 0;
+    return kFoldTo[kFoldRank[i / 64] + static_cast<std::size_t>(std::popcount(word & below))];
+}
+
+char32_t AstralFoldOf(char32_t c)
+{
+    const auto *end = std::begin(kAstralFoldFrom) + kAstralFoldCount;
+    const auto *found = std::lower_bound(std::begin(kAstralFoldFrom), end, c);
+    return found != end && *found == c ? kAstralFoldTo[found - std::begin(kAstralFoldFrom)] : 0;
+}
+
+char32_t PairCodePoint(std::u16string_view text, std::size_t at)
+{
+    return 0x10000 + ((char32_t{text[at]} - 0xD800) << 10) + (char32_t{text[at + 1]} - 0xDC00);
 }
 
 }  // namespace
@@ -68,6 +99,48 @@ void KeepToCharacterLimit(Text &text, std::size_t &cursor, std::size_t maxCharac
     for (; excess > 0 && !text.empty(); --excess)
         text.resize(CharacterBefore(text, text.size()));
     cursor = std::min(cursor, text.size());
+}
+
+char32_t FoldToSimplified(char32_t c)
+{
+    char32_t fold = 0;
+    if (c < 0x10000)
+        fold = FoldOf(static_cast<char16_t>(c));
+    else
+        fold = AstralFoldOf(c);
+    return fold != 0 ? fold : c;
+}
+
+Text FoldToSimplified(std::u16string_view text)
+{
+    Text folded(text);
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        if (PairAt(folded, i)) {
+            // The table pairs astral characters with astral ones only.
+            if (const char32_t fold = AstralFoldOf(PairCodePoint(folded, i))) {
+                folded[i] = static_cast<char16_t>(0xD800 + ((fold - 0x10000) >> 10));
+                folded[i + 1] = static_cast<char16_t>(0xDC00 + ((fold - 0x10000) & 0x3FF));
+            }
+            ++i;
+        } else if (const char16_t fold = FoldOf(folded[i])) {
+            folded[i] = fold;
+        }
+    }
+    return folded;
+}
+
+bool IsOwnFold(std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (PairAt(text, i)) {
+            if (AstralFoldOf(PairCodePoint(text, i)) != 0)
+                return false;
+            ++i;
+        } else if (FoldOf(text[i]) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace velmora

@@ -7,6 +7,8 @@
 #include <string_view>
 
 // Readings of names in Hanyu Pinyin, as the national standards write them.
+// Text in Traditional characters reads as its Simplified form
+// (FoldToSimplified in core/characters.h): 歐陽修 as 欧阳修, 長沙 as 长沙.
 namespace velmora {
 
 enum class PinyinStyle {
