@@ -76,8 +76,13 @@ Text FoldedForFind(std::u16string_view text)
     Text folded;
     folded.reserve(text.size());
     // A name kept in Traditional characters is the same name: 欧阳 finds
-    // 歐陽修, 歐陽 finds 欧阳修.
-    for (const char16_t c : FoldToSimplified(text)) {
+    // 歐陽修, 歐陽 finds 欧阳修. Simplified text, the common case, is not copied.
+    Text simplified;
+    if (!IsOwnFold(text)) {
+        simplified = FoldToSimplified(text);
+        text = simplified;
+    }
+    for (const char16_t c : text) {
         // How a reading is spaced or split does not matter: "ouyangxingnan"
         // finds Ōuyáng Xīngnán, "xian" finds Xī'ān.
         if (IsSpace(c) || c == u'\'' || c == u'-' || c == u'\u2019')
