@@ -12,7 +12,8 @@ fold is chosen by this rule, in order:
 1. Its Simplified forms are those TSCharacters gives it, in OpenCC's order;
    a Taiwan or Hong Kong form of a Traditional character (TWVariantsRev,
    HKVariantsRev: 衞 for 衛, 啟 for 啓) has those of the character it stands
-   for, when TSCharacters does not name it.
+   for, or that character itself when it is one of 《通用规范汉字表》 (簷 for
+   檐), when TSCharacters does not name it.
 2. A character of 《通用规范汉字表》 (kTGHZ2013) is a Simplified character in
    its own right and stays itself (乾 qián, 著 zhù, 覆 fù, 才, 范, 后), unless
    OpenCC writes another Simplified character as it by default, the first
@@ -134,8 +135,12 @@ def folds(dictionaries, readable, standard):
     forms = {c: list(values) for c, values in ts.items()}
     for variants in ("TWVariantsRev", "HKVariantsRev"):
         for variant, (traditional, *_) in dictionaries[variants].items():
-            if variant not in forms and traditional in ts:
+            if variant in forms:
+                continue
+            if traditional in ts:
                 forms[variant] = list(ts[traditional])
+            elif ord(traditional) in standard:
+                forms[variant] = [traditional]
 
     # The Simplified characters OpenCC writes as a standard character by default.
     written_as = {}
