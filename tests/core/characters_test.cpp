@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         FoldCase{"mixedForms", u"欧陽修", u"欧阳修"},
         FoldCase{"hongKongForm", u"衞青", u"卫青"},       // s2hk writes 衛 as 衞
         FoldCase{"taiwanForm", u"啟明", u"启明"},        // s2tw writes 啓 as 啟
+        FoldCase{"taiwanFormOfShared", u"飛簷", u"飞檐"},  // 檐 is one form in both
         FoldCase{"variantOfOpenCC", u"高峯", u"高峰"},    // s2t writes 峰 as 峯
         FoldCase{"severalSimplified", u"鍾離", u"钟离"},  // 鍾: 钟 or 锺
         FoldCase{"standardStays", u"乾隆著", u"乾隆著"},  // 乾 qián, 著 zhù
