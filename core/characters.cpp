@@ -35,7 +35,7 @@ std::size_t CharacterBefore(std::u16string_view text, std::size_t end)
 
 // The fold of a unit of the Basic Multilingual Plane, or 0 when it stays.
 // Simplified text, the common case, costs a bit test a unit.
-char16_t FoldOf(char16_t unit)
+char32_t FoldOf(char16_t unit)
 {
     const std::size_t i = static_cast<std::size_t>(unit - kFoldFirst);
     if (unit < kFoldFirst || i >= 64 * std::size(kFoldBits))
@@ -57,6 +57,16 @@ char32_t AstralFoldOf(char32_t c)
 char32_t PairCodePoint(std::u16string_view text, std::size_t at)
 {
     return 0x10000 + ((char32_t{text[at]} - 0xD800) << 10) + (char32_t{text[at + 1]} - 0xDC00);
+}
+
+void Append(Text &text, char32_t c)
+{
+    if (c < 0x10000) {
+        text += static_cast<char16_t>(c);
+        return;
+    }
+    text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+    text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
 }
 
 }  // namespace
@@ -113,17 +123,18 @@ char32_t FoldToSimplified(char32_t c)
 
 Text FoldToSimplified(std::u16string_view text)
 {
-    Text folded(text);
-    for (std::size_t i = 0; i < folded.size(); ++i) {
-        if (PairAt(folded, i)) {
-            // The table pairs astral characters with astral ones only.
-            if (const char32_t fold = AstralFoldOf(PairCodePoint(folded, i))) {
-                folded[i] = static_cast<char16_t>(0xD800 + ((fold - 0x10000) >> 10));
-                folded[i + 1] = static_cast<char16_t>(0xDC00 + ((fold - 0x10000) & 0x3FF));
-            }
+    Text folded;
+    folded.reserve(text.size() + 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (PairAt(text, i)) {
+            const char32_t c = PairCodePoint(text, i);
+            const char32_t fold = AstralFoldOf(c);
+            Append(folded, fold != 0 ? fold : c);
             ++i;
-        } else if (const char16_t fold = FoldOf(folded[i])) {
-            folded[i] = fold;
+        } else if (const char32_t fold = FoldOf(text[i])) {
+            Append(folded, fold);
+        } else {
+            folded += text[i];
         }
     }
     return folded;

@@ -23,7 +23,8 @@ std::size_t UnitsOfCharacters(std::u16string_view text, std::size_t count, bool 
 void KeepToCharacterLimit(Text &text, std::size_t &cursor, std::size_t maxCharacters);
 
 // Text with each Traditional character as the Simplified one it stands for
-// (歐陽修 欧阳修), one for one and in as many UTF-16 units; the rest unchanged.
+// (歐陽修 欧阳修), one character for one (頫 may become 𫖯, two UTF-16 units
+// for one); the rest unchanged.
 Text FoldToSimplified(std::u16string_view text);
 
 // One character as FoldToSimplified folds it.

@@ -21,8 +21,9 @@
 //
 // Traditional characters read as the Simplified ones they stand for (單 as
 // 单, 長沙 as 长沙): every entry point folds its text first, one character
-// for one, so that the tables need hold Simplified text only and the
-// lengths a caller gives in code units still hold.
+// for one, so that the tables need hold Simplified text only. A part length
+// a caller gives counts the same characters in the fold, though a few
+// characters fold into or out of the Basic Multilingual Plane (頫 𫖯).
 #include "core/pinyin.h"
 
 #include "core/characters.h"
@@ -193,6 +194,17 @@ std::u16string_view ReadAs(std::u16string_view name, Text &folded)
         return name;
     folded = FoldToSimplified(name);
     return folded;
+}
+
+// A part of text, length code units at its start (or its end, fromEnd), as
+// code units of other, the same text folded or unfolded: the same characters.
+std::size_t SameCharacters(std::u16string_view text, std::u16string_view other, std::size_t length, bool fromEnd)
+{
+    if (length == 0 || text.size() == other.size())
+        return length;
+    length = std::min(length, text.size());
+    const std::u16string_view part = fromEnd ? text.substr(text.size() - length) : text.substr(0, length);
+    return UnitsOfCharacters(other, CharacterCount(part), fromEnd);
 }
 
 Piece CommonPiece(std::u16string_view character)
@@ -421,21 +433,25 @@ std::size_t SurnameLengthOf(std::u16string_view name)
         return clan->surname.size();
     if (name.size() >= 2 && IsCompoundSurname(name.substr(0, 2)))
         return 2;
-    return name.empty() ? 0 : 1;
+    // One character, which a fold may have taken out of the Basic
+    // Multilingual Plane (鄩 𬩽); nothing of an empty name.
+    return FirstCharacter(name).size();
 }
 
 }  // namespace
 
-std::size_t FindSurnameLength(std::u16string_view name)
+std::size_t FindSurnameLength(std::u16string_view typed)
 {
     Text folded;
-    return SurnameLengthOf(ReadAs(name, folded));
+    const std::u16string_view name = ReadAs(typed, folded);
+    return SameCharacters(name, typed, SurnameLengthOf(name), false);
 }
 
 Text PersonNameReading(std::u16string_view typed, std::size_t surnameLength, PinyinStyle style)
 {
     Text folded;
     const std::u16string_view name = ReadAs(typed, folded);
+    surnameLength = SameCharacters(typed, name, surnameLength, false);
     if (surnameLength == 0)
         surnameLength = SurnameLengthOf(name);
     surnameLength = std::min(surnameLength, name.size());
@@ -506,8 +522,9 @@ Text PlaceNameReading(std::u16string_view typed, std::size_t levelLength, Pinyin
 {
     Text folded;
     const std::u16string_view name = ReadAs(typed, folded);
+    levelLength = SameCharacters(typed, name, levelLength, true);
     if (levelLength == 0)
-        levelLength = 1;
+        levelLength = UnitsOfCharacters(name, 1, true);
     levelLength = std::min(levelLength, name.size());
     const std::u16string_view properText = name.substr(0, name.size() - levelLength);
     const std::u16string_view genericText = name.substr(name.size() - levelLength);

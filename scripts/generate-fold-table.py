@@ -26,10 +26,10 @@ fold is chosen by this rule, in order:
 3. Otherwise it folds to its first Simplified form, unless that form has no
    reading in core/pinyin_table.inc (by the rule of
    scripts/generate-pinyin-table.py: a character of U+4E00..U+9FFF with a
-   reading, or one of the standard list) or takes another number of UTF-16
-   units than the character: then it stays, so that a fold never moves the
-   parts of a name (lengths in code units hold) and never leaves a
-   character that reads no more.
+   reading, or one of the standard list): then it stays, so that a fold
+   never leaves a character that reads no more. A fold may leave or enter
+   the Basic Multilingual Plane (頫 folds to 𫖯, as 赵孟𫖯 is written): it is
+   one character for one, not one code unit for one.
 Every fold is a Simplified character that folds to itself.
 
     generate-fold-table.py [--unihan FILE] [--opencc DIR] [--output FILE | --check FILE]
@@ -125,10 +125,6 @@ def read_dictionaries(folder):
     return result
 
 
-def units(c):
-    return 2 if ord(c) > 0xFFFF else 1
-
-
 def folds(dictionaries, readable, standard):
     """Traditional character -> Simplified character, by the rule above."""
     ts = dictionaries["TSCharacters"]
@@ -158,7 +154,7 @@ def folds(dictionaries, readable, standard):
                 continue
             candidates = others
         s = next((s for s in candidates if s != c), None)
-        if s is None or ord(s) not in readable or units(s) != units(c):
+        if s is None or ord(s) not in readable:
             continue
         result[c] = s
     return result
@@ -201,8 +197,8 @@ def render(fold):
     out.append("};")
     out.append("")
     out.append("// The fold of each character whose bit is 1, in order.")
-    out.append(f"constexpr char16_t kFoldTo[{len(bmp)}] = {{")
-    out.extend(number_lines([f"0x{ord(s):04X}" for _, s in bmp], per_line=12))
+    out.append(f"constexpr char32_t kFoldTo[{len(bmp)}] = {{")
+    out.extend(number_lines([f"0x{ord(s):05X}" for _, s in bmp], per_line=10))
     out.append("};")
     out.append("")
     out.append("// Characters outside the Basic Multilingual Plane that fold, ascending, and the")

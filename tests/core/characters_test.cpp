@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         FoldCase{"ownFirst", u"哪吒", u"哪吒"},
         FoldCase{"latinAndMarks", u"Tom 張，“長”", u"Tom 张，“长”"},
         FoldCase{"outsideBmp", u"\U0002144D林", u"\U0002BB7C林"},  // 𡑍 𫭼
+        FoldCase{"intoOutsideBmp", u"趙孟頫", u"赵孟\U0002B5AF"},   // 𫖯, two units for one
+        FoldCase{"outOfOutsideBmp", u"\U00021ED5月", u"岁月"},       // 𡻕
         FoldCase{"outsideBmpStays", u"𠀀𫭼", u"𠀀𫭼"},
         FoldCase{"loneSurrogates", u"\xD800長\xDC00", u"\xD800长\xDC00"},
         FoldCase{"empty", u"", u""}),

@@ -598,7 +598,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 《清史稿·康有為傳》, in the form OpenCC writes (爲) and Taiwan's (為):
         // 为 wéi 作为, the sense names are built on (现汉).
         ReadingCase{"KangYouwei", u"康有爲", 0, u"Kāng Yǒuwéi", u"Kang Youwei"},
-        ReadingCase{"KangYouweiTaiwan", u"康有為", 0, u"Kāng Yǒuwéi", u"Kang Youwei"}),
+        ReadingCase{"KangYouweiTaiwan", u"康有為", 0, u"Kāng Yǒuwéi", u"Kang Youwei"},
+        // 《元史·趙孟頫傳》: 頫 is 𫖯 fǔ (规范), outside the Basic Multilingual
+        // Plane, so the fold is longer in code units than the name typed.
+        ReadingCase{"ZhaoMengfu", u"趙孟頫", 0, u"Zhào Mèngfǔ", u"Zhao Mengfu"},
+        ReadingCase{"ZhaoMengfuTyped", u"趙孟頫", 1, u"Zhào Mèngfǔ", u"Zhao Mengfu"},
+        ReadingCase{"SurnamePartFoldsLonger", u"孟頫明", 2, u"Mèngfǔ Míng", u"Mengfu Ming"}),
     Tag);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -619,6 +624,13 @@ INSTANTIATE_TEST_SUITE_P(
         // 简册 延边朝鲜族自治州 Yanbian Chaoxianzu Zizhizhou.
         ReadingCase{"Yanbian", u"延邊朝鮮族自治州", 6, u"Yánbiān Cháoxiǎnzú Zìzhìzhōu",
                     u"Yanbian Chaoxianzu Zizhizhou"},
+        // 鄩, a town of Zhou (《左傳·昭公二十三年》: 郊、鄩潰), is 𬩽 xún (规范),
+        // two code units folded; here with a level, the last character
+        // unless typed otherwise.
+        ReadingCase{"XunAlone", u"鄩", 0, u"Xún", u"Xun"},
+        ReadingCase{"XunCheng", u"鄩城", 0, u"Xún Chéng", u"Xun Cheng"},
+        ReadingCase{"XunChengTyped", u"鄩城", 2, u"Xúnchéng", u"Xuncheng"},
+        ReadingCase{"XunChengLevelTyped", u"明鄩城", 2, u"Míng Xúnchéng", u"Ming Xuncheng"},
         // 香港特別行政區 (Hong Kong's own form): 简册 Xianggang Tebie Xingzhengqu.
         ReadingCase{"HongKong", u"香港特別行政區", 5, u"Xiānggǎng Tèbié Xíngzhèngqū",
                     u"Xianggang Tebie Xingzhengqu"}),
@@ -643,6 +655,9 @@ TEST(FindSurnameLength, CountsTraditionalSurnamesAsTheirSimplifiedForms)
     EXPECT_EQ(FindSurnameLength(u"愛新覺羅玄燁"), 4u);
     EXPECT_EQ(FindSurnameLength(u"葉赫那拉氏"), 4u);
     EXPECT_EQ(FindSurnameLength(u"單雄信"), 1u);
+    // In units of the name as typed, though 鄩 folds to two (𬩽).
+    EXPECT_EQ(FindSurnameLength(u"鄩明"), 1u);
+    EXPECT_EQ(FindSurnameLength(u"𬩽明"), 2u);
 }
 
 TEST(PinyinStyleNamed, TakesTheTwoNamesOnly)
