@@ -30,7 +30,6 @@ fold is chosen by this rule, in order:
    never leaves a character that reads no more. A fold may leave or enter
    the Basic Multilingual Plane (頫 folds to 𫖯, as 赵孟𫖯 is written): it is
    one character for one, not one code unit for one.
-Every fold is a Simplified character that folds to itself.
 
     generate-fold-table.py [--unihan FILE] [--opencc DIR] [--output FILE | --check FILE]
 
