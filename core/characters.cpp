@@ -35,16 +35,21 @@ std::size_t CharacterBefore(std::u16string_view text, std::size_t end)
 
 // The fold of a unit of the Basic Multilingual Plane, or 0 when it stays.
 // Simplified text, the common case, costs a bit test a unit.
+// The bit of unit in kFoldBits; a unit below kFoldFirst wraps round to a
+// number past the table's end.
+bool Folds(char16_t unit)
+{
+    const std::size_t i = std::size_t{unit} - kFoldFirst;
+    return i < 64 * std::size(kFoldBits) && (kFoldBits[i / 64] >> (i % 64) & 1) != 0;
+}
+
 char32_t FoldOf(char16_t unit)
 {
-    const std::size_t i = static_cast<std::size_t>(unit - kFoldFirst);
-    if (unit < kFoldFirst || i >= 64 * std::size(kFoldBits))
+    if (!Folds(unit))
         return 0;
-    const std::uint64_t word = kFoldBits[i / 64];
+    const std::size_t i = std::size_t{unit} - kFoldFirst;
     const std::uint64_t below = (std::uint64_t{1} << (i % 64)) - 1;
-    if ((word >> (i % 64) & 1) == 0)
-        return 0;
-    return kFoldTo[kFoldRank[i / 64] + static_cast<std::size_t>(std::popcount(word & below))];
+    return kFoldTo[kFoldRank[i / 64] + static_cast<std::size_t>(std::popcount(kFoldBits[i / 64] & below))];
 }
 
 char32_t AstralFoldOf(char32_t c)
@@ -142,13 +147,15 @@ Text FoldToSimplified(std::u16string_view text)
 
 bool IsOwnFold(std::u16string_view text)
 {
+    // Every name read asks this first: one bit test a unit, the rare pair
+    // looked up apart.
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (PairAt(text, i)) {
+        if (Folds(text[i]))
+            return false;
+        if (IsHigh(text[i]) && PairAt(text, i)) {
             if (AstralFoldOf(PairCodePoint(text, i)) != 0)
                 return false;
             ++i;
-        } else if (FoldOf(text[i]) != 0) {
-            return false;
         }
     }
     return true;

@@ -162,6 +162,15 @@ std::u16string_view FirstCharacter(std::u16string_view text)
     return text.substr(0, pair ? 2 : 1);
 }
 
+// The character text ends with: a code unit, or a surrogate pair.
+std::u16string_view LastCharacter(std::u16string_view text)
+{
+    const std::size_t n = text.size();
+    const bool pair = n > 1 && text[n - 2] >= 0xD800 && text[n - 2] <= 0xDBFF && text[n - 1] >= 0xDC00 &&
+                      text[n - 1] <= 0xDFFF;
+    return text.substr(n - (pair ? 2 : std::min<std::size_t>(n, 1)));
+}
+
 char32_t CodePoint(std::u16string_view character)
 {
     if (character.size() == 2)
@@ -188,12 +197,15 @@ std::u16string_view TableReading(char32_t c)
 
 // The text a name reads as: the name itself when it is all Simplified, the
 // common case, without a copy; else its fold, kept in folded.
-std::u16string_view ReadAs(std::u16string_view name, Text &folded)
+std::u16string_view FoldInto(std::u16string_view name, Text &folded)
 {
-    if (IsOwnFold(name))
-        return name;
     folded = FoldToSimplified(name);
     return folded;
+}
+
+inline std::u16string_view ReadAs(std::u16string_view name, Text &folded)
+{
+    return IsOwnFold(name) ? name : FoldInto(name, folded);
 }
 
 // A part of text, length code units at its start (or its end, fromEnd), as
@@ -524,7 +536,7 @@ Text PlaceNameReading(std::u16string_view typed, std::size_t levelLength, Pinyin
     const std::u16string_view name = ReadAs(typed, folded);
     levelLength = SameCharacters(typed, name, levelLength, true);
     if (levelLength == 0)
-        levelLength = UnitsOfCharacters(name, 1, true);
+        levelLength = LastCharacter(name).size();
     levelLength = std::min(levelLength, name.size());
     const std::u16string_view properText = name.substr(0, name.size() - levelLength);
     const std::u16string_view genericText = name.substr(name.size() - levelLength);
