@@ -150,9 +150,11 @@ bool IsOwnFold(std::u16string_view text)
     // Every name read asks this first: one bit test a unit, the rare pair
     // looked up apart.
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (Folds(text[i]))
-            return false;
-        if (IsHigh(text[i]) && PairAt(text, i)) {
+        const std::size_t bit = std::size_t{text[i]} - kFoldFirst;
+        if (bit < 64 * std::size(kFoldBits)) {
+            if (kFoldBits[bit / 64] >> (bit % 64) & 1)
+                return false;
+        } else if (IsHigh(text[i]) && PairAt(text, i)) {
             if (AstralFoldOf(PairCodePoint(text, i)) != 0)
                 return false;
             ++i;
