@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -49,6 +51,28 @@ void ReadPersonNames(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kNamesPerClick);
 }
 BENCHMARK(ReadPersonNames)->ArgName("ascii")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Real names of every shape (compound, clan, single) in Simplified
+// characters, or in Traditional ones, each folded before it is read: the
+// difference is what folding costs. A click's worth, cycling through them.
+void ReadRealNames(benchmark::State &state)
+{
+    const std::u16string_view simplified[] = {u"欧阳修", u"单雄信", u"钟离春", u"诸葛亮", u"司马迁",
+                                               u"万俟卨", u"长孙无忌", u"尉迟恭", u"魏征", u"爱新觉罗玄烨",
+                                               u"康有为", u"张飞"};
+    const std::u16string_view traditional[] = {u"歐陽修", u"單雄信", u"鍾離春", u"諸葛亮", u"司馬遷",
+                                                u"萬俟卨", u"長孫無忌", u"尉遲恭", u"魏徵", u"愛新覺羅玄燁",
+                                                u"康有為", u"張飛"};
+    const auto &kinds = state.range(0) ? traditional : simplified;
+    std::vector<Text> names;
+    while (names.size() < kNamesPerClick)
+        names.emplace_back(kinds[names.size() % std::size(kinds)]);
+    for (auto _ : state)
+        for (const Text &name : names)
+            benchmark::DoNotOptimize(PersonNameReading(name, 0, PinyinStyle::Marks));
+    state.SetItemsProcessed(state.iterations() * kNamesPerClick);
+}
+BENCHMARK(ReadRealNames)->ArgName("traditional")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void ReadPlaceNames(benchmark::State &state)
 {

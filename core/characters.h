@@ -22,4 +22,15 @@ std::size_t UnitsOfCharacters(std::u16string_view text, std::size_t count, bool 
 // fits, never half a character. cursor follows the text.
 void KeepToCharacterLimit(Text &text, std::size_t &cursor, std::size_t maxCharacters);
 
+// Text with each Traditional character as the Simplified one it stands for
+// (歐陽修 欧阳修), one character for one (頫 may become 𫖯, two UTF-16 units
+// for one); the rest unchanged.
+Text FoldToSimplified(std::u16string_view text);
+
+// One character as FoldToSimplified folds it.
+char32_t FoldToSimplified(char32_t c);
+
+// Whether FoldToSimplified gives text back unchanged (all Simplified text).
+bool IsOwnFold(std::u16string_view text);
+
 }  // namespace velmora

@@ -7,6 +7,8 @@
 #include <string_view>
 
 // Readings of names in Hanyu Pinyin, as the national standards write them.
+// Text in Traditional characters reads as its Simplified form
+// (FoldToSimplified in core/characters.h): 歐陽修 as 欧阳修, 長沙 as 长沙.
 namespace velmora {
 
 enum class PinyinStyle {
@@ -26,7 +28,8 @@ std::u16string_view CharacterReading(char32_t c);
 // How many characters (UTF-16 code units) at the start of name are its
 // surname when nothing else says so: 3 or 4 for a clan of the surname
 // readings (爱新觉罗), 2 when it starts with a compound surname of the pool or
-// of the surname readings, otherwise 1 (0 for an empty name).
+// of the surname readings, otherwise its first character: 1, or 2 for a
+// surrogate pair (0 for an empty name).
 std::size_t FindSurnameLength(std::u16string_view name);
 
 // The reading of a person's name: the surname (its first surnameLength

@@ -14,7 +14,7 @@ else
         libgtest-dev libgmock-dev libbenchmark-dev
         qt6-base-dev qt6-translations-l10n
         fonts-noto-cjk fonts-arphic-uming
-        unicode-data jq python3 bash-completion time
+        unicode-data opencc jq python3 bash-completion time
     )
 fi
 

@@ -1,5 +1,6 @@
 #include "window_logic/favourites_list.h"
 
+#include "core/characters.h"
 #include "core/utf8.h"
 #include "window_logic/keeping_session.h"
 #include "window_logic/name_readings.h"
@@ -74,6 +75,13 @@ Text FoldedForFind(std::u16string_view text)
 {
     Text folded;
     folded.reserve(text.size());
+    // A name kept in Traditional characters is the same name: 欧阳 finds
+    // 歐陽修, 歐陽 finds 欧阳修. Simplified text, the common case, is not copied.
+    Text simplified;
+    if (!IsOwnFold(text)) {
+        simplified = FoldToSimplified(text);
+        text = simplified;
+    }
     for (const char16_t c : text) {
         // How a reading is spaced or split does not matter: "ouyangxingnan"
         // finds Ōuyáng Xīngnán, "xian" finds Xī'ān.

@@ -32,7 +32,9 @@ std::string ShownTime(const Favourite &favourite, bool withSeconds = false);
 
 // Text as the find box compares it: the tone marks of pinyin, the case of
 // Latin letters, spaces, apostrophes and hyphens aside, so that "ouyang"
-// finds Ōuyáng, "lu" finds Lǚ and "ouyangxiu" finds Ōuyáng Xiū.
+// finds Ōuyáng, "lu" finds Lǚ and "ouyangxiu" finds Ōuyáng Xiū; Traditional
+// characters as the Simplified ones they stand for, so that 欧阳 finds 歐陽修
+// and 歐陽 finds 欧阳修.
 Text FoldedForFind(std::u16string_view text);
 
 // The reading of a kept name, with tone marks, with its part length as the
@@ -91,7 +93,8 @@ public:
     Text cell(std::size_t row, FavouritesColumn column) const;
 
     // Narrows the list to the names whose name or reading holds text,
-    // trimmed, tone marks and case aside; an empty text finds every name.
+    // trimmed, tone marks, case and Traditional or Simplified characters
+    // aside; an empty text finds every name.
     void find(std::u16string_view text);
     bool finding() const { return !m_folded.empty(); }
     bool found(std::size_t row) const;

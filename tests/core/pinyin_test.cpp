@@ -557,6 +557,109 @@ TEST(PlaceNameReading, OneCharacterCountiesReadAsTheirCounty)
     }
 }
 
+// --- Traditional characters ----------------------------------------------
+
+// Names as Traditional texts write them, each read as its Simplified form
+// is. The name's source is given; the reading is that of the references
+// above (现汉, 规范, GB/T 28039-2011).
+INSTANTIATE_TEST_SUITE_P(
+    Traditional, PersonNameCases,
+    ::testing::Values(
+        // 《宋史·歐陽修傳》: the compound surname 歐陽, not two surnames.
+        ReadingCase{"OuyangXiu", u"歐陽修", 0, u"Ōuyáng Xiū", u"Ouyang Xiu"},
+        ReadingCase{"OuyangXiuTyped", u"歐陽修", 1, u"Ōu Yángxiū", u"Ou Yangxiu"},
+        // 《舊唐書·單雄信傳》: 單 as a surname is Shàn (现汉 单 Shàn, 姓).
+        ReadingCase{"ShanXiongxin", u"單雄信", 0, u"Shàn Xióngxìn", u"Shan Xiongxin"},
+        // 《列女傳·齊鍾離春》: 鍾離 the compound 钟离.
+        ReadingCase{"ZhongliChun", u"鍾離春", 0, u"Zhōnglí Chūn", u"Zhongli Chun"},
+        // 《三國志·蜀書·諸葛亮傳》.
+        ReadingCase{"ZhugeLiang", u"諸葛亮", 0, u"Zhūgě Liàng", u"Zhuge Liang"},
+        // 《漢書·司馬遷傳》.
+        ReadingCase{"SimaQian", u"司馬遷", 0, u"Sīmǎ Qiān", u"Sima Qian"},
+        // 《宋史·范仲淹傳》: 范 is the surname in both forms, never 範.
+        ReadingCase{"FanZhongyan", u"范仲淹", 0, u"Fàn Zhòngyān", u"Fan Zhongyan"},
+        // 《宋史·萬俟卨傳》: 万俟 Mòqí (现汉).
+        ReadingCase{"MoqiXie", u"萬俟卨", 0, u"Mòqí Xiè", u"Moqi Xie"},
+        // 《舊唐書·長孫無忌傳》: 长孙 Zhǎngsūn (现汉).
+        ReadingCase{"ZhangsunWuji", u"長孫無忌", 0, u"Zhǎngsūn Wújì", u"Zhangsun Wuji"},
+        // 《舊唐書·尉遲敬德傳》 (尉遲恭): 尉迟 Yùchí (现汉).
+        ReadingCase{"YuchiGong", u"尉遲恭", 0, u"Yùchí Gōng", u"Yuchi Gong"},
+        // 《舊唐書·魏徵傳》: 魏征 in Simplified texts.
+        ReadingCase{"WeiZheng", u"魏徵", 0, u"Wèi Zhēng", u"Wei Zheng"},
+        // 《明史·于謙傳》: the surname 于 stays 于.
+        ReadingCase{"YuQian", u"于謙", 0, u"Yú Qiān", u"Yu Qian"},
+        // 《三國志·魏書·夏侯惇傳》.
+        ReadingCase{"XiahouDun", u"夏侯惇", 0, u"Xiàhóu Dūn", u"Xiahou Dun"},
+        // 《清史稿·聖祖本紀》: the clan 愛新覺羅 one word.
+        ReadingCase{"AisinXuanye", u"愛新覺羅玄燁", 0, u"Àixīnjuéluó Xuányè",
+                    u"Aixinjueluo Xuanye"},
+        // 《清史稿·孝欽顯皇后傳》 (葉赫那拉氏).
+        ReadingCase{"YehenaraShi", u"葉赫那拉氏", 4, u"Yèhènàlā Shì", u"Yehenala Shi"},
+        // 《清史稿·康有為傳》, in the form OpenCC writes (爲) and Taiwan's (為):
+        // 为 wéi 作为, the sense names are built on (现汉).
+        ReadingCase{"KangYouwei", u"康有爲", 0, u"Kāng Yǒuwéi", u"Kang Youwei"},
+        ReadingCase{"KangYouweiTaiwan", u"康有為", 0, u"Kāng Yǒuwéi", u"Kang Youwei"},
+        // 《元史·趙孟頫傳》: 頫 is 𫖯 fǔ (规范), outside the Basic Multilingual
+        // Plane, so the fold is longer in code units than the name typed.
+        ReadingCase{"ZhaoMengfu", u"趙孟頫", 0, u"Zhào Mèngfǔ", u"Zhao Mengfu"},
+        ReadingCase{"ZhaoMengfuTyped", u"趙孟頫", 1, u"Zhào Mèngfǔ", u"Zhao Mengfu"},
+        ReadingCase{"SurnamePartFoldsLonger", u"孟頫明", 2, u"Mèngfǔ Míng", u"Mengfu Ming"}),
+    Tag);
+
+INSTANTIATE_TEST_SUITE_P(
+    Traditional, PlaceNameCases,
+    ::testing::Values(
+        // 简册 长沙市 Changsha: 長 is cháng here, not zhǎng.
+        ReadingCase{"Changsha", u"長沙市", 0, u"Chángshā Shì", u"Changsha Shi"},
+        // 简册 长子县 Zhangzi: the word table's 长子 Zhǎngzǐ.
+        ReadingCase{"Zhangzi", u"長子縣", 0, u"Zhǎngzǐ Xiàn", u"Zhangzi Xian"},
+        // 简册 厦门市 Xiamen.
+        ReadingCase{"Xiamen", u"廈門市", 0, u"Xiàmén Shì", u"Xiamen Shi"},
+        // 简册 单县 Shan Xian: the county, not the common 单 dān.
+        ReadingCase{"ShanXian", u"單縣", 0, u"Shàn Xiàn", u"Shan Xian"},
+        // 简册 洛阳市 Luoyang: 陽 as 阳, part of the proper name.
+        ReadingCase{"Luoyang", u"洛陽", 0, u"Luòyáng", u"Luoyang"},
+        // 北京白雲觀: 观 Guàn, a Taoist temple (现汉).
+        ReadingCase{"Baiyunguan", u"白雲觀", 0, u"Báiyún Guàn", u"Baiyun Guan"},
+        // 简册 延边朝鲜族自治州 Yanbian Chaoxianzu Zizhizhou.
+        ReadingCase{"Yanbian", u"延邊朝鮮族自治州", 6, u"Yánbiān Cháoxiǎnzú Zìzhìzhōu",
+                    u"Yanbian Chaoxianzu Zizhizhou"},
+        // 鄩, a town of Zhou (《左傳·昭公二十三年》: 郊、鄩潰), is 𬩽 xún (规范),
+        // two code units folded; here with a level, the last character
+        // unless typed otherwise.
+        ReadingCase{"XunAlone", u"鄩", 0, u"Xún", u"Xun"},
+        ReadingCase{"XunCheng", u"鄩城", 0, u"Xún Chéng", u"Xun Cheng"},
+        ReadingCase{"XunChengTyped", u"鄩城", 2, u"Xúnchéng", u"Xuncheng"},
+        ReadingCase{"XunChengLevelTyped", u"明鄩城", 2, u"Míng Xúnchéng", u"Ming Xuncheng"},
+        // 香港特別行政區 (Hong Kong's own form): 简册 Xianggang Tebie Xingzhengqu.
+        ReadingCase{"HongKong", u"香港特別行政區", 5, u"Xiānggǎng Tèbié Xíngzhèngqū",
+                    u"Xianggang Tebie Xingzhengqu"}),
+    Tag);
+
+TEST(CharacterReading, ATraditionalCharacterReadsAsItsSimplifiedForm)
+{
+    // Unihan alone gives 長 zhǎng and 於 yū; they read as 长 cháng and 于 yú.
+    EXPECT_EQ(Utf8(CharacterReading(U'長')), "cháng");
+    EXPECT_EQ(Utf8(CharacterReading(U'於')), "yú");
+    EXPECT_EQ(Utf8(CharacterReading(U'單')), "dān");
+    // Standard characters of their own keep their reading.
+    EXPECT_EQ(Utf8(CharacterReading(U'乾')), "qián");
+    EXPECT_EQ(Utf8(CharacterReading(U'著')), "zhù");
+}
+
+TEST(FindSurnameLength, CountsTraditionalSurnamesAsTheirSimplifiedForms)
+{
+    EXPECT_EQ(FindSurnameLength(u"歐陽修"), 2u);
+    EXPECT_EQ(FindSurnameLength(u"鍾離春"), 2u);
+    EXPECT_EQ(FindSurnameLength(u"單于明"), 2u);
+    EXPECT_EQ(FindSurnameLength(u"愛新覺羅玄燁"), 4u);
+    EXPECT_EQ(FindSurnameLength(u"葉赫那拉氏"), 4u);
+    EXPECT_EQ(FindSurnameLength(u"單雄信"), 1u);
+    // In units of the name as typed, though 鄩 folds to two (𬩽).
+    EXPECT_EQ(FindSurnameLength(u"鄩明"), 1u);
+    EXPECT_EQ(FindSurnameLength(u"𬩽明"), 2u);
+}
+
 TEST(PinyinStyleNamed, TakesTheTwoNamesOnly)
 {
     EXPECT_EQ(PinyinStyleNamed("marks"), PinyinStyle::Marks);

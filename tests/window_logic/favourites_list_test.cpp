@@ -22,6 +22,13 @@ Favourite Kept(std::string name, NameKind kind, std::optional<std::int64_t> adde
     return Favourite{std::move(name), kind, added};
 }
 
+std::string ToUtf8(std::u16string_view text)
+{
+    std::string out;
+    AppendUtf8(out, text);
+    return out;
+}
+
 std::vector<Text> Names(const FavouritesList &list, const std::vector<std::size_t> &rows)
 {
     std::vector<Text> names;
@@ -91,6 +98,48 @@ TEST(FavouritesList, FindsByNameOrReading)
     plain.reload({Kept("欧阳修", NameKind::Male, 1)});
     plain.find(u"ouyang");
     EXPECT_TRUE(plain.foundRows().empty());
+}
+
+// A name kept in Traditional characters is found by either form, and
+// either form of a query finds both; without a reading column this is the
+// names alone.
+TEST(FavouritesList, FindsTraditionalAndSimplifiedAlike)
+{
+    FavouritesList plain;
+    plain.reload({Kept("歐陽修", NameKind::Male, 3), Kept("欧阳询", NameKind::Male, 2),
+                  Kept("長沙府", NameKind::Place, 1)});
+    const FindCase cases[] = {
+        {u"欧阳", {u"歐陽修", u"欧阳询"}},
+        {u"歐陽", {u"歐陽修", u"欧阳询"}},
+        {u"欧陽", {u"歐陽修", u"欧阳询"}},  // typed half in each
+        {u"阳修", {u"歐陽修"}},
+        {u"陽詢", {u"欧阳询"}},
+        {u"长沙", {u"長沙府"}},
+        {u"長沙", {u"長沙府"}},
+        {u"长孙", {}},
+        {u"歐陽詢修", {}},
+    };
+    for (const FindCase &c : cases) {
+        plain.find(c.typed);
+        EXPECT_EQ(Names(plain, plain.foundRows()), c.found) << ToUtf8(c.typed);
+    }
+
+    // The reading of a Traditional name is that of its Simplified form.
+    FavouritesList read(KeptNameReading);
+    read.reload({Kept("歐陽修", NameKind::Male, 3), Kept("單雄信", NameKind::Male, 2),
+                 Kept("長沙府", NameKind::Place, 1)});
+    const FindCase readings[] = {
+        {u"ouyang xiu", {u"歐陽修"}},
+        {u"shanxiongxin", {u"單雄信"}},
+        {u"danxiong", {}},
+        {u"changsha", {u"長沙府"}},
+        {u"zhangsha", {}},
+    };
+    for (const FindCase &c : readings) {
+        read.find(c.typed);
+        EXPECT_EQ(Names(read, read.foundRows()), c.found) << ToUtf8(c.typed);
+    }
+    EXPECT_EQ(read.cell(0, FavouritesColumn::Reading), u"Ōuyáng Xiū");
 }
 
 TEST(FavouritesList, StatusLine)
