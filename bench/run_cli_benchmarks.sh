@@ -17,7 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh cmake ninja-build g++ time python3 </dev/null
+bash scripts/deps.sh cmake ninja-build libopencc-dev g++ time python3 </dev/null
 
 build=${VELMORA_BENCH_BUILD:-build-bench-cli}
 echo "== Release build of velmora-cli in $build"

@@ -22,6 +22,7 @@ build=$(cd "$build" && pwd)
 
 stage "Cross build"
 source scripts/cross-build.sh
+cross_deps
 cross_configure "$build" -DVELMORA_BENCHMARKS=ON -DVELMORA_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target velmora velmora-cli minimal_window startup_bench click_bench
 

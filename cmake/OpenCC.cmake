@@ -1,8 +1,219 @@
-# OpenCC, the converter under the Traditional-character names: Debian's
-# libopencc-dev. velmora::opencc is what every user links.
-find_path(VELMORA_OPENCC_INCLUDE_DIR opencc/Converter.hpp REQUIRED)
-find_library(VELMORA_OPENCC_LIBRARY opencc REQUIRED)
-add_library(velmora::opencc INTERFACE IMPORTED)
-target_include_directories(velmora::opencc INTERFACE ${VELMORA_OPENCC_INCLUDE_DIR})
-target_link_libraries(velmora::opencc INTERFACE ${VELMORA_OPENCC_LIBRARY})
-set(VELMORA_OPENCC_DATA_DIR /usr/share/opencc)
+# OpenCC (Apache-2.0), the Simplified-to-Traditional conversion under the
+# names in Traditional characters. Whatever the platform, it gives:
+#
+#   velmora::opencc           the target to link: OpenCC's C++ API, included
+#                             as <opencc/MarisaDict.hpp>, <opencc/DictGroup.hpp>...
+#   VELMORA_OPENCC_DATA_DIR   the folder of the dictionaries the build and its
+#                             tests load (each user passes it on as a compile
+#                             definition of its own)
+#   VELMORA_OPENCC_DICTIONARIES  their names: each is <name>.ocd2 in that folder
+#
+# On Linux both come from Debian: libopencc-dev, and the dictionaries
+# libopencc-data installs, which the .deb's dependency on libopencc1.1 brings
+# along. For Windows, OpenCC is built here as a static library from its
+# published source, the npm registry's package of it, which also holds the
+# dictionaries' text; Debian's opencc_dict compiles them into
+# ${CMAKE_BINARY_DIR}/opencc, the folder the Windows packages install beside
+# the programs as opencc\.
+
+set(VELMORA_OPENCC_DICTIONARIES STPhrases STCharacters TWVariants HKVariants)
+
+function(velmora_opencc_from_debian)
+    # The include folder is the one above opencc/, so that OpenCC's headers,
+    # named as a C++ program would (Config.hpp, Exception.hpp...), never stand
+    # in for a header of ours; pkg-config's own flags would name opencc/ itself.
+    find_package(PkgConfig QUIET)
+    if(PkgConfig_FOUND)
+        pkg_check_modules(PC_OPENCC QUIET opencc)
+    endif()
+    find_path(VELMORA_OPENCC_INCLUDE_DIR opencc/MarisaDict.hpp HINTS ${PC_OPENCC_INCLUDEDIR})
+    find_library(VELMORA_OPENCC_LIBRARY NAMES opencc HINTS ${PC_OPENCC_LIBDIR} ${PC_OPENCC_LIBRARY_DIRS})
+    if(NOT VELMORA_OPENCC_INCLUDE_DIR OR NOT VELMORA_OPENCC_LIBRARY)
+        message(FATAL_ERROR
+            "OpenCC's C++ headers or library not found (opencc/MarisaDict.hpp: "
+            "${VELMORA_OPENCC_INCLUDE_DIR}; libopencc: ${VELMORA_OPENCC_LIBRARY}). "
+            "On Debian: bash scripts/deps.sh libopencc-dev")
+    endif()
+    add_library(velmora::opencc UNKNOWN IMPORTED GLOBAL)
+    set_target_properties(velmora::opencc PROPERTIES
+        IMPORTED_LOCATION "${VELMORA_OPENCC_LIBRARY}"
+        INTERFACE_INCLUDE_DIRECTORIES "${VELMORA_OPENCC_INCLUDE_DIR}")
+
+    set(VELMORA_OPENCC_DATA_DIR /usr/share/opencc CACHE PATH
+        "Folder of OpenCC's compiled dictionaries (.ocd2)")
+    set(missing "")
+    foreach(dictionary IN LISTS VELMORA_OPENCC_DICTIONARIES)
+        if(NOT EXISTS "${VELMORA_OPENCC_DATA_DIR}/${dictionary}.ocd2")
+            list(APPEND missing "${VELMORA_OPENCC_DATA_DIR}/${dictionary}.ocd2")
+        endif()
+    endforeach()
+    if(missing)
+        list(JOIN missing ", " missing)
+        message(FATAL_ERROR
+            "OpenCC's dictionaries are missing: ${missing}. "
+            "On Debian they come with libopencc-data: bash scripts/deps.sh libopencc-dev")
+    endif()
+    message(STATUS "OpenCC: ${VELMORA_OPENCC_LIBRARY}, dictionaries in ${VELMORA_OPENCC_DATA_DIR}")
+endfunction()
+
+function(velmora_opencc_from_source)
+    # The package is pinned by its digest: a tarball that differs in one byte is
+    # refused, wherever it came from.
+    set(VELMORA_OPENCC_VERSION 1.1.8)
+    set(VELMORA_OPENCC_SHA256 c77c6fc39ae45a7ff08e6e5ef7f35631e85298289a54bcd047ef21e98457d3ca)
+    set(VELMORA_OPENCC_PACKAGE "" CACHE FILEPATH
+        "opencc-${VELMORA_OPENCC_VERSION}.tgz from npm, when it is at hand (otherwise npm pack fetches it)")
+    set(VELMORA_OPENCC_CACHE "${CMAKE_BINARY_DIR}/_deps/opencc" CACHE PATH
+        "Where the OpenCC package is fetched to and unpacked")
+
+    set(tarball "${VELMORA_OPENCC_CACHE}/opencc-${VELMORA_OPENCC_VERSION}.tgz")
+    set(unpacked "${VELMORA_OPENCC_CACHE}/opencc-${VELMORA_OPENCC_VERSION}")
+    file(MAKE_DIRECTORY "${VELMORA_OPENCC_CACHE}")
+
+    if(VELMORA_OPENCC_PACKAGE)
+        file(SHA256 "${VELMORA_OPENCC_PACKAGE}" digest)
+        if(NOT digest STREQUAL VELMORA_OPENCC_SHA256)
+            message(FATAL_ERROR
+                "${VELMORA_OPENCC_PACKAGE} is not OpenCC ${VELMORA_OPENCC_VERSION}'s package: "
+                "its SHA-256 is ${digest}, not ${VELMORA_OPENCC_SHA256}")
+        endif()
+        file(COPY_FILE "${VELMORA_OPENCC_PACKAGE}" "${tarball}" ONLY_IF_DIFFERENT)
+    elseif(NOT EXISTS "${tarball}")
+        find_program(VELMORA_NPM npm)
+        if(NOT VELMORA_NPM)
+            message(FATAL_ERROR
+                "npm is needed once, to fetch OpenCC ${VELMORA_OPENCC_VERSION} (npm pack "
+                "opencc@${VELMORA_OPENCC_VERSION}): install it (bash scripts/deps.sh npm), or "
+                "name a copy of the package with -DVELMORA_OPENCC_PACKAGE=FILE")
+        endif()
+        # Fetched into a folder of its own and moved into place only once checked,
+        # so that a broken download never passes for the package next time.
+        set(download "${VELMORA_OPENCC_CACHE}/download")
+        file(REMOVE_RECURSE "${download}")
+        file(MAKE_DIRECTORY "${download}")
+        message(STATUS "OpenCC: npm pack opencc@${VELMORA_OPENCC_VERSION} into ${download}")
+        execute_process(
+            COMMAND "${VELMORA_NPM}" pack --silent "opencc@${VELMORA_OPENCC_VERSION}"
+            WORKING_DIRECTORY "${download}"
+            RESULT_VARIABLE status
+            OUTPUT_VARIABLE output
+            ERROR_VARIABLE output)
+        set(fetched "${download}/opencc-${VELMORA_OPENCC_VERSION}.tgz")
+        if(NOT status EQUAL 0 OR NOT EXISTS "${fetched}")
+            message(FATAL_ERROR
+                "npm pack opencc@${VELMORA_OPENCC_VERSION} failed (status ${status}):\n${output}\n"
+                "Fetch the package elsewhere and name it with -DVELMORA_OPENCC_PACKAGE=FILE")
+        endif()
+        file(SHA256 "${fetched}" digest)
+        if(NOT digest STREQUAL VELMORA_OPENCC_SHA256)
+            file(REMOVE_RECURSE "${download}")
+            message(FATAL_ERROR
+                "npm handed over an opencc@${VELMORA_OPENCC_VERSION} whose SHA-256 is ${digest}, "
+                "not ${VELMORA_OPENCC_SHA256}: refused")
+        endif()
+        file(RENAME "${fetched}" "${tarball}")
+        file(REMOVE_RECURSE "${download}")
+    endif()
+
+    # The tarball in the cache was checked when it came; it is checked again
+    # before it is unpacked, since the folder outlives any one build.
+    set(stamp "${unpacked}/.sha256")
+    set(unpacked_digest "")
+    if(EXISTS "${stamp}")
+        file(READ "${stamp}" unpacked_digest)
+    endif()
+    if(NOT unpacked_digest STREQUAL VELMORA_OPENCC_SHA256)
+        file(SHA256 "${tarball}" digest)
+        if(NOT digest STREQUAL VELMORA_OPENCC_SHA256)
+            message(FATAL_ERROR
+                "${tarball} is not OpenCC ${VELMORA_OPENCC_VERSION}'s package: its SHA-256 is "
+                "${digest}, not ${VELMORA_OPENCC_SHA256}. Delete it to fetch it again.")
+        endif()
+        file(REMOVE_RECURSE "${unpacked}")
+        file(ARCHIVE_EXTRACT INPUT "${tarball}" DESTINATION "${unpacked}")
+        file(WRITE "${stamp}" "${VELMORA_OPENCC_SHA256}")
+    endif()
+
+    set(package "${unpacked}/package")
+    set(source "${package}/src")
+    set(marisa "${package}/deps/marisa-0.2.6")
+
+    # The library as the package's Node binding builds it (node/opencc.cc,
+    # node/marisa.cc), with the Darts dictionaries its opencc_config.h turns on;
+    # no command-line tools, tests or bindings.
+    set(opencc_sources
+        BinaryDict.cpp Config.cpp Conversion.cpp ConversionChain.cpp Converter.cpp
+        DartsDict.cpp Dict.cpp DictConverter.cpp DictEntry.cpp DictGroup.cpp Lexicon.cpp
+        MarisaDict.cpp MaxMatchSegmentation.cpp Segmentation.cpp SerializedValues.cpp
+        TextDict.cpp UTF8Util.cpp)
+    list(TRANSFORM opencc_sources PREPEND "${source}/")
+    set(marisa_sources
+        agent.cc keyset.cc trie.cc
+        grimoire/io/mapper.cc grimoire/io/reader.cc grimoire/io/writer.cc
+        grimoire/trie/louds-trie.cc grimoire/trie/tail.cc
+        grimoire/vector/bit-vector.cc)
+    list(TRANSFORM marisa_sources PREPEND "${marisa}/lib/marisa/")
+
+    # Users include <opencc/X.hpp>, as from Debian's /usr/include: the headers go
+    # into an opencc/ folder of their own.
+    set(include_dir "${CMAKE_BINARY_DIR}/opencc-include")
+    file(GLOB headers "${source}/*.hpp" "${source}/*.h")
+    file(COPY ${headers} DESTINATION "${include_dir}/opencc")
+
+    add_library(velmora_opencc STATIC ${opencc_sources} ${marisa_sources})
+    add_library(velmora::opencc ALIAS velmora_opencc)
+    set_target_properties(velmora_opencc PROPERTIES
+        CXX_STANDARD 17
+        CXX_EXTENSIONS OFF
+        OUTPUT_NAME opencc)
+    target_include_directories(velmora_opencc
+        PRIVATE
+            "${source}"
+            "${package}/deps/rapidjson-1.1.0"
+            "${package}/deps/darts-clone-0.32"
+            "${marisa}/include"
+            "${marisa}/lib")
+    # A system folder to its users, as /usr/include is on Linux: our warnings
+    # stop at OpenCC's headers.
+    target_include_directories(velmora_opencc SYSTEM INTERFACE "${include_dir}")
+    # Without Opencc_BUILT_AS_STATIC OpenCC's headers declare its classes
+    # dllimport, for the library and its users alike.
+    target_compile_definitions(velmora_opencc
+        PUBLIC Opencc_BUILT_AS_STATIC
+        PRIVATE VERSION="${VELMORA_OPENCC_VERSION}")
+    # Someone else's code: its warnings are not ours to fix.
+    target_compile_options(velmora_opencc PRIVATE -w)
+
+    # The dictionaries, compiled from the package's text by the host's opencc_dict
+    # (Debian's opencc package): the .ocd2 format is the same on every platform.
+    find_program(VELMORA_OPENCC_DICT opencc_dict)
+    if(NOT VELMORA_OPENCC_DICT)
+        message(FATAL_ERROR
+            "opencc_dict, which compiles OpenCC's dictionaries, not found: bash scripts/deps.sh opencc")
+    endif()
+    set(VELMORA_OPENCC_DATA_DIR "${CMAKE_BINARY_DIR}/opencc" PARENT_SCOPE)
+    set(data_dir "${CMAKE_BINARY_DIR}/opencc")
+    set(dictionaries "")
+    foreach(dictionary IN LISTS VELMORA_OPENCC_DICTIONARIES)
+        set(text "${package}/data/dictionary/${dictionary}.txt")
+        set(compiled "${data_dir}/${dictionary}.ocd2")
+        add_custom_command(
+            OUTPUT "${compiled}"
+            COMMAND "${CMAKE_COMMAND}" -E make_directory "${data_dir}"
+            COMMAND "${VELMORA_OPENCC_DICT}" -i "${text}" -o "${compiled}" -f text -t ocd2
+            DEPENDS "${text}"
+            COMMENT "OpenCC dictionary ${dictionary}.ocd2"
+            VERBATIM)
+        list(APPEND dictionaries "${compiled}")
+    endforeach()
+    add_custom_target(velmora_opencc_dictionaries ALL DEPENDS ${dictionaries})
+    # Whatever links OpenCC finds the dictionaries made before it runs.
+    add_dependencies(velmora_opencc velmora_opencc_dictionaries)
+    message(STATUS "OpenCC ${VELMORA_OPENCC_VERSION}: built from ${package}, dictionaries in ${data_dir}")
+endfunction()
+
+if(WIN32)
+    velmora_opencc_from_source()
+else()
+    velmora_opencc_from_debian()
+endif()

@@ -62,6 +62,7 @@ tests_build=${VELMORA_WINDOWS_BUILD:-build-windows}
 mkdir -p "$tests_build"
 tests_build=$(cd "$tests_build" && pwd)
 source scripts/cross-build.sh
+cross_deps
 cross_configure "$tests_build" -DVELMORA_TESTS=ON -DVELMORA_BENCHMARKS=OFF
 cmake --build "$tests_build" -j "$(nproc)" --target win32_tests
 # The test program alone in a folder: with no velmora.exe beside it, the

@@ -10,6 +10,7 @@ if (($#)); then
 else
     packages=(
         cmake ninja-build g++ pkg-config
+        libopencc-dev
         libgtest-dev libgmock-dev libbenchmark-dev
         qt6-base-dev qt6-translations-l10n
         fonts-noto-cjk fonts-arphic-uming

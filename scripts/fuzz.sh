@@ -16,7 +16,7 @@ seconds=${FUZZ_SECONDS:-60}
 build="build-fuzz"
 targets=(rules favourites_file utf8 arguments)
 
-bash scripts/deps.sh clang libclang-rt-14-dev cmake ninja-build
+bash scripts/deps.sh clang libclang-rt-14-dev cmake ninja-build libopencc-dev
 
 echo "== Build"
 # The whole build is instrumented, the core included: coverage counters

@@ -21,6 +21,7 @@ mkdir -p "$build"
 
 echo "== Release cross build in $build"
 source scripts/cross-build.sh
+cross_deps
 cross_configure "$build" -DVELMORA_TESTS=OFF -DVELMORA_BENCHMARKS=OFF
 # With the Qt program not built, the Win32 one is the target velmora.
 cmake --build "$build" -j "$(nproc)" --target velmora velmora-cli

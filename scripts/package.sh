@@ -11,7 +11,7 @@ app_id=app.velmora.Velmora
 
 # dpkg-dev gives dpkg-shlibdeps, which CPack uses to find the package's
 # library dependencies; file lets CPack tell which installed files to strip.
-bash scripts/deps.sh cmake ninja-build g++ qt6-base-dev dpkg-dev file desktop-file-utils appstream
+bash scripts/deps.sh cmake ninja-build libopencc-dev g++ qt6-base-dev dpkg-dev file desktop-file-utils appstream
 
 echo "== Desktop entry and AppStream metainfo"
 # desktop-file-validate succeeds on mere warnings; any word from it fails here.

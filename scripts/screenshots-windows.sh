@@ -22,6 +22,7 @@ build=$(cd "$build" && pwd)
 stage "Cross build"
 # Configured as scripts/test-windows.sh configures it, so that both share it.
 source scripts/cross-build.sh
+cross_deps
 cross_configure "$build" -DVELMORA_BENCHMARKS=OFF -DVELMORA_TESTS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target window_screenshots
 

@@ -15,13 +15,14 @@ stage() { printf '== %s (%ds)\n' "$1" $((SECONDS - started)); }
 
 stage "Packages"
 bash scripts/deps.sh cmake ninja-build g++-mingw-w64-x86-64 googletest wine wine64 locales fonts-noto-cjk
+source scripts/cross-build.sh
+cross_deps
 
 build=${VELMORA_WINDOWS_BUILD:-build-windows}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 
 stage "Cross build"
-source scripts/cross-build.sh
 cross_configure "$build" -DVELMORA_BENCHMARKS=OFF -DVELMORA_TESTS=ON
 cmake --build "$build" -j "$(nproc)"
 
