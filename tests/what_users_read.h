@@ -29,6 +29,11 @@ inline constexpr MenuCaption kListMenu[] = {
     {u"收藏夹(&O)...", u"Ctrl+Shift+O"},
 };
 
+// The submenu of the list's context menu that chooses the script the names
+// are written in: its caption, then its entries top to bottom.
+inline constexpr std::u16string_view kScriptMenuCaption = u"文字(&W)";
+inline constexpr std::u16string_view kScriptMenuEntries[] = {u"简体(&S)", u"繁体(&T)", u"台湾繁体(&W)", u"香港繁体(&H)"};
+
 // 收藏夹: its title, its find box's hint, its buttons left to right and the
 // context menu of its list.
 inline constexpr std::u16string_view kFavouritesWindowTitle = u"收藏夹";

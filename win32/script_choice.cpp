@@ -1,0 +1,42 @@
+#include "win32/script_choice.h"
+
+#include "win32/wide_text.h"
+#include "window_logic/app_info.h"
+
+#include <algorithm>
+
+namespace velmora::win32 {
+
+ScriptChoice::ScriptChoice(files::Path folder, std::string dictionaries)
+    : m_script(std::move(folder), std::move(dictionaries))
+{
+}
+
+void ScriptChoice::choose(Script script, HWND owner)
+{
+    const Script before = m_script.script();
+    if (const std::optional<Text> problem = m_script.choose(script)) {
+        MessageBoxW(owner, Wide(*problem).c_str(), Wide(kAppTitle).c_str(), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (m_script.script() == before)
+        return;
+    // A copy: a list may close while another is shown again.
+    const std::vector<ScriptedList *> lists = m_lists;
+    for (ScriptedList *list : lists) {
+        if (std::find(m_lists.begin(), m_lists.end(), list) != m_lists.end())
+            list->scriptChanged();
+    }
+}
+
+void ScriptChoice::add(ScriptedList &list)
+{
+    m_lists.push_back(&list);
+}
+
+void ScriptChoice::remove(ScriptedList &list)
+{
+    m_lists.erase(std::remove(m_lists.begin(), m_lists.end(), &list), m_lists.end());
+}
+
+} // namespace velmora::win32
