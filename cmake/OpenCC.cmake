@@ -17,6 +17,7 @@
 # the programs as opencc\.
 
 set(VELMORA_OPENCC_DICTIONARIES STPhrases STCharacters TWVariants HKVariants)
+include(${CMAKE_CURRENT_LIST_DIR}/OpenCCPackage.cmake)
 
 function(velmora_opencc_from_debian)
     # The include folder is the one above opencc/, so that OpenCC's headers,
@@ -57,96 +58,32 @@ function(velmora_opencc_from_debian)
 endfunction()
 
 function(velmora_opencc_from_source)
-    # The package is pinned by its digest: a tarball that differs in one byte is
-    # refused, wherever it came from.
-    set(VELMORA_OPENCC_VERSION 1.1.8)
-    set(VELMORA_OPENCC_SHA256 c77c6fc39ae45a7ff08e6e5ef7f35631e85298289a54bcd047ef21e98457d3ca)
-    set(VELMORA_OPENCC_PACKAGE "" CACHE FILEPATH
-        "opencc-${VELMORA_OPENCC_VERSION}.tgz from npm, when it is at hand (otherwise npm pack fetches it)")
-    set(VELMORA_OPENCC_CACHE "${CMAKE_BINARY_DIR}/_deps/opencc" CACHE PATH
-        "Where the OpenCC package is fetched to and unpacked")
-
-    set(tarball "${VELMORA_OPENCC_CACHE}/opencc-${VELMORA_OPENCC_VERSION}.tgz")
-    set(unpacked "${VELMORA_OPENCC_CACHE}/opencc-${VELMORA_OPENCC_VERSION}")
-    file(MAKE_DIRECTORY "${VELMORA_OPENCC_CACHE}")
-
-    if(VELMORA_OPENCC_PACKAGE)
-        file(SHA256 "${VELMORA_OPENCC_PACKAGE}" digest)
-        if(NOT digest STREQUAL VELMORA_OPENCC_SHA256)
-            message(FATAL_ERROR
-                "${VELMORA_OPENCC_PACKAGE} is not OpenCC ${VELMORA_OPENCC_VERSION}'s package: "
-                "its SHA-256 is ${digest}, not ${VELMORA_OPENCC_SHA256}")
-        endif()
-        file(COPY_FILE "${VELMORA_OPENCC_PACKAGE}" "${tarball}" ONLY_IF_DIFFERENT)
-    elseif(NOT EXISTS "${tarball}")
-        find_program(VELMORA_NPM npm)
-        if(NOT VELMORA_NPM)
-            message(FATAL_ERROR
-                "npm is needed once, to fetch OpenCC ${VELMORA_OPENCC_VERSION} (npm pack "
-                "opencc@${VELMORA_OPENCC_VERSION}): install it (bash scripts/deps.sh npm), or "
-                "name a copy of the package with -DVELMORA_OPENCC_PACKAGE=FILE")
-        endif()
-        # Fetched into a folder of its own and moved into place only once checked,
-        # so that a broken download never passes for the package next time.
-        set(download "${VELMORA_OPENCC_CACHE}/download")
-        file(REMOVE_RECURSE "${download}")
-        file(MAKE_DIRECTORY "${download}")
-        message(STATUS "OpenCC: npm pack opencc@${VELMORA_OPENCC_VERSION} into ${download}")
-        execute_process(
-            COMMAND "${VELMORA_NPM}" pack --silent "opencc@${VELMORA_OPENCC_VERSION}"
-            WORKING_DIRECTORY "${download}"
-            RESULT_VARIABLE status
-            OUTPUT_VARIABLE output
-            ERROR_VARIABLE output)
-        set(fetched "${download}/opencc-${VELMORA_OPENCC_VERSION}.tgz")
-        if(NOT status EQUAL 0 OR NOT EXISTS "${fetched}")
-            message(FATAL_ERROR
-                "npm pack opencc@${VELMORA_OPENCC_VERSION} failed (status ${status}):\n${output}\n"
-                "Fetch the package elsewhere and name it with -DVELMORA_OPENCC_PACKAGE=FILE")
-        endif()
-        file(SHA256 "${fetched}" digest)
-        if(NOT digest STREQUAL VELMORA_OPENCC_SHA256)
-            file(REMOVE_RECURSE "${download}")
-            message(FATAL_ERROR
-                "npm handed over an opencc@${VELMORA_OPENCC_VERSION} whose SHA-256 is ${digest}, "
-                "not ${VELMORA_OPENCC_SHA256}: refused")
-        endif()
-        file(RENAME "${fetched}" "${tarball}")
-        file(REMOVE_RECURSE "${download}")
-    endif()
-
-    # The tarball in the cache was checked when it came; it is checked again
-    # before it is unpacked, since the folder outlives any one build.
-    set(stamp "${unpacked}/.sha256")
-    set(unpacked_digest "")
-    if(EXISTS "${stamp}")
-        file(READ "${stamp}" unpacked_digest)
-    endif()
-    if(NOT unpacked_digest STREQUAL VELMORA_OPENCC_SHA256)
-        file(SHA256 "${tarball}" digest)
-        if(NOT digest STREQUAL VELMORA_OPENCC_SHA256)
-            message(FATAL_ERROR
-                "${tarball} is not OpenCC ${VELMORA_OPENCC_VERSION}'s package: its SHA-256 is "
-                "${digest}, not ${VELMORA_OPENCC_SHA256}. Delete it to fetch it again.")
-        endif()
-        file(REMOVE_RECURSE "${unpacked}")
-        file(ARCHIVE_EXTRACT INPUT "${tarball}" DESTINATION "${unpacked}")
-        file(WRITE "${stamp}" "${VELMORA_OPENCC_SHA256}")
-    endif()
-
-    set(package "${unpacked}/package")
+    velmora_opencc_package(package)
+    # For scripts/package-windows.sh, which ships the package's LICENSE.
+    set(VELMORA_OPENCC_PACKAGE_DIR "${package}" CACHE INTERNAL "The unpacked OpenCC package")
     set(source "${package}/src")
     set(marisa "${package}/deps/marisa-0.2.6")
 
+    # The library's sources are compiled from a copy whose opencc_config.h
+    # leaves out the Darts dictionaries (.ocd): they need darts-clone, whose
+    # licence the package does not carry, and Velmora loads only .ocd2 files,
+    # which marisa reads. A header includes opencc_config.h from its own
+    # folder first, so only a copy can change it.
+    set(copy "${CMAKE_BINARY_DIR}/opencc-source")
+    file(GLOB files "${source}/*.cpp" "${source}/*.hpp" "${source}/*.h")
+    list(FILTER files EXCLUDE REGEX "/opencc_config\\.h$")
+    file(COPY ${files} DESTINATION "${copy}")
+    file(CONFIGURE OUTPUT "${copy}/opencc_config.h"
+        CONTENT "#pragma once\n// Built for Velmora: OPENCC_ENABLE_DARTS left undefined.\n")
+
     # The library as the package's Node binding builds it (node/opencc.cc,
-    # node/marisa.cc), with the Darts dictionaries its opencc_config.h turns on;
-    # no command-line tools, tests or bindings.
+    # node/marisa.cc): no command-line tools, tests or bindings.
     set(opencc_sources
-        BinaryDict.cpp Config.cpp Conversion.cpp ConversionChain.cpp Converter.cpp
-        DartsDict.cpp Dict.cpp DictConverter.cpp DictEntry.cpp DictGroup.cpp Lexicon.cpp
-        MarisaDict.cpp MaxMatchSegmentation.cpp Segmentation.cpp SerializedValues.cpp
-        TextDict.cpp UTF8Util.cpp)
-    list(TRANSFORM opencc_sources PREPEND "${source}/")
+        Config.cpp Conversion.cpp ConversionChain.cpp Converter.cpp Dict.cpp
+        DictConverter.cpp DictEntry.cpp DictGroup.cpp Lexicon.cpp MarisaDict.cpp
+        MaxMatchSegmentation.cpp Segmentation.cpp SerializedValues.cpp TextDict.cpp
+        UTF8Util.cpp)
+    list(TRANSFORM opencc_sources PREPEND "${copy}/")
     set(marisa_sources
         agent.cc keyset.cc trie.cc
         grimoire/io/mapper.cc grimoire/io/reader.cc grimoire/io/writer.cc
@@ -157,7 +94,7 @@ function(velmora_opencc_from_source)
     # Users include <opencc/X.hpp>, as from Debian's /usr/include: the headers go
     # into an opencc/ folder of their own.
     set(include_dir "${CMAKE_BINARY_DIR}/opencc-include")
-    file(GLOB headers "${source}/*.hpp" "${source}/*.h")
+    file(GLOB headers "${copy}/*.hpp" "${copy}/*.h")
     file(COPY ${headers} DESTINATION "${include_dir}/opencc")
 
     add_library(velmora_opencc STATIC ${opencc_sources} ${marisa_sources})
@@ -168,9 +105,8 @@ function(velmora_opencc_from_source)
         OUTPUT_NAME opencc)
     target_include_directories(velmora_opencc
         PRIVATE
-            "${source}"
+            "${copy}"
             "${package}/deps/rapidjson-1.1.0"
-            "${package}/deps/darts-clone-0.32"
             "${marisa}/include"
             "${marisa}/lib")
     # A system folder to its users, as /usr/include is on Linux: our warnings

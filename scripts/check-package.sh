@@ -95,6 +95,13 @@ lintian --display-info --fail-on error,warning "$deb" ||
     fail "lintian reports errors or warnings for $deb"
 echo "ok  lintian: no error or warning"
 
+echo "== Dependencies"
+# OpenCC's library and, through it, its dictionaries: the Traditional names
+# need both, and only the dependency brings them to a user's machine.
+depends=$(dpkg-deb --field "$deb" Depends)
+grep -qE '(^|, )libopencc1\.1( |,|$)' <<<"$depends" || fail "the package's Depends does not name libopencc1.1: $depends"
+echo "ok  Depends names libopencc1.1: $depends"
+
 echo "== Installing $deb"
 we_installed=yes
 # apt-get rather than dpkg -i, so that the dependencies are installed too. If
@@ -131,6 +138,13 @@ for file in "${expected[@]}"; do
     echo "ok  $file"
 done
 [ -x /usr/bin/velmora ] || fail "/usr/bin/velmora is not executable"
+# OpenCC's dictionaries, where the programs load them, there by the
+# dependency's own dependency.
+for dictionary in STPhrases STCharacters TWVariants HKVariants; do
+    [ -s "/usr/share/opencc/$dictionary.ocd2" ] ||
+        fail "/usr/share/opencc/$dictionary.ocd2 is missing or empty after installing the package"
+    echo "ok  /usr/share/opencc/$dictionary.ocd2"
+done
 
 report=$(desktop-file-validate "/usr/share/applications/$app_id.desktop" 2>&1) ||
     fail "desktop-file-validate rejects the installed desktop entry: $report"

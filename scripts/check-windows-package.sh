@@ -4,7 +4,9 @@
 # own (build-windows-package/wine-prefix, set up by scripts/wine-prefix.sh):
 #
 #   - installs silently (setup.exe /S) and checks the installed files (the
-#     licence as LICENSE.txt with CR LF line ends, velmora.exe described as
+#     licence as LICENSE.txt with CR LF line ends, the notices of the software
+#     of others in it as THIRD-PARTY.txt, OpenCC's four dictionaries in
+#     opencc\ beside the programs, velmora.exe described as
 #     姓名地名生成器), the Start-menu shortcut 姓名地名生成器.lnk, the uninstall
 #     entry in HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora
 #     and the folder added once to the user's Path (HKCU\Environment), still
@@ -16,9 +18,10 @@
 #   - runs the setup and the uninstaller silently while velmora.exe runs, and
 #     while velmora-cli.exe is held open: both must fail and change nothing;
 #     then, with the program closed, the setup replaces the files;
-#   - uninstalls silently and checks that the folder, the shortcut, the Path
-#     entry and the uninstall entry are gone and that the user's kept names in
-#     %APPDATA%\velmora\favourites.txt are still there, unchanged;
+#   - uninstalls silently and checks that the folder (the dictionaries with
+#     it), the shortcut, the Path entry and the uninstall entry are gone and
+#     that the user's kept names in %APPDATA%\velmora\favourites.txt are
+#     still there, unchanged;
 #   - installs and uninstalls with other Paths: none at all, one that already
 #     names the folder, and two too long to change whole, left as they are;
 #   - unpacks the zip and checks what it holds.
@@ -146,10 +149,12 @@ wine_idle "the installer"
 
 [ -d "$installed" ] || fail "nothing installed in $install_folder"
 listing=$(cd "$installed" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | paste -sd ' ')
-[ "$listing" = "LICENSE.txt uninstall.exe velmora-cli.exe velmora.exe" ] ||
-    fail "$install_folder holds '$listing', not LICENSE.txt, uninstall.exe, velmora-cli.exe and velmora.exe"
-cmp -s "$installed/velmora.exe" "$programs/velmora.exe" || fail "the installed velmora.exe is not the one built"
-cmp -s "$installed/velmora-cli.exe" "$programs/velmora-cli.exe" || fail "the installed velmora-cli.exe is not the one built"
+dictionaries="opencc opencc/HKVariants.ocd2 opencc/STCharacters.ocd2 opencc/STPhrases.ocd2 opencc/TWVariants.ocd2"
+[ "$listing" = "LICENSE.txt THIRD-PARTY.txt $dictionaries uninstall.exe velmora-cli.exe velmora.exe" ] ||
+    fail "$install_folder holds '$listing', not LICENSE.txt, THIRD-PARTY.txt, opencc\ with its four dictionaries, uninstall.exe, velmora-cli.exe and velmora.exe"
+for file in velmora.exe velmora-cli.exe opencc/STPhrases.ocd2 opencc/STCharacters.ocd2 opencc/TWVariants.ocd2 opencc/HKVariants.ocd2; do
+    cmp -s "$installed/$file" "$programs/$file" || fail "the installed $file is not the one built"
+done
 ok "files in $install_folder: $listing"
 
 # Notepad's reading: every line ends in CR LF, and the text is the licence's.
@@ -159,6 +164,22 @@ licence_as_notepad_reads_it() {
 }
 licence_as_notepad_reads_it "$installed/LICENSE.txt" "the installed LICENSE.txt"
 ok "LICENSE.txt: the licence, every line ending in CR LF"
+
+# The notices of the software of others: each library by name with its
+# licence, and the Apache License's own text, which OpenCC's terms ask to go
+# with it.
+notices_as_notepad_reads_them() {
+    ! grep -qv $'\r$' "$1" || fail "$2 has lines without a CR LF end"
+    local line
+    for line in "OpenCC 1.1.8 (Open Chinese Convert)" "Licence: Apache License, Version 2.0" \
+        "marisa-trie 0.2.6" "Copyright (c) 2010-2019, Susumu Yata" "RapidJSON 1.1.0" \
+        "Licence: MIT, below." "TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION" \
+        "END OF TERMS AND CONDITIONS"; do
+        grep -qF "$line" "$1" || fail "$2 does not say '$line'"
+    done
+}
+notices_as_notepad_reads_them "$installed/THIRD-PARTY.txt" "the installed THIRD-PARTY.txt"
+ok "THIRD-PARTY.txt: OpenCC, marisa-trie and RapidJSON with their licences, every line ending in CR LF"
 
 # What Task Manager and Explorer call the program.
 description=$(probe description "$install_folder\\velmora.exe" | tr -d '\r') ||
@@ -201,7 +222,7 @@ done
 # In KiB: the installed files' size, give or take rounding.
 size=$(value_of EstimatedSize)
 [[ $size =~ ^0x[0-9a-f]+$ ]] || fail "the uninstall entry's EstimatedSize is '$size', no DWORD"
-bytes=$(cat "$installed"/* | wc -c)
+bytes=$(find "$installed" -type f -exec cat {} + | wc -c)
 ((size * 1024 <= bytes + 4096 && size * 1024 >= bytes - 4096)) ||
     fail "the uninstall entry's EstimatedSize is $((size)) KiB; the files take $bytes bytes"
 grep -qF "$uninstall_section" "$prefix/user.reg" || fail "user.reg has no $uninstall_key"
@@ -360,14 +381,17 @@ done
 stage "Portable zip"
 top=velmora-$version
 listing=$(unzip -Z1 "$zip" | LC_ALL=C sort | paste -sd ' ')
-[ "$listing" = "$top/ $top/LICENSE.txt $top/README.txt $top/velmora-cli.exe $top/velmora.exe" ] ||
-    fail "$zip holds '$listing', not $top/ with LICENSE.txt, README.txt, velmora-cli.exe and velmora.exe"
+zip_dictionaries="$top/opencc/ $top/opencc/HKVariants.ocd2 $top/opencc/STCharacters.ocd2 $top/opencc/STPhrases.ocd2 $top/opencc/TWVariants.ocd2"
+[ "$listing" = "$top/ $top/LICENSE.txt $top/README.txt $top/THIRD-PARTY.txt $zip_dictionaries $top/velmora-cli.exe $top/velmora.exe" ] ||
+    fail "$zip holds '$listing', not $top/ with LICENSE.txt, README.txt, THIRD-PARTY.txt, opencc/ with its four dictionaries, velmora-cli.exe and velmora.exe"
 unpacked=$build/zip-check
 rm -rf "$unpacked"
 unzip -q "$zip" -d "$unpacked" || fail "unzip cannot unpack $zip"
-cmp -s "$unpacked/$top/velmora.exe" "$programs/velmora.exe" || fail "the zip's velmora.exe is not the one built"
-cmp -s "$unpacked/$top/velmora-cli.exe" "$programs/velmora-cli.exe" || fail "the zip's velmora-cli.exe is not the one built"
+for file in velmora.exe velmora-cli.exe opencc/STPhrases.ocd2 opencc/STCharacters.ocd2 opencc/TWVariants.ocd2 opencc/HKVariants.ocd2; do
+    cmp -s "$unpacked/$top/$file" "$programs/$file" || fail "the zip's $file is not the one built"
+done
 licence_as_notepad_reads_it "$unpacked/$top/LICENSE.txt" "the zip's LICENSE.txt"
+notices_as_notepad_reads_them "$unpacked/$top/THIRD-PARTY.txt" "the zip's THIRD-PARTY.txt"
 readme=$unpacked/$top/README.txt
 [ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "README.txt does not start with a UTF-8 byte-order mark"
 ! grep -qv $'\r$' "$readme" || fail "README.txt has lines without a CR LF end"

@@ -24,7 +24,7 @@ source scripts/cross-build.sh
 cross_deps
 cross_configure "$build" -DVELMORA_TESTS=OFF -DVELMORA_BENCHMARKS=OFF
 # With the Qt program not built, the Win32 one is the target velmora.
-cmake --build "$build" -j "$(nproc)" --target velmora velmora-cli
+cmake --build "$build" -j "$(nproc)" --target velmora velmora-cli velmora_opencc_dictionaries
 
 # The version velmora.exe carries in its resources: CMake's project version.
 version=$(sed -n 's/^ *VALUE "ProductVersion", "\([0-9.]*\)"$/\1/p' "$build/win32/velmora.rc")
@@ -43,7 +43,20 @@ x86_64-w64-mingw32-strip -o "$bin/velmora-cli.exe" "$build/cli/velmora-cli.exe"
 # The licence as Notepad and the installer's licence page read it: LICENSE.txt
 # with CR LF line ends.
 sed -e 's/\r$//' -e 's/$/\r/' LICENSE >"$bin/LICENSE.txt"
-ls -l "$bin"
+# The dictionaries of the Traditional characters, in opencc\ beside the
+# programs, where they look for them.
+mkdir -p "$bin/opencc"
+for dictionary in STPhrases STCharacters TWVariants HKVariants; do
+    cp "$build/opencc/$dictionary.ocd2" "$bin/opencc/"
+done
+# THIRD-PARTY.txt: the software of others the programs hold and their
+# licences, OpenCC's own LICENSE (Apache-2.0) at the end; CR LF, as for
+# LICENSE.txt.
+opencc_package=$(sed -n 's/^VELMORA_OPENCC_PACKAGE_DIR:INTERNAL=//p' "$build/CMakeCache.txt")
+[ -f "$opencc_package/LICENSE" ] || { echo "package-windows: no OpenCC LICENSE in '$opencc_package'" >&2; exit 1; }
+cat packaging/windows/THIRD-PARTY.txt "$opencc_package/LICENSE" |
+    sed -e 's/\r$//' -e 's/$/\r/' >"$bin/THIRD-PARTY.txt"
+ls -l "$bin" "$bin/opencc"
 
 installer=$build/velmora-$version-setup.exe
 zip=$build/velmora-$version-windows-x64.zip
@@ -60,14 +73,14 @@ makensis -V2 -INPUTCHARSET UTF8 \
 [ -s "$installer" ] || { echo "package-windows: makensis made no $installer" >&2; exit 1; }
 
 echo "== Portable zip"
-# velmora-<version>/ with the programs, LICENSE.txt and a README.txt that
-# Notepad reads on any Windows: CR LF line ends, and a byte-order mark so
-# that the Chinese is taken as UTF-8.
+# velmora-<version>/ with the programs, their dictionaries, LICENSE.txt,
+# THIRD-PARTY.txt and a README.txt that Notepad reads on any Windows: CR LF
+# line ends, and a byte-order mark so that the Chinese is taken as UTF-8.
 staging=$build/zip-staging
 folder=$staging/velmora-$version
 rm -rf "$staging"
 mkdir -p "$folder"
-cp "$bin/velmora.exe" "$bin/velmora-cli.exe" "$bin/LICENSE.txt" "$folder/"
+cp -r "$bin/velmora.exe" "$bin/velmora-cli.exe" "$bin/LICENSE.txt" "$bin/THIRD-PARTY.txt" "$bin/opencc" "$folder/"
 {
     printf '\xef\xbb\xbf'
     sed -e "s/@VERSION@/$version/g" -e 's/\r$//' -e 's/$/\r/' packaging/windows/README.txt

@@ -11,7 +11,8 @@
 ;
 ; scripts/package-windows.sh builds it; the values come from there:
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.1 -DSOURCE_DIR=<repository>
-;            -DBIN_DIR=<folder of the stripped .exe files and LICENSE.txt>
+;            -DBIN_DIR=<folder of the stripped .exe files, LICENSE.txt,
+;                       THIRD-PARTY.txt and opencc\ with the dictionaries>
 ;            -DOUTFILE=<setup.exe> packaging/windows/velmora.nsi
 
 !ifndef VERSION
@@ -338,6 +339,15 @@ Section "$(SectionProgram)" SectionProgram
     File "${BIN_DIR}\velmora.exe"
     File "${BIN_DIR}\velmora-cli.exe"
     File "${BIN_DIR}\LICENSE.txt"
+    File "${BIN_DIR}\THIRD-PARTY.txt"
+    ; The programs look for the dictionaries of the Traditional characters
+    ; in opencc\ beside them.
+    SetOutPath "$INSTDIR\opencc"
+    File "${BIN_DIR}\opencc\STPhrases.ocd2"
+    File "${BIN_DIR}\opencc\STCharacters.ocd2"
+    File "${BIN_DIR}\opencc\TWVariants.ocd2"
+    File "${BIN_DIR}\opencc\HKVariants.ocd2"
+    SetOutPath "$INSTDIR"
     ; Versions up to 1.0.1 installed the licence without an extension.
     Delete "$INSTDIR\LICENSE"
     ClearErrors
@@ -401,6 +411,12 @@ Section "Uninstall"
     !insertmacro REMOVE_PROGRAM "velmora.exe"
     !insertmacro REMOVE_PROGRAM "velmora-cli.exe"
     Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\THIRD-PARTY.txt"
+    Delete "$INSTDIR\opencc\STPhrases.ocd2"
+    Delete "$INSTDIR\opencc\STCharacters.ocd2"
+    Delete "$INSTDIR\opencc\TWVariants.ocd2"
+    Delete "$INSTDIR\opencc\HKVariants.ocd2"
+    RMDir "$INSTDIR\opencc"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
 
