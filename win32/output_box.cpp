@@ -247,7 +247,7 @@ LRESULT OutputBox::handle(UINT message, WPARAM wParam, LPARAM lParam, bool *hand
 
 void OutputBox::showList(NameList made)
 {
-    show(m_scripts.shown(made, m_kind));
+    show(m_scripts.shown(made, m_kind, GetAncestor(m_edit, GA_ROOT)));
     m_made = std::move(made);
 }
 
@@ -270,7 +270,7 @@ void OutputBox::scriptChanged()
     SendMessageW(m_edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const LRESULT firstLine = SendMessageW(m_edit, EM_GETFIRSTVISIBLELINE, 0, 0);
     try {
-        show(m_scripts.shown(m_made, m_kind));
+        show(m_scripts.shown(m_made, m_kind, GetAncestor(m_edit, GA_ROOT)));
     } catch (const std::bad_alloc &) {
         // The list stays as it was shown; there is nothing to tell that the
         // user would not see.

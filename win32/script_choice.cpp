@@ -16,9 +16,10 @@ void ScriptChoice::choose(Script script, HWND owner)
 {
     const Script before = m_script.script();
     if (const std::optional<Text> problem = m_script.choose(script)) {
-        MessageBoxW(owner, Wide(*problem).c_str(), Wide(kAppTitle).c_str(), MB_OK | MB_ICONWARNING);
+        tell(owner, *problem);
         return;
     }
+    m_remembered = false;
     if (m_script.script() == before)
         return;
     // A copy: a list may close while another is shown again.
@@ -27,6 +28,23 @@ void ScriptChoice::choose(Script script, HWND owner)
         if (std::find(m_lists.begin(), m_lists.end(), list) != m_lists.end())
             list->scriptChanged();
     }
+}
+
+NameList ScriptChoice::shown(const NameList &made, NameKind kind, HWND owner)
+{
+    if (m_remembered && m_script.script() != Script::Simplified) {
+        m_remembered = false;
+        // Choosing again what is chosen opens the dictionaries, or says why
+        // they cannot be; it changes nothing either way.
+        if (const std::optional<Text> problem = m_script.choose(m_script.script()))
+            tell(owner, *problem);
+    }
+    return m_script.shown(made, kind);
+}
+
+void ScriptChoice::tell(HWND owner, const Text &problem)
+{
+    MessageBoxW(owner, Wide(problem).c_str(), Wide(kAppTitle).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 void ScriptChoice::add(ScriptedList &list)

@@ -37,8 +37,10 @@ public:
 
     Script script() const { return m_script.script(); }
 
-    // A list as made, written in the choice.
-    NameList shown(const NameList &made, NameKind kind) { return m_script.shown(made, kind); }
+    // A list as made, written in the choice. A choice remembered from a run
+    // that could read the dictionaries, where this one cannot, is told once,
+    // in a message box over owner, and the list stays Simplified.
+    NameList shown(const NameList &made, NameKind kind, HWND owner);
 
     // The user's choice. When it cannot be taken the user is told why, in a
     // message box over owner, and nothing changes; otherwise every list
@@ -49,8 +51,11 @@ public:
     void remove(ScriptedList &list);
 
 private:
+    void tell(HWND owner, const Text &problem);
+
     ListScript m_script;
     std::vector<ScriptedList *> m_lists;
+    bool m_remembered = true; // the choice is still the one the run began with, untried
 };
 
 } // namespace velmora::win32

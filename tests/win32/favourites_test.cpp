@@ -1084,33 +1084,48 @@ TEST_F(FavouritesTest, TheScriptChosenOutlivesARestart)
     EXPECT_EQ(menus.open(Control(female, "Text3"), Control(female, "Text3")), ListMenuShown(2));
 }
 
+// A copy of velmora.exe alone in folder, without the dictionaries beside
+// the program, started by the tests in its place until restored.
+class ProgramAlone {
+public:
+    explicit ProgramAlone(const std::filesystem::path &folder)
+    {
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(ProgramPath(), folder / "velmora.exe");
+        if (const DWORD size = GetEnvironmentVariableW(L"VELMORA_EXE", nullptr, 0)) {
+            m_before.resize(size);
+            m_before.resize(GetEnvironmentVariableW(L"VELMORA_EXE", m_before.data(), size));
+            m_was = true;
+        }
+        SetEnvironmentVariableW(L"VELMORA_EXE", (folder / "velmora.exe").c_str());
+    }
+    ~ProgramAlone() { restore(); }
+    ProgramAlone(const ProgramAlone &) = delete;
+    ProgramAlone &operator=(const ProgramAlone &) = delete;
+    void restore() { SetEnvironmentVariableW(L"VELMORA_EXE", m_was ? m_before.c_str() : nullptr); }
+
+private:
+    std::wstring m_before;
+    bool m_was = false;
+};
+
+// What a message box says.
+std::wstring MessageText(HWND box)
+{
+    std::wstring message;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassOf(child) == L"Static")
+            message += TextOf(child);
+    }
+    return message;
+}
+
 // A program without its dictionaries (a copy of velmora.exe alone in a
 // folder): 繁体 tells the user why it cannot be, and the names, the menu's
 // check and the next run stay Simplified.
 TEST_F(FavouritesTest, WithoutDictionariesTraditionalIsRefusedAndSaidSo)
 {
-    const std::filesystem::path alone = appData / "alone" / "velmora.exe";
-    std::filesystem::create_directories(alone.parent_path());
-    std::filesystem::copy_file(ProgramPath(), alone);
-    // The copy started in place of the program, until restored.
-    class ProgramAlone {
-    public:
-        explicit ProgramAlone(const std::filesystem::path &path)
-        {
-            if (const DWORD size = GetEnvironmentVariableW(L"VELMORA_EXE", nullptr, 0)) {
-                m_before.resize(size);
-                m_before.resize(GetEnvironmentVariableW(L"VELMORA_EXE", m_before.data(), size));
-                m_was = true;
-            }
-            SetEnvironmentVariableW(L"VELMORA_EXE", path.c_str());
-        }
-        ~ProgramAlone() { restore(); }
-        void restore() { SetEnvironmentVariableW(L"VELMORA_EXE", m_was ? m_before.c_str() : nullptr); }
-
-    private:
-        std::wstring m_before;
-        bool m_was = false;
-    } programAlone(alone);
+    ProgramAlone programAlone(appData / "alone");
     MenuReader menus(appData / "menu.txt");
 
     start();
@@ -1124,11 +1139,7 @@ TEST_F(FavouritesTest, WithoutDictionariesTraditionalIsRefusedAndSaidSo)
     PostMessageW(Control(male, "Text3"), WM_COMMAND, win32::kScriptTraditionalCommandId, 0);
     HWND told = program->waitForWindow(L"Velmora");
     ASSERT_TRUE(told);
-    std::wstring message;
-    for (HWND child = GetWindow(told, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (ClassOf(child) == L"Static")
-            message += TextOf(child);
-    }
+    const std::wstring message = MessageText(told);
     EXPECT_NE(message.find(L"无法读取繁体字转换词典"), std::wstring::npos) << Utf8(message);
     EXPECT_NE(message.find(L"STPhrases.ocd2"), std::wstring::npos) << Utf8(message);
     EXPECT_NE(message.find(L"名字仍用简体字书写"), std::wstring::npos) << Utf8(message);
@@ -1146,6 +1157,41 @@ TEST_F(FavouritesTest, WithoutDictionariesTraditionalIsRefusedAndSaidSo)
     start();
     male = typedSurname(kMale, L"温");
     ASSERT_TRUE(male);
+    EXPECT_TRUE(AllStartWith(ListedNames(male), L"温"));
+}
+
+// 繁体 chosen where the dictionaries are, then the program run again
+// without them (a copy on a stick, say): its first list says why it is
+// Simplified, once.
+TEST_F(FavouritesTest, ARememberedScriptWithoutDictionariesIsSaidOnce)
+{
+    start();
+    HWND male = generated(kMale.menuButton, kMale.title);
+    ASSERT_TRUE(male);
+    ListCommand(male, win32::kScriptTraditionalCommandId);
+    program.reset();
+
+    ProgramAlone programAlone(appData / "alone");
+    start();
+    Click(menu, kMale.menuButton);
+    male = program->waitForWindow(kMale.title);
+    ASSERT_TRUE(male);
+    Click(male, "Option4");
+    Type(male, "Text1", L"温");
+    // Posted: the message box holds the program until it closes.
+    PostMessageW(Control(male, "Command1"), BM_CLICK, 0, 0);
+    HWND told = program->waitForWindow(L"Velmora");
+    ASSERT_TRUE(told);
+    const std::wstring message = MessageText(told);
+    EXPECT_NE(message.find(L"无法读取繁体字转换词典"), std::wstring::npos) << Utf8(message);
+    EXPECT_NE(message.find(L"名字仍用简体字书写"), std::wstring::npos) << Utf8(message);
+    PostMessageW(told, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(Eventually([&] { return !program->window(L"Velmora"); }));
+    EXPECT_TRUE(Eventually([&] { return AllStartWith(ListedNames(male), L"温"); }));
+
+    // Said once: the next click only lists (a box would hold the click).
+    Click(male, "Command1");
+    EXPECT_FALSE(program->window(L"Velmora"));
     EXPECT_TRUE(AllStartWith(ListedNames(male), L"温"));
 }
 
