@@ -374,13 +374,15 @@ void OutputBox::contextMenu(POINT screen)
         EntryText(kOpenFavouritesEntry.text, Wide(kOpenFavouritesKeys).c_str()).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     HMENU scripts = CreatePopupMenu();
+    UINT chosen = 0;
     for (std::size_t i = 0; i < std::size(kScriptEntries); ++i) {
         AppendMenuW(scripts, MF_STRING, static_cast<UINT_PTR>(kScriptCommandIds[i]),
             Wide(kScriptEntries[i].entry.text).c_str());
         if (kScriptEntries[i].script == m_scripts.script())
-            CheckMenuRadioItem(scripts, kScriptCommandIds[0], kScriptCommandIds[std::size(kScriptCommandIds) - 1],
-                static_cast<UINT>(kScriptCommandIds[i]), MF_BYCOMMAND);
+            chosen = static_cast<UINT>(i);
     }
+    // By position, once every entry is there: the range must exist whole.
+    CheckMenuRadioItem(scripts, 0, static_cast<UINT>(std::size(kScriptEntries) - 1), chosen, MF_BYPOSITION);
     // The menu owns the submenu from here, and destroys it with itself.
     AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(scripts), Wide(kScriptMenu.text).c_str());
     TrackPopupMenu(menu, TPM_RIGHTBUTTON, screen.x, screen.y, 0, m_edit, nullptr);
