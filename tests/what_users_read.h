@@ -29,10 +29,10 @@ inline constexpr MenuCaption kListMenu[] = {
     {u"收藏夹(&O)...", u"Ctrl+Shift+O"},
 };
 
-// The list menu's submenu of scripts, after the entries above in the Qt
-// front end, and its entries top to bottom.
+// The submenu of the list's context menu that chooses the script the names
+// are written in: its caption, then its entries top to bottom.
 inline constexpr std::u16string_view kScriptMenuCaption = u"文字(&W)";
-inline constexpr std::u16string_view kScriptCaptions[] = {u"简体(&S)", u"繁体(&T)", u"台湾繁体(&W)", u"香港繁体(&H)"};
+inline constexpr std::u16string_view kScriptMenuEntries[] = {u"简体(&S)", u"繁体(&T)", u"台湾繁体(&W)", u"香港繁体(&H)"};
 
 // 收藏夹: its title, its find box's hint, its buttons left to right and the
 // context menu of its list.

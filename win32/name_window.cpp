@@ -14,19 +14,6 @@ namespace velmora::win32 {
 
 namespace {
 
-// The edit control breaks lines at CR LF only.
-std::wstring WithCrLf(const Text &list)
-{
-    std::wstring text;
-    text.reserve(list.size() + list.size() / 2);
-    for (const char16_t unit : list) {
-        if (unit == u'\n')
-            text += L'\r';
-        text += static_cast<wchar_t>(unit);
-    }
-    return text;
-}
-
 std::wstring WindowText(HWND hwnd)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
@@ -36,17 +23,18 @@ std::wstring WindowText(HWND hwnd)
 
 } // namespace
 
-NameWindow::NameWindow(
-    WindowHost &windows, Favourites &favourites, WindowId id, std::unique_ptr<NameWindowModel> model)
+NameWindow::NameWindow(WindowHost &windows, Favourites &favourites, ScriptChoice &scripts, WindowId id,
+    std::unique_ptr<NameWindowModel> model)
     : DesignedWindow(windows, id, model->design())
     , m_favourites(favourites)
+    , m_scripts(scripts)
     , m_model(std::move(model))
 {
 }
 
 void NameWindow::created()
 {
-    m_outputBox = OutputBox::Attach(outputList(), m_model->kind(), m_favourites);
+    m_outputBox = OutputBox::Attach(outputList(), m_model->kind(), m_favourites, m_scripts);
     showChoices();
 }
 
@@ -121,13 +109,11 @@ void NameWindow::generate()
     std::optional<NameList> list = m_model->generate();
     if (list) {
         try {
-            const std::wstring text = WithCrLf(list->text);
-            std::vector<int> partLengths = std::move(list->partLengths);
-            // Freed before the box makes its own copy.
-            list.reset();
-            SetWindowTextW(outputList(), text.c_str());
             if (m_outputBox)
-                m_outputBox->setPartLengths(std::move(partLengths));
+                m_outputBox->showList(std::move(*list));
+            else
+                SetWindowTextW(outputList(), WithCrLf(list->text).c_str());
+            list.reset();
             // Names made without the part of an empty 指定为 box: said beside it.
             if (const auto note = m_model->emptyTypedBox())
                 showNoteBeside(note->box, Text(note->text));
@@ -140,19 +126,19 @@ void NameWindow::generate()
     MessageBoxW(hwnd(), Wide(kListTooLong).c_str(), Wide(kAppTitle).c_str(), MB_OK);
 }
 
-std::unique_ptr<DesignedWindow> MakePersonNameWindow(
-    WindowHost &windows, Favourites &favourites, NameGenerator &generator, NameKind kind)
+std::unique_ptr<DesignedWindow> MakePersonNameWindow(WindowHost &windows, Favourites &favourites,
+    ScriptChoice &scripts, NameGenerator &generator, NameKind kind)
 {
     const WindowId id = kind == NameKind::Male ? WindowId::MaleNames : WindowId::FemaleNames;
     return std::make_unique<NameWindow>(
-        windows, favourites, id, std::make_unique<PersonNameModel>(kind, generator));
+        windows, favourites, scripts, id, std::make_unique<PersonNameModel>(kind, generator));
 }
 
 std::unique_ptr<DesignedWindow> MakePlaceNameWindow(
-    WindowHost &windows, Favourites &favourites, NameGenerator &generator)
+    WindowHost &windows, Favourites &favourites, ScriptChoice &scripts, NameGenerator &generator)
 {
     return std::make_unique<NameWindow>(
-        windows, favourites, WindowId::PlaceNames, std::make_unique<PlaceNameModel>(generator));
+        windows, favourites, scripts, WindowId::PlaceNames, std::make_unique<PlaceNameModel>(generator));
 }
 
 } // namespace velmora::win32

@@ -14,6 +14,7 @@ namespace velmora::win32 {
 
 class Favourites;
 class OutputBox;
+class ScriptChoice;
 
 // A generator window: the male, female and place-name windows alike. It
 // shows its model's choices and list and tells the model what the user did;
@@ -21,8 +22,10 @@ class OutputBox;
 // "生成" gives.
 class NameWindow final : public DesignedWindow {
 public:
-    // The names kept from the list go to favourites.
-    NameWindow(WindowHost &windows, Favourites &favourites, WindowId id, std::unique_ptr<NameWindowModel> model);
+    // The names kept from the list go to favourites; the list is written in
+    // the script scripts holds.
+    NameWindow(WindowHost &windows, Favourites &favourites, ScriptChoice &scripts, WindowId id,
+        std::unique_ptr<NameWindowModel> model);
 
 private:
     void created() override;
@@ -34,15 +37,16 @@ private:
     HWND outputList() const;
 
     Favourites &m_favourites;
+    ScriptChoice &m_scripts;
     std::unique_ptr<NameWindowModel> m_model;
     OutputBox *m_outputBox = nullptr; // owned by the list's control
     bool m_keepingLimit = false;
 };
 
 // The generator must outlive the window.
-std::unique_ptr<DesignedWindow> MakePersonNameWindow(
-    WindowHost &windows, Favourites &favourites, NameGenerator &generator, NameKind kind);
+std::unique_ptr<DesignedWindow> MakePersonNameWindow(WindowHost &windows, Favourites &favourites,
+    ScriptChoice &scripts, NameGenerator &generator, NameKind kind);
 std::unique_ptr<DesignedWindow> MakePlaceNameWindow(
-    WindowHost &windows, Favourites &favourites, NameGenerator &generator);
+    WindowHost &windows, Favourites &favourites, ScriptChoice &scripts, NameGenerator &generator);
 
 } // namespace velmora::win32

@@ -10,6 +10,9 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <iterator>
+#include <new>
+
 namespace velmora::win32 {
 
 namespace {
@@ -49,6 +52,10 @@ int LineHeight(HWND edit)
     return metrics.tmHeight;
 }
 
+constexpr int kScriptCommandIds[] = { kScriptSimplifiedCommandId, kScriptTraditionalCommandId,
+    kScriptTaiwanCommandId, kScriptHongKongCommandId };
+static_assert(std::size(kScriptCommandIds) == std::size(kScriptEntries));
+
 // A menu entry's text with its shortcut, as Windows menus show it.
 std::wstring EntryText(std::u16string_view text, const wchar_t *keys)
 {
@@ -62,9 +69,21 @@ std::wstring EntryText(std::u16string_view text, const wchar_t *keys)
 
 } // namespace
 
-OutputBox *OutputBox::Attach(HWND edit, NameKind kind, Favourites &favourites)
+std::wstring WithCrLf(const Text &list)
 {
-    auto *box = new OutputBox(edit, kind, favourites);
+    std::wstring text;
+    text.reserve(list.size() + list.size() / 2);
+    for (const char16_t unit : list) {
+        if (unit == u'\n')
+            text += L'\r';
+        text += static_cast<wchar_t>(unit);
+    }
+    return text;
+}
+
+OutputBox *OutputBox::Attach(HWND edit, NameKind kind, Favourites &favourites, ScriptChoice &scripts)
+{
+    auto *box = new OutputBox(edit, kind, favourites, scripts);
     if (!SetWindowSubclass(edit, Subclass, kSubclassId, reinterpret_cast<DWORD_PTR>(box))) {
         delete box;
         return nullptr;
@@ -72,11 +91,13 @@ OutputBox *OutputBox::Attach(HWND edit, NameKind kind, Favourites &favourites)
     return box;
 }
 
-OutputBox::OutputBox(HWND edit, NameKind kind, Favourites &favourites)
+OutputBox::OutputBox(HWND edit, NameKind kind, Favourites &favourites, ScriptChoice &scripts)
     : m_edit(edit)
     , m_kind(kind)
     , m_favourites(favourites)
+    , m_scripts(scripts)
 {
+    m_scripts.add(*this);
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(edit, GWLP_HINSTANCE));
     m_tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetAncestor(edit, GA_ROOT), nullptr, instance,
@@ -106,6 +127,7 @@ OutputBox::OutputBox(HWND edit, NameKind kind, Favourites &favourites)
 
 OutputBox::~OutputBox()
 {
+    m_scripts.remove(*this);
     if (m_tip)
         DestroyWindow(m_tip);
     if (m_noteTip)
@@ -223,6 +245,41 @@ LRESULT OutputBox::handle(UINT message, WPARAM wParam, LPARAM lParam, bool *hand
     return 0;
 }
 
+void OutputBox::showList(NameList made)
+{
+    show(m_scripts.shown(made, m_kind, GetAncestor(m_edit, GA_ROOT)));
+    m_made = std::move(made);
+}
+
+void OutputBox::show(const NameList &shown)
+{
+    const std::wstring text = WithCrLf(shown.text);
+    std::vector<int> partLengths = shown.partLengths;
+    SetWindowTextW(m_edit, text.c_str());
+    m_partLengths = std::move(partLengths);
+}
+
+void OutputBox::scriptChanged()
+{
+    if (m_made.text.empty())
+        return;
+    // The same names in other characters: the user stays where they were
+    // in the list, on the same lines, a name selected still selected.
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(m_edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const LRESULT firstLine = SendMessageW(m_edit, EM_GETFIRSTVISIBLELINE, 0, 0);
+    try {
+        show(m_scripts.shown(m_made, m_kind, GetAncestor(m_edit, GA_ROOT)));
+    } catch (const std::bad_alloc &) {
+        // The list stays as it was shown; there is nothing to tell that the
+        // user would not see.
+        return;
+    }
+    SendMessageW(m_edit, EM_SETSEL, start, end);
+    SendMessageW(m_edit, EM_LINESCROLL, 0, firstLine - SendMessageW(m_edit, EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
 Text OutputBox::text() const
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(m_edit)) + 1, L'\0');
@@ -315,6 +372,19 @@ void OutputBox::contextMenu(POINT screen)
         EntryText(kKeepEntry.text, L"Ctrl+D").c_str());
     AppendMenuW(menu, MF_STRING, kOpenFavouritesCommandId,
         EntryText(kOpenFavouritesEntry.text, Wide(kOpenFavouritesKeys).c_str()).c_str());
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    HMENU scripts = CreatePopupMenu();
+    UINT chosen = 0;
+    for (std::size_t i = 0; i < std::size(kScriptEntries); ++i) {
+        AppendMenuW(scripts, MF_STRING, static_cast<UINT_PTR>(kScriptCommandIds[i]),
+            Wide(kScriptEntries[i].entry.text).c_str());
+        if (kScriptEntries[i].script == m_scripts.script())
+            chosen = static_cast<UINT>(i);
+    }
+    // By position, once every entry is there: the range must exist whole.
+    CheckMenuRadioItem(scripts, 0, static_cast<UINT>(std::size(kScriptEntries) - 1), chosen, MF_BYPOSITION);
+    // The menu owns the submenu from here, and destroys it with itself.
+    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(scripts), Wide(kScriptMenu.text).c_str());
     TrackPopupMenu(menu, TPM_RIGHTBUTTON, screen.x, screen.y, 0, m_edit, nullptr);
     DestroyMenu(menu);
 }
@@ -338,6 +408,10 @@ void OutputBox::command(int id)
         m_favourites.showWindow();
         break;
     default:
+        for (std::size_t i = 0; i < std::size(kScriptEntries); ++i) {
+            if (id == kScriptCommandIds[i])
+                m_scripts.choose(kScriptEntries[i].script, GetAncestor(m_edit, GA_ROOT));
+        }
         break;
     }
 }

@@ -2,10 +2,13 @@
 
 #include "core/name_kind.h"
 #include "core/text.h"
+#include "win32/script_choice.h"
+#include "window_logic/name_list.h"
 #include "window_logic/name_readings.h"
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 namespace velmora::win32 {
@@ -20,29 +23,39 @@ enum OutputBoxCommand : int {
     kKeepCommandId = 653,
     kOpenFavouritesCommandId = 654,
     kSelectAllCommandId = 655,
+    // The script submenu's entries, in the order of kScriptEntries.
+    kScriptSimplifiedCommandId = 656,
+    kScriptTraditionalCommandId = 657,
+    kScriptTaiwanCommandId = 658,
+    kScriptHongKongCommandId = 659,
 };
+
+// A list's text as the edit control shows it: it breaks lines at CR LF only.
+std::wstring WithCrLf(const Text &list);
 
 // What the list of names in a generator window offers beyond its edit
 // control: the reading of the name under the mouse in a tooltip, and of
 // the name at the text cursor with Ctrl+Shift+P; a context menu of 复制,
-// 复制拼音, 收藏 and 收藏夹...; Ctrl+D keeps the names at the cursor. A command
+// 复制拼音, 收藏 and 收藏夹..., and the script the names are written in;
+// Ctrl+D keeps the names at the cursor. A command
 // works on every line the selection touches, whole, or else on the line of
 // the text cursor; a right click with nothing selected first puts the
 // cursor on the line clicked.
-class OutputBox {
+class OutputBox final : public ScriptedList {
 public:
     // Hooks the edit control; the object lives as long as the control.
-    static OutputBox *Attach(HWND edit, NameKind kind, Favourites &favourites);
+    static OutputBox *Attach(HWND edit, NameKind kind, Favourites &favourites, ScriptChoice &scripts);
 
-    // For each line of the list, how many characters of its name are the
-    // surname or the level, as NameList has them. Set with each new list.
-    void setPartLengths(std::vector<int> lengths) { m_partLengths = std::move(lengths); }
+    // Shows a click's list written in the chosen script, and keeps it as
+    // made, to be written again in another. Running out of memory throws
+    // std::bad_alloc and leaves the list shown before.
+    void showList(NameList made);
 
     // The lines of the names a command works on.
     std::vector<int> linesAtCursor() const;
 
 private:
-    OutputBox(HWND edit, NameKind kind, Favourites &favourites);
+    OutputBox(HWND edit, NameKind kind, Favourites &favourites, ScriptChoice &scripts);
     ~OutputBox();
     OutputBox(const OutputBox &) = delete;
     OutputBox &operator=(const OutputBox &) = delete;
@@ -60,6 +73,10 @@ private:
     std::vector<Text> namesAtCursor() const;
     int lineAt(POINT client) const;
     void contextMenu(POINT screen);
+    void scriptChanged() override;
+    // The list written as shown: its text, and the part lengths the
+    // readings and the kept names take.
+    void show(const NameList &shown);
     void command(int id);
     void keep();
     // The selection as it is, or else the name at the text cursor.
@@ -77,6 +94,9 @@ private:
     HWND m_edit;
     NameKind m_kind;
     Favourites &m_favourites;
+    ScriptChoice &m_scripts;
+    // The list as the last click made it: every script is written from it.
+    NameList m_made;
     std::vector<int> m_partLengths;
     HWND m_tip = nullptr;
     int m_hoverLine = -1; // the line whose reading the hover tip shows

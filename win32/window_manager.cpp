@@ -37,6 +37,7 @@ HICON AppIcon(HINSTANCE instance, int size)
 WindowManager::WindowManager(HINSTANCE instance, NameGenerator &generator, files::Path favouritesFolder)
     : m_instance(instance)
     , m_generator(generator)
+    , m_scripts(favouritesFolder)
     , m_favourites(instance, std::move(favouritesFolder))
 {
     // Any window class will do for a window that only owns others.
@@ -74,12 +75,12 @@ HWND WindowManager::show(WindowId id)
             break;
         case WindowId::MaleNames:
         case WindowId::FemaleNames:
-            made = MakePersonNameWindow(*this, m_favourites, m_generator,
+            made = MakePersonNameWindow(*this, m_favourites, m_scripts, m_generator,
                 id == WindowId::MaleNames ? NameKind::Male : NameKind::Female);
             className = kPersonNamesClass;
             break;
         case WindowId::PlaceNames:
-            made = MakePlaceNameWindow(*this, m_favourites, m_generator);
+            made = MakePlaceNameWindow(*this, m_favourites, m_scripts, m_generator);
             className = kPlaceNamesClass;
             break;
         case WindowId::AboutBox:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "win32/favourites.h"
+#include "win32/script_choice.h"
 #include "win32/window_host.h"
 #include "window_logic/window_id.h"
 
@@ -22,7 +23,7 @@ namespace velmora::win32 {
 class WindowManager final : public WindowHost {
 public:
     // The generator must outlive the manager. The kept names are in
-    // favouritesFolder.
+    // favouritesFolder, and the script the lists are written in beside them.
     WindowManager(HINSTANCE instance, NameGenerator &generator,
         files::Path favouritesFolder = FavouritesStore::DefaultFolder());
     ~WindowManager();
@@ -54,6 +55,8 @@ private:
     NameGenerator &m_generator;
     HWND m_owner = nullptr;
     std::array<DesignedWindow *, 5> m_windows {};
+    // Before the windows' favourites: it takes the folder first.
+    ScriptChoice m_scripts;
     Favourites m_favourites;
 };
 

@@ -103,7 +103,7 @@ void CaptionsTest::listMenu()
     menu->close();
     QCOMPARE(added, Expected(kListMenu, std::size(kListMenu), false) << Q(kScriptMenuCaption));
     QStringList expectedScripts;
-    for (const std::u16string_view caption : kScriptCaptions)
+    for (const std::u16string_view caption : kScriptMenuEntries)
         expectedScripts.append(Q(caption));
     QCOMPARE(scripts, expectedScripts);
 }

@@ -1,8 +1,9 @@
 // The readings and the kept names in velmora.exe, driven from outside: the
 // list's context-menu commands (a WM_COMMAND of their identifier is what
 // choosing them does), its keys, the 收藏夹 window and its commands, the
-// question before the program ends with names not saved, and a kill while
-// names are kept. Each test has its own %APPDATA%, so its favourites.txt.
+// question before the program ends with names not saved, a kill while
+// names are kept, and the script the lists are written in. Each test has its
+// own %APPDATA%, so its favourites.txt and its remembered script.
 #include "velmora_program.h"
 #include "what_users_read.h"
 
@@ -213,6 +214,27 @@ protected:
         return names;
     }
 
+    // A person-name window whose names are made with the surname (Option4,
+    // Text1) or the given name (Option8, Text2) typed.
+    HWND typedNames(const Opened &opened, std::string_view option, std::string_view box, std::wstring_view text)
+    {
+        HWND window = generated(opened.menuButton, opened.title);
+        if (!window)
+            return nullptr;
+        Click(window, option);
+        Type(window, box, text);
+        Click(window, "Command1");
+        return window;
+    }
+    HWND typedSurname(const Opened &opened, std::wstring_view surname)
+    {
+        return typedNames(opened, "Option4", "Text1", surname);
+    }
+    HWND typedGivenName(const Opened &opened, std::wstring_view givenName)
+    {
+        return typedNames(opened, "Option8", "Text2", givenName);
+    }
+
     // Selects whole lines of the list, first to last.
     static void SelectLines(HWND window, int first, int last)
     {
@@ -289,6 +311,17 @@ std::vector<std::wstring> Shown(const MenuCaption *entries, std::size_t count)
         shown.push_back(line);
     }
     return shown;
+}
+
+// The list's context menu as the menu reader gives it: the entries, then the
+// script submenu's caption and its entries, the one at checked radio-checked.
+std::vector<std::wstring> ListMenuShown(std::size_t checked)
+{
+    std::vector<std::wstring> lines = Shown(kListMenu, std::size(kListMenu));
+    lines.push_back(Wide(kScriptMenuCaption));
+    for (std::size_t i = 0; i < std::size(kScriptMenuEntries); ++i)
+        lines.push_back(L">" + std::wstring(i == checked ? L"(*) " : L"") + Wide(kScriptMenuEntries[i]));
+    return lines;
 }
 
 // Reads the context menus velmora.exe opens from inside it, through
@@ -372,7 +405,7 @@ TEST_F(FavouritesTest, CaptionsAreWhatUsersRead)
     HWND male = generated("Command1", L"男姓名生成");
     ASSERT_TRUE(male);
     SelectLines(male, 0, 0);
-    EXPECT_EQ(menus.open(Control(male, "Text3"), Control(male, "Text3")), Shown(kListMenu, std::size(kListMenu)));
+    EXPECT_EQ(menus.open(Control(male, "Text3"), Control(male, "Text3")), ListMenuShown(0));
 
     HWND window = openFavourites(male);
     ASSERT_TRUE(window);
@@ -929,6 +962,237 @@ TEST_F(FavouritesTest, KillWhileKeepingLeavesAFileThatReads)
         for (const auto &entry : std::filesystem::directory_iterator(file().parent_path()))
             EXPECT_EQ(entry.path().filename().wstring().find(L".damaged-"), std::wstring::npos);
     }
+}
+
+// Whether every name of a list starts (or ends) with text.
+bool AllStartWith(const std::vector<std::wstring> &names, std::wstring_view start)
+{
+    return !names.empty()
+        && std::all_of(names.begin(), names.end(), [&](const std::wstring &name) { return name.starts_with(start); });
+}
+bool AllEndWith(const std::vector<std::wstring> &names, std::wstring_view end)
+{
+    return !names.empty()
+        && std::all_of(names.begin(), names.end(), [&](const std::wstring &name) { return name.ends_with(end); });
+}
+
+// The script the lists are written in, chosen in the list's menu: typed
+// parts whose forms tell the four apart (the surname 温: 溫 in OpenCC's
+// standard and Taiwan's, 温 in Hong Kong's; the given name 为: 爲 in the
+// standard, 為 in Taiwan's and Hong Kong's), each entry rewriting both open
+// lists, and back to Simplified the names as made.
+TEST_F(FavouritesTest, EachScriptEntryWritesTheListsInItsScript)
+{
+    start();
+    HWND male = typedSurname(kMale, L"温");
+    HWND female = typedGivenName(kFemale, L"为");
+    ASSERT_TRUE(male && female);
+    const std::vector<std::wstring> maleMade = ListedNames(male);
+    const std::vector<std::wstring> femaleMade = ListedNames(female);
+    ASSERT_TRUE(AllStartWith(maleMade, L"温"));
+    ASSERT_TRUE(AllEndWith(femaleMade, L"为"));
+
+    const struct {
+        int command;
+        const wchar_t *surname;
+        const wchar_t *givenName;
+    } cases[] = {
+        { win32::kScriptTraditionalCommandId, L"溫", L"爲" },
+        { win32::kScriptTaiwanCommandId, L"溫", L"為" },
+        { win32::kScriptHongKongCommandId, L"温", L"為" },
+    };
+    for (const auto &chosen : cases) {
+        ListCommand(male, chosen.command);
+        const std::vector<std::wstring> maleShown = ListedNames(male);
+        const std::vector<std::wstring> femaleShown = ListedNames(female);
+        EXPECT_EQ(maleShown.size(), maleMade.size());
+        EXPECT_TRUE(AllStartWith(maleShown, chosen.surname)) << Utf8(maleShown.front());
+        EXPECT_TRUE(AllEndWith(femaleShown, chosen.givenName)) << Utf8(femaleShown.front());
+    }
+    ListCommand(female, win32::kScriptSimplifiedCommandId);
+    EXPECT_EQ(ListedNames(male), maleMade);
+    EXPECT_EQ(ListedNames(female), femaleMade);
+}
+
+// 繁体 chosen in one window rewrites every open list at once, and the next
+// click's names come in it too; the reading and what is kept are the names
+// as shown.
+TEST_F(FavouritesTest, TraditionalRewritesEveryOpenListAndIsKeptAsShown)
+{
+    start();
+    HWND male = typedSurname(kMale, L"欧阳");
+    HWND female = typedSurname(kFemale, L"钟");
+    ASSERT_TRUE(male && female);
+    const std::vector<std::wstring> maleMade = ListedNames(male);
+    const std::vector<std::wstring> femaleMade = ListedNames(female);
+    ASSERT_GE(maleMade.size(), 2u);
+    ASSERT_GE(femaleMade.size(), 2u);
+
+    ListCommand(male, win32::kScriptTraditionalCommandId);
+    const std::vector<std::wstring> maleShown = ListedNames(male);
+    EXPECT_EQ(maleShown.size(), maleMade.size());
+    EXPECT_TRUE(AllStartWith(maleShown, L"歐陽")) << Utf8(maleShown[0]);
+    // A surname's own character: 鍾, not the word's 鐘.
+    const std::vector<std::wstring> femaleShown = ListedNames(female);
+    EXPECT_EQ(femaleShown.size(), femaleMade.size());
+    EXPECT_TRUE(AllStartWith(femaleShown, L"鍾")) << Utf8(femaleShown[0]);
+
+    Click(male, "Command1");
+    const std::vector<std::wstring> maleAgain = ListedNames(male);
+    EXPECT_TRUE(AllStartWith(maleAgain, L"歐陽")) << Utf8(maleAgain[0]);
+
+    // The reading of the name shown, its surname read as one.
+    HWND list = Control(male, "Text3");
+    Send(list, EM_SETSEL, 0, 0);
+    {
+        HeldKeys keys(male, { VK_CONTROL, VK_SHIFT });
+        Send(list, WM_KEYDOWN, 'P', 0);
+    }
+    const std::wstring tip = shownTip();
+    EXPECT_EQ(tip.rfind(L"Ōuyáng ", 0), 0u) << Utf8(tip);
+
+    SelectLines(male, 1, 1);
+    ListCommand(male, win32::kKeepCommandId);
+    const std::vector<Favourite> saved = kept(1);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].name, Utf8(maleAgain[1]));
+    EXPECT_EQ(saved[0].partLength, 2) << "歐陽, for the reading in 收藏夹";
+
+    // Back to Simplified: the names of the female window as they were made.
+    ListCommand(female, win32::kScriptSimplifiedCommandId);
+    EXPECT_EQ(ListedNames(female), femaleMade);
+}
+
+// The choice is the program's, not the run's: started again in the same
+// %APPDATA%, the menu checks it and the names come in it.
+TEST_F(FavouritesTest, TheScriptChosenOutlivesARestart)
+{
+    MenuReader menus(appData / "menu.txt");
+    start();
+    HWND male = generated(kMale.menuButton, kMale.title);
+    ASSERT_TRUE(male);
+    ListCommand(male, win32::kScriptTaiwanCommandId);
+    program.reset();
+
+    start();
+    ASSERT_TRUE(menus.watch(menu));
+    HWND female = typedGivenName(kFemale, L"为");
+    ASSERT_TRUE(female);
+    const std::vector<std::wstring> names = ListedNames(female);
+    EXPECT_TRUE(AllEndWith(names, L"為")) << Utf8(names.empty() ? std::wstring() : names.front());
+    SelectLines(female, 0, 0);
+    EXPECT_EQ(menus.open(Control(female, "Text3"), Control(female, "Text3")), ListMenuShown(2));
+}
+
+// A copy of velmora.exe alone in folder, without the dictionaries beside
+// the program, started by the tests in its place until restored.
+class ProgramAlone {
+public:
+    explicit ProgramAlone(const std::filesystem::path &folder)
+    {
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(ProgramPath(), folder / "velmora.exe");
+        if (const DWORD size = GetEnvironmentVariableW(L"VELMORA_EXE", nullptr, 0)) {
+            m_before.resize(size);
+            m_before.resize(GetEnvironmentVariableW(L"VELMORA_EXE", m_before.data(), size));
+            m_was = true;
+        }
+        SetEnvironmentVariableW(L"VELMORA_EXE", (folder / "velmora.exe").c_str());
+    }
+    ~ProgramAlone() { restore(); }
+    ProgramAlone(const ProgramAlone &) = delete;
+    ProgramAlone &operator=(const ProgramAlone &) = delete;
+    void restore() { SetEnvironmentVariableW(L"VELMORA_EXE", m_was ? m_before.c_str() : nullptr); }
+
+private:
+    std::wstring m_before;
+    bool m_was = false;
+};
+
+// What a message box says.
+std::wstring MessageText(HWND box)
+{
+    std::wstring message;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassOf(child) == L"Static")
+            message += TextOf(child);
+    }
+    return message;
+}
+
+// A program without its dictionaries (a copy of velmora.exe alone in a
+// folder): 繁体 tells the user why it cannot be, and the names, the menu's
+// check and the next run stay Simplified.
+TEST_F(FavouritesTest, WithoutDictionariesTraditionalIsRefusedAndSaidSo)
+{
+    ProgramAlone programAlone(appData / "alone");
+    MenuReader menus(appData / "menu.txt");
+
+    start();
+    ASSERT_TRUE(menus.watch(menu));
+    HWND male = typedSurname(kMale, L"温");
+    ASSERT_TRUE(male);
+    const std::vector<std::wstring> made = ListedNames(male);
+    ASSERT_TRUE(AllStartWith(made, L"温"));
+
+    // Posted: the message box holds the program until it closes.
+    PostMessageW(Control(male, "Text3"), WM_COMMAND, win32::kScriptTraditionalCommandId, 0);
+    HWND told = program->waitForWindow(L"Velmora");
+    ASSERT_TRUE(told);
+    const std::wstring message = MessageText(told);
+    EXPECT_NE(message.find(L"无法读取繁体字转换词典"), std::wstring::npos) << Utf8(message);
+    EXPECT_NE(message.find(L"STPhrases.ocd2"), std::wstring::npos) << Utf8(message);
+    EXPECT_NE(message.find(L"名字仍用简体字书写"), std::wstring::npos) << Utf8(message);
+    PostMessageW(told, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(Eventually([&] { return !program->window(L"Velmora"); }));
+
+    EXPECT_EQ(ListedNames(male), made);
+    SelectLines(male, 0, 0);
+    EXPECT_EQ(menus.open(Control(male, "Text3"), Control(male, "Text3")), ListMenuShown(0));
+
+    // Started again with its dictionaries, it would show a choice it had
+    // kept.
+    program.reset();
+    programAlone.restore();
+    start();
+    male = typedSurname(kMale, L"温");
+    ASSERT_TRUE(male);
+    EXPECT_TRUE(AllStartWith(ListedNames(male), L"温"));
+}
+
+// 繁体 chosen where the dictionaries are, then the program run again
+// without them (a copy on a stick, say): its first list says why it is
+// Simplified, once.
+TEST_F(FavouritesTest, ARememberedScriptWithoutDictionariesIsSaidOnce)
+{
+    start();
+    HWND male = generated(kMale.menuButton, kMale.title);
+    ASSERT_TRUE(male);
+    ListCommand(male, win32::kScriptTraditionalCommandId);
+    program.reset();
+
+    ProgramAlone programAlone(appData / "alone");
+    start();
+    Click(menu, kMale.menuButton);
+    male = program->waitForWindow(kMale.title);
+    ASSERT_TRUE(male);
+    Click(male, "Option4");
+    Type(male, "Text1", L"温");
+    // Posted: the message box holds the program until it closes.
+    PostMessageW(Control(male, "Command1"), BM_CLICK, 0, 0);
+    HWND told = program->waitForWindow(L"Velmora");
+    ASSERT_TRUE(told);
+    const std::wstring message = MessageText(told);
+    EXPECT_NE(message.find(L"无法读取繁体字转换词典"), std::wstring::npos) << Utf8(message);
+    EXPECT_NE(message.find(L"名字仍用简体字书写"), std::wstring::npos) << Utf8(message);
+    PostMessageW(told, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(Eventually([&] { return !program->window(L"Velmora"); }));
+    EXPECT_TRUE(Eventually([&] { return AllStartWith(ListedNames(male), L"温"); }));
+
+    // Said once: the next click only lists (a box would hold the click).
+    Click(male, "Command1");
+    EXPECT_FALSE(program->window(L"Velmora"));
+    EXPECT_TRUE(AllStartWith(ListedNames(male), L"温"));
 }
 
 } // namespace

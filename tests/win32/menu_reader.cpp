@@ -4,8 +4,10 @@
 // loads this library into the program for it, and the hook writes the
 // entries of each menu about to open to the file that VELMORA_MENU_FILE
 // names in the program's environment, one a line in UTF-8 as the menu shows
-// it (the caption, a tab and the keys; "-" for a separator), and then closes
-// the menu, as Esc would, once it waits for the user.
+// it (the caption, a tab and the keys; "-" for a separator; a submenu's
+// entries after it, each after a ">" and, where it is checked, "(*) " for a
+// radio check and "[x] " for any other), and then closes the menu, as Esc
+// would, once it waits for the user.
 #include <windows.h>
 
 #include <string>
@@ -22,20 +24,16 @@ std::string Utf8(const std::wstring &text)
     return bytes;
 }
 
-void Write(HMENU menu)
+void Describe(HMENU menu, const std::string &prefix, std::string &entries)
 {
-    wchar_t path[MAX_PATH] {};
-    if (!GetEnvironmentVariableW(L"VELMORA_MENU_FILE", path, MAX_PATH))
-        return;
-    std::string entries;
     const int count = GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
         MENUITEMINFOW item {};
         item.cbSize = sizeof item;
-        item.fMask = MIIM_FTYPE | MIIM_STRING;
+        item.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_STATE | MIIM_SUBMENU;
         GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &item);
         if (item.fType & MFT_SEPARATOR) {
-            entries += "-\n";
+            entries += prefix + "-\n";
             continue;
         }
         std::wstring text(item.cch + 1, L'\0');
@@ -43,8 +41,22 @@ void Write(HMENU menu)
         item.cch = static_cast<UINT>(text.size());
         GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &item);
         text.resize(item.cch);
-        entries += Utf8(text) + "\n";
+        std::string mark;
+        if (item.fState & MFS_CHECKED)
+            mark = item.fType & MFT_RADIOCHECK ? "(*) " : "[x] ";
+        entries += prefix + mark + Utf8(text) + "\n";
+        if (item.hSubMenu)
+            Describe(item.hSubMenu, prefix + ">", entries);
     }
+}
+
+void Write(HMENU menu)
+{
+    wchar_t path[MAX_PATH] {};
+    if (!GetEnvironmentVariableW(L"VELMORA_MENU_FILE", path, MAX_PATH))
+        return;
+    std::string entries;
+    Describe(menu, "", entries);
     // Written whole under another name first: the test waits for the file.
     const std::wstring partial = std::wstring(path) + L".partial";
     HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

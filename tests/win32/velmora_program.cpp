@@ -21,8 +21,8 @@ LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return static_cast<LRESULT>(result);
 }
 
-// The velmora.exe beside the test program, or the one VELMORA_EXE names (an
-// installed one, say).
+} // namespace
+
 std::wstring ProgramPath()
 {
     if (const DWORD size = GetEnvironmentVariableW(L"VELMORA_EXE", nullptr, 0); size > 1) {
@@ -42,6 +42,8 @@ std::wstring ProgramPath()
     path.erase(path.find_last_of(L"\\/") + 1);
     return path + L"velmora.exe";
 }
+
+namespace {
 
 struct Search {
     DWORD processId;

@@ -43,6 +43,10 @@ private:
     PROCESS_INFORMATION m_process {};
 };
 
+// The velmora.exe the tests start: the one beside the test program, or the
+// one the environment variable VELMORA_EXE names (an installed one, say).
+std::wstring ProgramPath();
+
 // The main menu's title, as the design gives it.
 inline constexpr std::wstring_view kMenuTitle = L"姓名地名生成器";
 
