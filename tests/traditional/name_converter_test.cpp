@@ -2,8 +2,14 @@
 // the places write them.
 #include "traditional/name_converter.h"
 
+#include "core/characters.h"
+#include "core/name_rules.h"
+#include "core/pinyin.h"
+#include "core/random_source.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -152,6 +158,60 @@ TEST(NameConverter, RemembersEachScriptApart)
         EXPECT_EQ(Utf8(converter->Convert(name, Script::Taiwan).text), Utf8(u"麗臺"));
         EXPECT_EQ(Utf8(converter->Convert(name, Script::HongKong).text), Utf8(u"麗台"));
     }
+}
+
+// A fixed stream of draws, the same on every machine.
+class SplitMix final : public RandomSource {
+public:
+    explicit SplitMix(std::uint64_t seed) : m_state(seed) {}
+    float NextUniform() override
+    {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return static_cast<float>((z ^ (z >> 31)) >> 40) / 16777216.0f;
+    }
+    void ReseedFromClock() override {}
+
+private:
+    std::uint64_t m_state;
+};
+
+// Over many drawn names of every kind and shape, in every script: the name
+// keeps its shape (its part is still its surname or level, written), and it
+// reads exactly as the name it was made as, in both styles.
+TEST(NameConverter, ManyDrawnNamesReadAsTheyWereMade)
+{
+    auto converter = OpenDefault();
+    ASSERT_TRUE(converter);
+    SplitMix random(20261214);
+    NameGenerator generator(random);
+    generator.InitPools();
+    std::size_t written = 0;
+    std::size_t differ = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const NameKind kind = std::array{NameKind::Male, NameKind::Female, NameKind::Place}[i % 3];
+        const std::optional<GeneratedName> name =
+            kind == NameKind::Place ? PlaceNamePass(generator, PlaceChoices{})
+                                    : PersonNamePass(generator, PersonChoices{kind, SurnameMode::Random, GivenMode::Random, {}, {}});
+        ASSERT_TRUE(name);
+        for (const Script script : {Script::Traditional, Script::Taiwan, Script::HongKong}) {
+            const GeneratedName shown = converter->Convert(*name, script);
+            ++written;
+            differ += shown.text != name->text;
+            ASSERT_EQ(CharacterCount(shown.text), CharacterCount(name->text)) << Utf8(name->text);
+            for (const PinyinStyle style : {PinyinStyle::Marks, PinyinStyle::Ascii}) {
+                const Text made = kind == NameKind::Place ? PlaceNameReading(name->text, name->partLength, style)
+                                                          : PersonNameReading(name->text, name->partLength, style);
+                const Text read = kind == NameKind::Place ? PlaceNameReading(shown.text, shown.partLength, style)
+                                                          : PersonNameReading(shown.text, shown.partLength, style);
+                EXPECT_EQ(Utf8(read), Utf8(made)) << Utf8(name->text) << " as " << Utf8(shown.text) << " in "
+                                                  << ScriptWord(script);
+            }
+        }
+    }
+    // Most names have some character that Traditional writes otherwise.
+    EXPECT_GT(differ, written / 2);
 }
 
 class MissingDictionaries : public ::testing::Test {
