@@ -29,22 +29,20 @@ differs from it. Python 3 standard library only.
 """
 
 import argparse
-import base64
-import hashlib
 import json
 import re
-import shutil
-import subprocess
 import sys
 import tarfile
 import tempfile
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import npm_package  # noqa: E402
+
 ROOT = Path(__file__).resolve().parent.parent
 PACKAGE = "opencc@1.1.8"
 PACKAGE_INTEGRITY = ("sha512-JAf6+NxmdqlwR8KazHppnVXK2Z+q9y/1VxVobWiBtKPI7aGr8V10AkjHeTWRny2GbveneScVAyYv7K8gj0D0/Q==")
 DICTIONARIES = "package/data/dictionary/"
-EXIT_SKIPPED = 77
 
 # Surnames that keep a character OpenCC gives to another word. Each is written
 # so by its bearers in Traditional characters; the reference is a well-known
@@ -74,30 +72,8 @@ SURNAMES = {
 TYPED_SURNAMES = ["朴", "种", "岳", "涂", "钟离"]  # 鍾離春, 劉向《列女傳·齊鍾離春》
 
 
-def fetch_package(folder):
-    npm = shutil.which("npm")
-    if npm is None:
-        print("npm not found; the name forms cannot be checked.", file=sys.stderr)
-        sys.exit(EXIT_SKIPPED)
-    try:
-        result = subprocess.run([npm, "pack", PACKAGE, "--prefer-offline", "--json",
-                                 "--pack-destination", str(folder)],
-                                capture_output=True, text=True, timeout=180, check=False)
-    except subprocess.TimeoutExpired:
-        result = None
-    if result is None or result.returncode != 0:
-        detail = result.stderr.strip() if result else "timed out"
-        print(f"npm pack {PACKAGE} failed ({detail}); the name forms cannot be checked.",
-              file=sys.stderr)
-        sys.exit(EXIT_SKIPPED)
-    return folder / json.loads(result.stdout)[0]["filename"]
-
-
 def read_dictionaries(tarball):
-    data = tarball.read_bytes()
-    integrity = "sha512-" + base64.b64encode(hashlib.sha512(data).digest()).decode()
-    if integrity != PACKAGE_INTEGRITY:
-        sys.exit(f"{tarball} is not {PACKAGE} as recorded ({integrity}).")
+    npm_package.check_integrity(tarball, PACKAGE, PACKAGE_INTEGRITY)
     with tarfile.open(tarball) as archive:
         manifest = json.load(archive.extractfile("package/package.json"))
         if manifest.get("license") != "Apache-2.0":
@@ -166,7 +142,7 @@ def main():
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as folder:
-        tarball = args.package or fetch_package(Path(folder))
+        tarball = args.package or npm_package.fetch(PACKAGE, Path(folder), "the name forms")
         table = generate(tarball)
     if args.check:
         if args.check.read_text(encoding="utf-8") != table:
