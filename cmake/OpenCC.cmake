@@ -153,3 +153,20 @@ if(WIN32)
 else()
     velmora_opencc_from_debian()
 endif()
+
+# velmora_dictionaries_beside(TARGET): on Windows the programs read the
+# dictionaries from an opencc folder beside them (NameConverter::
+# DefaultFolder), so each program and test that writes names in Traditional
+# characters gets a copy beside it, and runs from the build as installed.
+# Elsewhere the dictionaries have their own folder and nothing is copied.
+function(velmora_dictionaries_beside target)
+    if(NOT WIN32)
+        return()
+    endif()
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${VELMORA_OPENCC_DATA_DIR} $<TARGET_FILE_DIR:${target}>/opencc
+        VERBATIM)
+    if(TARGET velmora_opencc_dictionaries)
+        add_dependencies(${target} velmora_opencc_dictionaries)
+    endif()
+endfunction()

@@ -19,7 +19,6 @@ void ScriptChoice::choose(Script script, HWND owner)
         tell(owner, *problem);
         return;
     }
-    m_remembered = false;
     if (m_script.script() == before)
         return;
     // A copy: a list may close while another is shown again.
@@ -32,13 +31,8 @@ void ScriptChoice::choose(Script script, HWND owner)
 
 NameList ScriptChoice::shown(const NameList &made, NameKind kind, HWND owner)
 {
-    if (m_remembered && m_script.script() != Script::Simplified) {
-        m_remembered = false;
-        // Choosing again what is chosen opens the dictionaries, or says why
-        // they cannot be; it changes nothing either way.
-        if (const std::optional<Text> problem = m_script.choose(m_script.script()))
-            tell(owner, *problem);
-    }
+    if (const std::optional<Text> problem = m_script.rememberedProblem())
+        tell(owner, *problem);
     return m_script.shown(made, kind);
 }
 

@@ -55,7 +55,6 @@ private:
 
     ListScript m_script;
     std::vector<ScriptedList *> m_lists;
-    bool m_remembered = true; // the choice is still the one the run began with, untried
 };
 
 } // namespace velmora::win32

@@ -97,6 +97,7 @@ NameConverter *ListScript::converter(Text *problem)
 
 std::optional<Text> ListScript::choose(Script script)
 {
+    m_rememberedAsked = true;
     if (script != Script::Simplified) {
         Text problem;
         if (!converter(&problem))
@@ -128,6 +129,17 @@ void ListScript::prepare()
 {
     if (m_script != Script::Simplified)
         (void)converter(nullptr);
+}
+
+std::optional<Text> ListScript::rememberedProblem()
+{
+    if (m_rememberedAsked || m_script == Script::Simplified)
+        return std::nullopt;
+    m_rememberedAsked = true;
+    Text problem;
+    if (converter(&problem))
+        return std::nullopt;
+    return problem;
 }
 
 }  // namespace velmora

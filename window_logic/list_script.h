@@ -60,6 +60,13 @@ public:
     // nothing here: the lists stay Simplified, as shown() has them.
     void prepare();
 
+    // A choice remembered from an earlier run whose dictionaries this run
+    // cannot read: the words to tell the user, the first time a list is
+    // shown, so that a checked 繁体 over Simplified names is not left
+    // unexplained. Nothing after that, once the user has chosen, or when
+    // the choice is served.
+    std::optional<Text> rememberedProblem();
+
 private:
     NameConverter *converter(Text *problem);
 
@@ -67,6 +74,7 @@ private:
     std::string m_dictionaries;
     Script m_script = Script::Simplified;
     std::unique_ptr<NameConverter> m_converter;
+    bool m_rememberedAsked = false;
 };
 
 }  // namespace velmora

@@ -331,8 +331,15 @@ private slots:
             QCoreApplication::processEvents();
         }
         QVERIFY(QDir(dictionaries).removeRecursively());
+        // Read too late, the remembered choice is said to be out of reach.
+        int told = 0;
+        MessageBoxWatcher messages([&told](QMessageBox *box) {
+            ++told;
+            ReadAndClose(box);
+        });
         Form *male = PersonList(p, WindowId::MaleNames, 3, 8, "Text2", QStringLiteral("群说"));
         QCOMPARE(OutputLines(male).value(0), painted ? QStringLiteral("万俟羣說") : QStringLiteral("万俟群说"));
+        QCOMPARE(told, painted ? 0 : 1);
     }
 
     // Without the dictionaries the user is told, and the lists, the check
@@ -356,6 +363,30 @@ private slots:
         QCOMPARE(OutputLines(female), Repeated("欧阳云安", 100));
         QCOMPARE(Checked(male), QStringList{QStringLiteral("scriptSimplified")});
         QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("settings.txt"))));
+    }
+
+    // 繁体 remembered from a run that had the dictionaries, in a run that has
+    // none: the first list says why it is Simplified, once; the next do not.
+    void aRememberedScriptWithoutDictionariesIsSaidOnce()
+    {
+        QTemporaryDir folder;
+        {
+            ProgramOver<ScriptedRandom> first(folder.path(), kDraws);
+            Form *male = PersonList(first, WindowId::MaleNames, 3, 8, "Text2", QStringLiteral("群说"));
+            Choose(male, "scriptTraditional");
+        }
+        const std::string missing = Utf8(QDir(folder.path()).filePath(QStringLiteral("no-opencc")));
+        ProgramOver<ScriptedRandom> second(folder.path(), kDraws, missing);
+        QList<MessageSeen> seen;
+        MessageBoxWatcher watcher([&seen](QMessageBox *box) { seen << ReadAndClose(box); });
+        Form *male = PersonList(second, WindowId::MaleNames, 3, 8, "Text2", QStringLiteral("群说"));
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen[0].text.startsWith(QStringLiteral("无法读取繁体字转换词典 ")), qPrintable(seen[0].text));
+        QCOMPARE(OutputLines(male), Repeated("万俟群说", 101));
+        Form *female = PersonList(second, WindowId::FemaleNames, 4, 7, "Text1", QStringLiteral("欧阳"));
+        Click(male, "Command1");
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(OutputLines(female), Repeated("欧阳云安", 100));
     }
 
     // A list of every shape from the real generator: written line by line,
@@ -397,7 +428,7 @@ private slots:
             QCOMPARE(TipAt(box, line), tips[line]);
         }
 
-        // 單于 read as the surname 单于 it was drawn as, not as the word dānyú,
+        // 單于 read as the surname it is, as 单于 is, not as the word dānyú,
         // in the tooltip and in 复制拼音.
         const int chanyu = int(shown.indexOf(QStringLiteral("單于元樹")));
         QVERIFY2(chanyu >= 0 && chanyu < 5, qPrintable(shown.mid(0, 5).join(QLatin1Char(' '))));

@@ -112,5 +112,30 @@ TEST_F(ListScriptTest, PreparingReadsTheDictionariesThen)
     }
 }
 
+// A remembered 繁体 this run cannot serve is said once, at the first list;
+// nothing is said for a choice that is served, nor after the user chooses.
+TEST_F(ListScriptTest, ARememberedChoiceOutOfReachIsSaidOnce)
+{
+    {
+        ListScript script(Folder());
+        ASSERT_FALSE(script.choose(Script::HongKong));
+        EXPECT_FALSE(script.rememberedProblem());
+    }
+    EXPECT_FALSE(ListScript(Folder()).rememberedProblem());
+
+    const std::string missing = (folder / "no-dictionaries").string();
+    ListScript script(Folder(), missing);
+    EXPECT_EQ(script.script(), Script::HongKong);
+    const std::optional<Text> problem = script.rememberedProblem();
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->rfind(u"无法读取繁体字转换词典 ", 0), 0u);
+    EXPECT_FALSE(script.rememberedProblem());
+    EXPECT_EQ(script.shown(kMale, NameKind::Male).text, kMale.text);
+
+    ListScript chosen(Folder(), missing);
+    EXPECT_FALSE(chosen.choose(Script::Simplified));
+    EXPECT_FALSE(chosen.rememberedProblem());
+}
+
 }  // namespace
 }  // namespace velmora

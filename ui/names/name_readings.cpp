@@ -71,7 +71,7 @@ private:
     QString tipFor(int line) const
     {
         return ToQString(
-            NameReadingTip(CoreText(m_box->nameAsMade(line)), m_box->kind(), m_box->partLengthAt(line)));
+            NameReadingTip(CoreText(m_box->lineText(line)), m_box->kind(), m_box->partLengthAt(line)));
     }
 
     // The whole width of the viewport at the line of cursor: the tip stays
@@ -115,17 +115,13 @@ private:
         copy->setStatusTip(ToQString(kCopyReadingsEntry.statusTip));
         copy->setEnabled(!names.isEmpty());
         const NameKind kind = m_box->kind();
-        // Read as made, whatever script the list is written in.
-        QStringList madeNames;
         std::vector<int> partLengths;
-        for (const int line : lines) {
-            madeNames.append(m_box->nameAsMade(line));
+        for (const int line : lines)
             partLengths.push_back(m_box->partLengthAt(line));
-        }
-        connect(copy, &QAction::triggered, copy, [madeNames, kind, partLengths] {
+        connect(copy, &QAction::triggered, copy, [names, kind, partLengths] {
             std::vector<ListedName> listed;
-            for (qsizetype i = 0; i < madeNames.size(); ++i)
-                listed.push_back({CoreText(madeNames[i]), partLengths[static_cast<std::size_t>(i)]});
+            for (qsizetype i = 0; i < names.size(); ++i)
+                listed.push_back({CoreText(names[i]), partLengths[static_cast<std::size_t>(i)]});
             QApplication::clipboard()->setText(ToQString(CopiedReadings(listed, kind)));
         });
         // Right after the plain Copy, where a reader looks for copying.

@@ -29,11 +29,6 @@ int OutputBox::partLengthAt(int line) const
                : 0;
 }
 
-QString OutputBox::nameAsMade(int line) const
-{
-    return line >= 0 && line < m_namesAsMade.size() ? m_namesAsMade[line] : lineText(line);
-}
-
 int OutputBox::lineAt(QPoint viewportPos) const
 {
     const QTextCursor cursor = cursorForPosition(viewportPos);

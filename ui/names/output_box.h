@@ -33,14 +33,6 @@ public:
     // list does not say.
     int partLengthAt(int line) const;
 
-    // The names of the current list as they were made, one a line, where
-    // the list shows them written otherwise: in Traditional characters the
-    // tables may not read a name as the name it is (單于 as dānyú, where the
-    // surname 单于 is Chányú). None when the list shows them as made.
-    void setNamesAsMade(QStringList names) { m_namesAsMade = std::move(names); }
-    // The name on a line as it was made: what its reading is of.
-    QString nameAsMade(int line) const;
-
     // The line at pos (viewport coordinates), or -1 where there is none.
     int lineAt(QPoint viewportPos) const;
     // The name on the line at pos, or an empty string.
@@ -72,7 +64,6 @@ private:
 
     NameKind m_kind;
     std::vector<int> m_partLengths;
-    QStringList m_namesAsMade;
 };
 
 }  // namespace velmora

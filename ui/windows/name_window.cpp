@@ -1,5 +1,6 @@
 #include "ui/windows/name_window.h"
 
+#include "ui/kit/message_box.h"
 #include "ui/kit/passing_note.h"
 #include "ui/kit/text.h"
 #include "ui/names/output_box.h"
@@ -93,20 +94,18 @@ void NameWindow::generate()
 
 bool NameWindow::showList(const NameList &made)
 {
+    if (m_script) {
+        if (const std::optional<Text> problem = m_script->rememberedProblem())
+            ShowMessage(this, ToQString(*problem));
+    }
     std::optional<NameList> shown;
-    QStringList madeNames;
     try {
         shown = m_script ? m_script->shown(made, m_model->kind()) : made;
-        if (shown->text != made.text)
-            madeNames = ToQString(made.text).split(QLatin1Char('\n'));
     } catch (const std::bad_alloc &) {
         // Told by ShowNameList, as a list too long to show.
         shown.reset();
     }
-    if (!ShowNameList(m_outputBox, std::move(shown)))
-        return false;
-    m_outputBox->setNamesAsMade(std::move(madeNames));
-    return true;
+    return ShowNameList(m_outputBox, std::move(shown));
 }
 
 void NameWindow::rewriteList()
