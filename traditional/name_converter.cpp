@@ -86,9 +86,14 @@ public:
 
 opencc::DictPtr LoadDictionary(std::string_view folder, std::string_view name)
 {
+#ifdef _WIN32
+    constexpr char kSeparator = '\\';
+#else
+    constexpr char kSeparator = '/';
+#endif
     std::string path(folder);
-    if (!path.empty() && path.back() != '/' && path.back() != '\\')
-        path += '/';
+    if (!path.empty() && path.back() != '/' && path.back() != kSeparator)
+        path += kSeparator;
     path += name;
     std::FILE *file = OpenForReading(path);
     if (!file)

@@ -161,7 +161,7 @@ TEST(CliScripts, WithoutDictionariesNothingIsWritten)
             error, language, missing);
         EXPECT_EQ(status, 1);
         EXPECT_EQ(out, "");
-        const std::string file = missing + "/STPhrases.ocd2";
+        const std::string file = (std::filesystem::path(missing) / "STPhrases.ocd2").string();
         EXPECT_EQ(error, language == velmora::Language::Chinese
                              ? "velmora-cli: 无法读取繁体字转换词典 " + file + "：找不到该文件\n"
                              : "velmora-cli: cannot read the dictionary for Traditional characters " + file +

@@ -228,6 +228,20 @@ TEST_F(MissingDictionaries, EachOneMissingIsNamed)
     EXPECT_FALSE(NameConverter::Open((folder / "nowhere").string()));
 }
 
+// A folder named in characters no code page holds all of, as a user's
+// folder on Windows may be: read all the same.
+TEST_F(MissingDictionaries, AFolderOfAnyNameIsRead)
+{
+    const std::filesystem::path named = folder / std::filesystem::path(u8"词典 🌸 한글");
+    std::filesystem::create_directories(named);
+    for (const char *name : {"STPhrases.ocd2", "STCharacters.ocd2", "TWVariants.ocd2", "HKVariants.ocd2"})
+        std::filesystem::copy_file(folder / name, named / name);
+    const std::u8string utf8 = named.u8string();
+    auto converter = NameConverter::Open(std::string(utf8.begin(), utf8.end()));
+    ASSERT_TRUE(converter);
+    EXPECT_EQ(Utf8(converter->Surname(u"钟", Script::Traditional)), Utf8(u"鍾"));
+}
+
 TEST_F(MissingDictionaries, DamagedOnesAreToldApart)
 {
     const struct {
