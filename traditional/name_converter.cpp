@@ -8,6 +8,7 @@
 #include <opencc/Converter.hpp>
 #include <opencc/DictEntry.hpp>
 #include <opencc/DictGroup.hpp>
+#include <opencc/Lexicon.hpp>
 #include <opencc/MarisaDict.hpp>
 #include <opencc/MaxMatchSegmentation.hpp>
 
@@ -113,6 +114,55 @@ std::size_t Index(Script script)
     return static_cast<std::size_t>(script);
 }
 
+bool IsSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit < 0xE000;
+}
+
+std::uint32_t PairKey(char16_t first, char16_t second)
+{
+    return std::uint32_t(first) << 16 | second;
+}
+
+std::size_t PairSlot(std::uint32_t key, std::size_t size)
+{
+    return static_cast<std::size_t>((std::uint64_t(key) * 0x9E3779B97F4A7C15ull) >> 40) & (size - 1);
+}
+
+// The phrases of two BMP characters in dictionary, open-addressed.
+std::vector<std::uint32_t> PairPhrases(const opencc::Dict &dictionary)
+{
+    std::vector<std::uint32_t> keys;
+    for (const auto &entry : *dictionary.GetLexicon()) {
+        const std::optional<std::u16string> key = DecodeUtf8(entry->Key());
+        if (key && key->size() == 2 && !IsSurrogate((*key)[0]) && !IsSurrogate((*key)[1]))
+            keys.push_back(PairKey((*key)[0], (*key)[1]));
+    }
+    std::size_t size = 1024;
+    while (size < keys.size() * 4)
+        size *= 2;
+    std::vector<std::uint32_t> slots(size, 0);
+    for (const std::uint32_t key : keys) {
+        std::size_t at = PairSlot(key, size);
+        while (slots[at] != 0 && slots[at] != key)
+            at = (at + 1) & (size - 1);
+        slots[at] = key;
+    }
+    return slots;
+}
+
+// Puts back the given-name characters a name keeps into written, which holds
+// givenName's characters one for one from offset on.
+void KeepGivenNameCharacters(Text &written, std::size_t offset, std::u16string_view givenName)
+{
+    for (std::size_t i = 0; i < givenName.size(); ++i) {
+        for (const GivenNameCharacter &character : kGivenNameCharacters) {
+            if (givenName[i] == character.simplified)
+                written[offset + i] = character.inNames;
+        }
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<NameConverter> NameConverter::Open(std::string_view folder, Failure *failure)
@@ -134,6 +184,7 @@ std::unique_ptr<NameConverter> NameConverter::Open(std::string_view folder, Fail
         std::unique_ptr<NameConverter> converter(new NameConverter);
         converter->m_phrases = phrases;
         converter->m_characters = characters;
+        converter->m_pairPhrases = PairPhrases(*phrases);
         converter->m_variants[Index(Script::Taiwan)] = taiwan;
         converter->m_variants[Index(Script::HongKong)] = hongKong;
         converter->m_converters[Index(Script::Traditional)] =
@@ -260,42 +311,81 @@ char16_t NameConverter::Character(char16_t character, Script script)
 }
 
 template <typename Writer>
-Text NameConverter::Remembered(Part part, std::u16string_view text, Script script, Writer convert)
+void NameConverter::AppendRemembered(Text &out, Part part, std::u16string_view text, Script script, Writer convert)
 {
-    if (script == Script::Simplified || text.empty())
-        return Text(text);
+    if (script == Script::Simplified || text.empty()) {
+        out += text;
+        return;
+    }
     const std::optional<std::uint64_t> key = PartCache::Key(text);
-    if (!key)
-        return convert(text, script);
+    if (!key) {
+        out += convert(text, script);
+        return;
+    }
     PartCache &cache = m_parts[part][Index(script)];
-    if (std::optional<Text> written = cache.find(*key))
-        return std::move(*written);
-    Text written = convert(text, script);
+    if (cache.appendTo(*key, out))
+        return;
+    const Text written = convert(text, script);
     cache.add(*key, written);
-    return written;
+    out += written;
+}
+
+void NameConverter::AppendSurname(Text &out, std::u16string_view surname, Script script)
+{
+    AppendRemembered(out, SurnamePart, surname, script, [this](auto text, Script in) { return SurnameNow(text, in); });
+}
+
+void NameConverter::AppendGivenName(Text &out, std::u16string_view givenName, Script script)
+{
+    if (script != Script::Simplified && AppendPair(out, givenName, script)) {
+        KeepGivenNameCharacters(out, out.size() - 2, givenName);
+        return;
+    }
+    AppendRemembered(out, GivenNamePart, givenName, script,
+                     [this](auto text, Script in) { return GivenNameNow(text, in); });
+}
+
+void NameConverter::AppendPlaceStem(Text &out, std::u16string_view stem, Script script)
+{
+    if (script != Script::Simplified && AppendPair(out, stem, script))
+        return;
+    AppendRemembered(out, StemPart, stem, script, [this](auto text, Script in) { return Words(text, in); });
+}
+
+void NameConverter::AppendLevel(Text &out, std::u16string_view level, Script script)
+{
+    AppendRemembered(out, LevelPart, level, script, [this](auto text, Script in) {
+        const NameForms *forms = Find(kLevelForms, text);
+        return forms ? Text(forms->in(in)) : Words(text, in);
+    });
 }
 
 Text NameConverter::Surname(std::u16string_view surname, Script script)
 {
-    return Remembered(SurnamePart, surname, script, [this](auto text, Script in) { return SurnameNow(text, in); });
+    Text out;
+    AppendSurname(out, surname, script);
+    return out;
 }
 
 Text NameConverter::GivenName(std::u16string_view givenName, Script script)
 {
-    return Remembered(GivenNamePart, givenName, script, [this](auto text, Script in) { return GivenNameNow(text, in); });
+    Text out;
+    AppendGivenName(out, givenName, script);
+    return out;
 }
 
 Text NameConverter::PlaceStem(std::u16string_view stem, Script script)
 {
-    return Remembered(StemPart, stem, script, [this](auto text, Script in) { return Words(text, in); });
+    Text out;
+    AppendPlaceStem(out, stem, script);
+    return out;
 }
 
 Text NameConverter::Level(std::u16string_view level, Script script)
 {
-    return Remembered(LevelPart, level, script, [this](auto text, Script in) {
-        const NameForms *forms = Find(kLevelForms, text);
-        return forms ? Text(forms->in(in)) : Words(text, in);
-    });
+    Text out;
+    AppendLevel(out, level, script);
+    return out;
 }
 
 Text NameConverter::SurnameNow(std::u16string_view surname, Script script)
@@ -336,15 +426,32 @@ Text NameConverter::SurnameNow(std::u16string_view surname, Script script)
 Text NameConverter::GivenNameNow(std::u16string_view givenName, Script script)
 {
     Text result = Words(givenName, script);
-    if (result.size() == givenName.size()) {
-        for (std::size_t i = 0; i < givenName.size(); ++i) {
-            for (const GivenNameCharacter &character : kGivenNameCharacters) {
-                if (givenName[i] == character.simplified)
-                    result[i] = character.inNames;
-            }
-        }
-    }
+    if (result.size() == givenName.size())
+        KeepGivenNameCharacters(result, 0, givenName);
     return result;
+}
+
+// Drawn stems and two-character given names are tens of thousands of pairs:
+// remembered, each cost a cache miss in a table of megabytes (half of a
+// Traditional place list's time); written from the character table, with a
+// set of the pairs that are phrases, they stay in the cache.
+bool NameConverter::AppendPair(Text &out, std::u16string_view text, Script script)
+{
+    if (text.size() != 2 || IsSurrogate(text[0]) || IsSurrogate(text[1]) || m_pairPhrases.empty())
+        return false;
+    const std::uint32_t key = PairKey(text[0], text[1]);
+    for (std::size_t at = PairSlot(key, m_pairPhrases.size()); m_pairPhrases[at] != 0;
+         at = (at + 1) & (m_pairPhrases.size() - 1)) {
+        if (m_pairPhrases[at] == key)
+            return false;
+    }
+    const char16_t first = Character(text[0], script);
+    const char16_t second = Character(text[1], script);
+    if (first == 0 || second == 0)
+        return false;
+    out += first;
+    out += second;
+    return true;
 }
 
 GeneratedName NameConverter::Convert(const GeneratedName &name, Script script)
@@ -354,14 +461,16 @@ GeneratedName NameConverter::Convert(const GeneratedName &name, Script script)
     const std::u16string_view text = name.text;
     const std::size_t part = std::min(name.partLength, text.size());
     GeneratedName result{{}, name.kind, 0};
+    result.text.reserve(text.size() + 2);
     if (name.kind == NameKind::Place) {
-        const Text level = Level(text.substr(text.size() - part), script);
-        result.text = PlaceStem(text.substr(0, text.size() - part), script) + level;
-        result.partLength = level.size();
+        AppendPlaceStem(result.text, text.substr(0, text.size() - part), script);
+        const std::size_t stem = result.text.size();
+        AppendLevel(result.text, text.substr(text.size() - part), script);
+        result.partLength = result.text.size() - stem;
     } else {
-        const Text surname = Surname(text.substr(0, part), script);
-        result.text = surname + GivenName(text.substr(part), script);
-        result.partLength = surname.size();
+        AppendSurname(result.text, text.substr(0, part), script);
+        result.partLength = result.text.size();
+        AppendGivenName(result.text, text.substr(part), script);
     }
     return result;
 }

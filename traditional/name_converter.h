@@ -6,6 +6,7 @@
 #include "traditional/script.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,9 +67,14 @@ private:
     enum Part { SurnamePart, GivenNamePart, StemPart, LevelPart, kParts };
 
     NameConverter() = default;
-    // A part written in script by convert, remembered when it is short.
+    // A part written in script by convert, remembered when it is short,
+    // appended to out.
     template <typename Writer>
-    Text Remembered(Part part, std::u16string_view text, Script script, Writer convert);
+    void AppendRemembered(Text &out, Part part, std::u16string_view text, Script script, Writer convert);
+    void AppendSurname(Text &out, std::u16string_view surname, Script script);
+    void AppendGivenName(Text &out, std::u16string_view givenName, Script script);
+    void AppendPlaceStem(Text &out, std::u16string_view stem, Script script);
+    void AppendLevel(Text &out, std::u16string_view level, Script script);
     Text SurnameNow(std::u16string_view surname, Script script);
     Text GivenNameNow(std::u16string_view givenName, Script script);
     // Text through OpenCC's converter for script (not Simplified).
@@ -79,12 +85,18 @@ private:
     // A character as OpenCC writes it in script when that is one UTF-16
     // unit; 0 when it is not.
     char16_t Character(char16_t character, Script script);
+    // Two characters that make no phrase, appended one by one from the
+    // character table; false when that way does not apply.
+    bool AppendPair(Text &out, std::u16string_view text, Script script);
 
     std::array<std::unique_ptr<opencc::Converter>, 4> m_converters;
     std::shared_ptr<opencc::Dict> m_phrases;
     std::shared_ptr<opencc::Dict> m_characters;
     std::array<std::shared_ptr<opencc::Dict>, 4> m_variants;  // Taiwan's and Hong Kong's
     std::array<std::vector<char16_t>, 4> m_characterForms;
+    // The two-character phrases of the phrase dictionary, each as its two
+    // UTF-16 units in a word, open-addressed (0: no entry).
+    std::vector<std::uint32_t> m_pairPhrases;
     std::array<std::unordered_map<Text, Text>, 4> m_converted;
     std::array<std::array<PartCache, 4>, kParts> m_parts;
 };

@@ -28,17 +28,20 @@ public:
         return packed;
     }
 
-    // The written form remembered for key, if any.
-    std::optional<Text> find(std::uint64_t key) const
+    // Appends the written form remembered for key to out; false when there
+    // is none.
+    bool appendTo(std::uint64_t key, Text &out) const
     {
         if (m_slots.empty())
-            return std::nullopt;
+            return false;
         for (std::size_t at = Slot(key);; at = (at + 1) & (m_slots.size() - 1)) {
             const Entry &entry = m_slots[at];
-            if (entry.key == key)
-                return Unpack(entry.value);
+            if (entry.key == key) {
+                Unpack(entry.value, out);
+                return true;
+            }
             if (entry.key == 0)
-                return std::nullopt;
+                return false;
         }
     }
 
@@ -78,17 +81,15 @@ private:
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & (m_slots.size() - 1);
     }
 
-    static Text Unpack(std::uint64_t value)
+    static void Unpack(std::uint64_t value, Text &out)
     {
         // The units come out last first; what is left above them is the length.
         char16_t units[kLongest] = {};
         std::size_t length = 0;
         for (; value > 0xFFFF; value >>= 16)
             units[length++] = static_cast<char16_t>(value & 0xFFFF);
-        Text text(length, u'\0');
-        for (std::size_t i = 0; i < length; ++i)
-            text[i] = units[length - 1 - i];
-        return text;
+        while (length > 0)
+            out += units[--length];
     }
 
     void grow()
