@@ -8,6 +8,19 @@
 
 namespace velmora {
 
+// Where a name drawn from the classics comes from, as its list showed it,
+// UTF-8: the book (诗经), the poem's title (周南·关雎), its author (empty where
+// unknown) and the line (在河之洲). All empty for any other name.
+struct NameSource {
+    std::string book;
+    std::string title;
+    std::string author;
+    std::string line;
+
+    bool empty() const { return line.empty(); }
+    friend bool operator==(const NameSource &, const NameSource &) = default;
+};
+
 // One kept name. A name is kept once per kind: two favourites with the same
 // name and kind are one.
 struct Favourite {
@@ -21,6 +34,8 @@ struct Favourite {
     // from had it; 0 when that is not known (a name added by hand, or kept
     // before it was recorded): its reading then finds the part itself.
     int partLength = 0;
+    // The line the name was drawn from, for a name from the classics.
+    NameSource source;
 
     bool sameAs(const Favourite &other) const { return kind == other.kind && name == other.name; }
     friend bool operator==(const Favourite &, const Favourite &) = default;
