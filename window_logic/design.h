@@ -40,6 +40,7 @@ enum class ControlKind {
     Option,    // an option (radio) button; its frame holds its group
     TextBox,   // one line of typed text
     OutputList,  // the read-only list of generated names
+    SourceTable,  // a read-only table of names, each beside the line it comes from
     Button,
     Label,
     Picture,
@@ -142,6 +143,14 @@ constexpr ControlDesign OutputList(std::string_view name, std::string_view frame
     ControlDesign list = Control(name, ControlKind::OutputList, frame, rect);
     list.accessibleName = accessibleName;
     return list;
+}
+
+constexpr ControlDesign SourceTable(std::string_view name, std::string_view frame, TwipsRect rect,
+                                    std::u16string_view accessibleName)
+{
+    ControlDesign table = Control(name, ControlKind::SourceTable, frame, rect);
+    table.accessibleName = accessibleName;
+    return table;
 }
 
 constexpr ControlDesign Button(std::string_view name, TwipsRect rect, std::u16string_view caption)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "favourites/favourite.h"
+
 #include "core/name_kind.h"
 #include "core/pinyin.h"
 
@@ -34,6 +36,8 @@ inline constexpr MenuEntry kCopyReadingsEntry{"copyPinyin", u"复制拼音(&P)",
 struct ListedName {
     std::u16string_view text;
     int partLength = 0;
+    // The line a name from the classics was drawn from, kept with it.
+    const NameSource *source = nullptr;
 };
 
 // What "复制拼音" copies: the readings with tone marks, one a line.
