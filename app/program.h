@@ -6,14 +6,18 @@
 #include "ui/favourites/favourites_feature.h"
 #include "ui/windows/window_manager.h"
 
+#include <QList>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace velmora {
 
+class ClassicsOpener;
 class ListScript;
 class ListScriptMenu;
+class SourceTable;
 
 // What the program is made from that differs between the shipped program
 // and its tests and benchmarks.
@@ -49,6 +53,7 @@ public:
     NameGenerator &generator() { return m_generator; }
     FavouritesFeature &favourites() { return m_favourites; }
     ListScript &script() { return *m_script; }
+    ClassicsOpener &classics() { return *m_classics; }
 
 private:
     std::unique_ptr<ClockSeededRandom> m_clockRandom;  // when none is given
@@ -59,6 +64,9 @@ private:
     WindowManager m_windows;
     FavouritesFeature m_favourites;
     std::unique_ptr<ListScriptMenu> m_scriptMenu;
+    std::unique_ptr<ClassicsOpener> m_classics;
+
+    void keepRows(SourceTable *table, const QList<int> &rows);
 };
 
 // The whole program: application, windows and event loop.

@@ -17,10 +17,11 @@ class NameConverter;
 
 // "诗文取名(&C)...": opens the window of names from the classics, from the
 // main menu's context menu and every generator list's, with kOpenClassicsKeys
-// in every window.
+// in every window. Not Ctrl+Shift+P: every list already shows the reading of
+// the name at its text cursor with that, and a key bound twice does neither.
 inline constexpr MenuEntry kOpenClassicsEntry{"openClassics", u"诗文取名(&C)...",
                                               u"从诗经、楚辞、唐诗、宋词中取名，附上出处"};
-inline constexpr std::u16string_view kOpenClassicsKeys = u"Ctrl+Shift+P";
+inline constexpr std::u16string_view kOpenClassicsKeys = u"Ctrl+Shift+C";
 
 // The window's own layout, built as the designed windows are: the book, the
 // sex, the surname (as the person-name windows choose it) and the length of

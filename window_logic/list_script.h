@@ -67,6 +67,11 @@ public:
     // the choice is served.
     std::optional<Text> rememberedProblem();
 
+    // What the lists are written with now, for a window whose rows are not
+    // a NameList: null while the choice is Simplified or its dictionaries
+    // cannot be read, when the rows are shown as made.
+    NameConverter *writer();
+
 private:
     NameConverter *converter(Text *problem);
 

@@ -2,6 +2,7 @@
 
 #include "ui/favourites/favourites_export_file.h"
 #include "ui/kit/passing_note.h"
+#include "ui/kit/program_window.h"
 #include "ui/kit/text.h"
 #include "ui/names/output_box.h"
 #include "window_logic/favourites_list.h"
@@ -51,16 +52,6 @@ FavouritesFeature::UnsavedChoice AskAboutUnsaved(QWidget *parent, const QString 
     return FavouritesFeature::UnsavedChoice::Retry;
 }
 
-// One of the program's windows, whose closing may end it: a window of its
-// own or a tool window such as a generator's, not a message box, dialog,
-// tooltip or menu.
-bool IsProgramWindow(const QWidget *widget)
-{
-    const Qt::WindowType type = widget->windowType();
-    return widget->isWindow() && widget->isVisible() && (type == Qt::Window || type == Qt::Tool) &&
-           widget->testAttribute(Qt::WA_QuitOnClose);
-}
-
 std::filesystem::path FilePath(const QString &path)
 {
     return std::filesystem::path(QDir::toNativeSeparators(path).toStdU16String());
@@ -107,24 +98,48 @@ void FavouritesFeature::attach(OutputBox *box)
 {
     connect(box, &OutputBox::contextMenuOpening, this,
             [this, box](QMenu *menu, const QStringList &names, const QList<int> &lines) {
-        menu->addSeparator();
-        QAction *keep = menu->addAction(ToQString(kKeepEntry.text));
-        keep->setObjectName(ObjectName(kKeepEntry.name));
-        keep->setStatusTip(ToQString(kKeepEntry.statusTip));
-        keep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-        keep->setEnabled(!names.isEmpty());
-        connect(keep, &QAction::triggered, this, [this, box, lines] { keepFromBox(box, lines); });
-        QAction *open = menu->addAction(ToQString(kOpenFavouritesEntry.text));
-        open->setObjectName(ObjectName(kOpenFavouritesEntry.name));
-        open->setShortcut(OpenFavouritesKeys());
-        open->setStatusTip(ToQString(kOpenFavouritesEntry.statusTip));
-        connect(open, &QAction::triggered, this, &FavouritesFeature::showWindow);
+        addListEntries(menu, !names.isEmpty(), [this, box, lines] { keepFromBox(box, lines); });
     });
-    auto *keep = new QAction(box);
-    keep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    keep->setShortcutContext(Qt::WidgetShortcut);
-    connect(keep, &QAction::triggered, this, [this, box] { keepFromBox(box, box->linesAtCursor()); });
-    box->addAction(keep);
+    addKeepKey(box, [this, box] { keepFromBox(box, box->linesAtCursor()); });
+}
+
+void FavouritesFeature::addListEntries(QMenu *menu, bool anyNames, const std::function<void()> &keep)
+{
+    menu->addSeparator();
+    QAction *keepAction = menu->addAction(ToQString(kKeepEntry.text));
+    keepAction->setObjectName(ObjectName(kKeepEntry.name));
+    keepAction->setStatusTip(ToQString(kKeepEntry.statusTip));
+    keepAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    keepAction->setEnabled(anyNames);
+    connect(keepAction, &QAction::triggered, this, keep);
+    addOpenEntry(menu);
+}
+
+QAction *FavouritesFeature::addOpenEntry(QMenu *menu)
+{
+    QAction *open = menu->addAction(ToQString(kOpenFavouritesEntry.text));
+    open->setObjectName(ObjectName(kOpenFavouritesEntry.name));
+    open->setShortcut(OpenFavouritesKeys());
+    open->setStatusTip(ToQString(kOpenFavouritesEntry.statusTip));
+    connect(open, &QAction::triggered, this, &FavouritesFeature::showWindow);
+    return open;
+}
+
+void FavouritesFeature::addKeepKey(QWidget *list, const std::function<void()> &keep)
+{
+    auto *keepAction = new QAction(list);
+    keepAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    keepAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(keepAction, &QAction::triggered, this, keep);
+    list->addAction(keepAction);
+}
+
+void FavouritesFeature::keepListed(QWidget *list, QPoint notePosition, const std::vector<ListedName> &names,
+                                   NameKind kind)
+{
+    if (names.empty())
+        return;
+    ShowPassingNote(list, notePosition, m_keeper.keep(names, kind), NoteSide::Above);
 }
 
 int FavouritesFeature::add(const QStringList &names, NameKind kind)

@@ -8,9 +8,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QKeySequence>
+#include <QPoint>
 #include <QStringList>
 
 #include <functional>
+#include <vector>
+
+class QAction;
+class QMenu;
 
 namespace velmora {
 
@@ -42,6 +47,15 @@ public:
     ~FavouritesFeature() override;
 
     void attach(OutputBox *box);
+
+    // For a list that is not an output box, its parts: 收藏 (off without
+    // names; keep does it) and 收藏夹... in its context menu; 收藏夹... alone
+    // for a menu of a window without names; Ctrl+D on the list; and the
+    // keeping itself, told in a note above notePosition (global).
+    void addListEntries(QMenu *menu, bool anyNames, const std::function<void()> &keep);
+    QAction *addOpenEntry(QMenu *menu);
+    void addKeepKey(QWidget *list, const std::function<void()> &keep);
+    void keepListed(QWidget *list, QPoint notePosition, const std::vector<ListedName> &names, NameKind kind);
 
     // The reading column of the window; hidden when none is given. Takes
     // effect for a window opened after the call.

@@ -58,6 +58,11 @@ QString FavouritesKeeper::keep(const QStringList &names, NameKind kind, const st
     return ToQString(m_session.keep(Listed(names, partLengths), kind));
 }
 
+QString FavouritesKeeper::keep(const std::vector<ListedName> &names, NameKind kind)
+{
+    return ToQString(m_session.keep(names, kind));
+}
+
 int FavouritesKeeper::add(const QStringList &names, NameKind kind)
 {
     return m_session.keepCounted(Listed(names, {}), kind).added;

@@ -26,6 +26,8 @@ public:
     // Keeps the names, each with its part length as the list had it (none
     // given: not known); what the user is told.
     QString keep(const QStringList &names, NameKind kind, const std::vector<int> &partLengths = {});
+    // Keeps names as a list holds them, each with what it knows of it.
+    QString keep(const std::vector<ListedName> &names, NameKind kind);
     // How many of the names were new.
     int add(const QStringList &names, NameKind kind);
     // Tries to save now; true when nothing is left unsaved.

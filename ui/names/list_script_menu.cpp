@@ -20,26 +20,29 @@ ListScriptMenu::ListScriptMenu(ListScript &script, QObject *parent)
 
 void ListScriptMenu::attach(OutputBox *box)
 {
-    connect(box, &OutputBox::contextMenuOpening, this, [this, box](QMenu *menu) {
-        menu->addSeparator();
-        QMenu *scripts = menu->addMenu(ToQString(kScriptMenu.text));
-        scripts->menuAction()->setObjectName(ObjectName(kScriptMenu.name));
-        scripts->menuAction()->setStatusTip(ToQString(kScriptMenu.statusTip));
-        auto *group = new QActionGroup(scripts);
-        group->setExclusive(true);
-        // The message over the list's window, if that is still open when
-        // the entry is chosen.
-        const QPointer<QWidget> window(box->window());
-        for (const ScriptEntry &entry : kScriptEntries) {
-            QAction *action = scripts->addAction(ToQString(entry.entry.text));
-            action->setObjectName(ObjectName(entry.entry.name));
-            action->setStatusTip(ToQString(entry.entry.statusTip));
-            action->setCheckable(true);
-            action->setChecked(entry.script == m_script.script());
-            group->addAction(action);
-            connect(action, &QAction::triggered, this, [this, window, &entry] { choose(window, entry); });
-        }
-    });
+    connect(box, &OutputBox::contextMenuOpening, this, [this, box](QMenu *menu) { addTo(menu, box->window()); });
+}
+
+void ListScriptMenu::addTo(QMenu *menu, QWidget *listWindow)
+{
+    menu->addSeparator();
+    QMenu *scripts = menu->addMenu(ToQString(kScriptMenu.text));
+    scripts->menuAction()->setObjectName(ObjectName(kScriptMenu.name));
+    scripts->menuAction()->setStatusTip(ToQString(kScriptMenu.statusTip));
+    auto *group = new QActionGroup(scripts);
+    group->setExclusive(true);
+    // The message over the list's window, if that is still open when the
+    // entry is chosen.
+    const QPointer<QWidget> window(listWindow);
+    for (const ScriptEntry &entry : kScriptEntries) {
+        QAction *action = scripts->addAction(ToQString(entry.entry.text));
+        action->setObjectName(ObjectName(entry.entry.name));
+        action->setStatusTip(ToQString(entry.entry.statusTip));
+        action->setCheckable(true);
+        action->setChecked(entry.script == m_script.script());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, window, &entry] { choose(window, entry); });
+    }
 }
 
 void ListScriptMenu::choose(QWidget *window, const ScriptEntry &entry)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QMenu;
 class QWidget;
 
 namespace velmora {
@@ -24,6 +25,9 @@ public:
     explicit ListScriptMenu(ListScript &script, QObject *parent = nullptr);
 
     void attach(OutputBox *box);
+    // The submenu in the context menu of a list that is not an output box;
+    // listWindow: the window a message is shown over.
+    void addTo(QMenu *menu, QWidget *listWindow);
 
 signals:
     // The choice changed: the lists are to be shown in it.

@@ -7,6 +7,7 @@
 #include "ui/kit/window_settings.h"
 #include "ui/names/character_limit.h"
 #include "ui/names/output_box.h"
+#include "ui/names/source_table.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -56,6 +57,12 @@ QWidget *Make(QWidget *parent, const ControlDesign &design, std::optional<NameKi
         list->setObjectName(name);
         list->setAccessibleName(ToQString(design.accessibleName));
         return list;
+    }
+    case ControlKind::SourceTable: {
+        auto *table = new SourceTable(parent);
+        table->setObjectName(name);
+        table->setAccessibleName(ToQString(design.accessibleName));
+        return table;
     }
     case ControlKind::Button:
         return controls::Button(parent, name, caption);

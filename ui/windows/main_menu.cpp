@@ -2,6 +2,8 @@
 
 #include "ui/windows/designed_window.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 
 namespace velmora {
@@ -16,6 +18,20 @@ MainMenu::MainMenu()
                     [this, id = *opens] { emit showRequested(id); });
         }
     }
+}
+
+void MainMenu::contextMenuEvent(QContextMenuEvent *event)
+{
+    // A popup that deletes itself, so that closing the window while the menu
+    // is open frees nothing twice.
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    emit contextMenuOpening(menu);
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    menu->popup(event->globalPos());
 }
 
 }  // namespace velmora

@@ -7,6 +7,8 @@
 #include "ui/windows/place_name_window.h"
 #include "window_logic/keeping_session.h"
 
+#include <QMenu>
+
 namespace velmora {
 
 namespace {
@@ -76,9 +78,15 @@ Form *WindowManager::create(WindowId id)
     Form *form = nullptr;
     OutputBox *outputBox = nullptr;
     switch (id) {
-    case WindowId::MainMenu:
-        form = new MainMenu;
+    case WindowId::MainMenu: {
+        auto *menu = new MainMenu;
+        connect(menu, &MainMenu::contextMenuOpening, this, [this](QMenu *opening) {
+            if (m_extendMainMenu)
+                m_extendMainMenu(opening);
+        });
+        form = menu;
         break;
+    }
     case WindowId::MaleNames:
     case WindowId::FemaleNames: {
         const NameKind kind = id == WindowId::MaleNames ? NameKind::Male : NameKind::Female;

@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+class QMenu;
+
 namespace velmora {
 
 class ListScript;
@@ -25,6 +27,8 @@ public:
     using SysInfoStarter = std::function<void(QWidget *parent)>;
     // Adds a feature to the output box of a generator window.
     using OutputBoxExtension = std::function<void(OutputBox *box)>;
+    // Adds entries to the main menu's context menu as it opens.
+    using MainMenuExtension = std::function<void(QMenu *menu)>;
 
     // script: the script the generator windows write their lists in, which
     // must outlive the manager; none writes them as made.
@@ -44,6 +48,7 @@ public:
     // Called with the output box of every generator window created from now
     // on.
     void setOutputBoxExtension(OutputBoxExtension extension) { m_extendOutputBox = std::move(extension); }
+    void setMainMenuExtension(MainMenuExtension extension) { m_extendMainMenu = std::move(extension); }
 
     // Every open generator window shows its list again, in the script
     // chosen now.
@@ -57,6 +62,7 @@ private:
     SysInfoStarter m_startSysInfo;
     ListScript *m_script;
     OutputBoxExtension m_extendOutputBox;
+    MainMenuExtension m_extendMainMenu;
     std::array<QPointer<Form>, 5> m_windows;
 };
 
