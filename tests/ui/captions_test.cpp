@@ -101,7 +101,10 @@ void CaptionsTest::listMenu()
         }
     }
     menu->close();
-    QCOMPARE(added, Expected(kListMenu, std::size(kListMenu), false) << Q(kScriptMenuCaption));
+    // 诗文取名 after 收藏夹, as the Qt lists have it; the shared table gains it
+    // once the Windows lists offer it too.
+    QCOMPARE(added, Expected(kListMenu, std::size(kListMenu), false)
+                        << QStringLiteral("诗文取名(&C)...\tCtrl+Shift+C") << Q(kScriptMenuCaption));
     QStringList expectedScripts;
     for (const std::u16string_view caption : kScriptMenuEntries)
         expectedScripts.append(Q(caption));
