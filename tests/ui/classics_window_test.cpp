@@ -262,6 +262,24 @@ private slots:
         QCOMPARE(open, 1);
     }
 
+    // The keys a list already had stay its own: Ctrl+Shift+P in a list
+    // still shows the reading at its cursor, and opens nothing.
+    void aListsReadingKeysStayTheListsOwn()
+    {
+        SeededProgram p(1);
+        Form *male = p.windows.show(WindowId::MaleNames);
+        QVERIFY(QTest::qWaitForWindowActive(male));
+        Click(male, "Command1");
+        auto *box = Child<QPlainTextEdit>(male, "Text3");
+        box->setFocus();
+        box->setTextCursor(QTextCursor(box->document()));
+        QToolTip::hideText();
+        QTest::keyClick(box, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY(!QToolTip::text().isEmpty());
+        QVERIFY(!p.program.classics().window());
+    }
+
     // Each generator list's menu offers it, with the keys shown; from the
     // 女 list with 女, from the 男 list with 男, also when it is open.
     void eachGeneratorListOffersIt()
@@ -418,8 +436,10 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), tip1.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') +
                                                         tip3.section(QLatin1Char('\n'), 0, 0));
 
-        // Ctrl+C copies the names alone, as 复制 does.
+        // Ctrl+C copies the names alone, as 复制 does, in the table's order
+        // however they were picked.
         QApplication::clipboard()->clear();
+        SelectRows(c.window, {3, 1});
         Table(c.window)->setFocus();
         QTest::keyClick(Table(c.window), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), rows[1].name + QLatin1Char('\n') + rows[3].name);
