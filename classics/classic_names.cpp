@@ -73,29 +73,6 @@ void AppendSurnameTones(std::vector<int> &tones, std::u16string_view surname)
         tones.push_back(SyllableOf(CharacterReading(c)).tone);
 }
 
-// Whether the given name, beside its surname, sounds awkward: the same
-// syllable twice, unless the line doubles the character there (依依), or
-// three syllables in a row of one tone.
-bool SoundsAwkward(std::u16string_view surname, std::u16string_view given, bool doubledInLine)
-{
-    Syllable first = SyllableOf(CharacterReading(given[0]));
-    std::vector<int> tones;
-    tones.reserve(surname.size() + given.size());
-    AppendSurnameTones(tones, surname);
-    tones.push_back(first.tone);
-    if (given.size() == 2) {
-        const Syllable second = SyllableOf(CharacterReading(given[1]));
-        if (second.base == first.base && !doubledInLine)
-            return true;
-        tones.push_back(second.tone);
-    }
-    for (std::size_t i = 2; i < tones.size(); ++i) {
-        if (tones[i] != 0 && tones[i] == tones[i - 1] && tones[i] == tones[i - 2])
-            return true;
-    }
-    return false;
-}
-
 // Lines with at least one and at least two name characters, by book, found
 // once.
 struct BookLines {
@@ -131,6 +108,28 @@ std::size_t Below(RandomSource &random, std::size_t count)
 }
 
 }  // namespace
+
+bool SoundsAwkward(std::u16string_view surname, std::u16string_view given, bool doubledInLine)
+{
+    if (given.empty())
+        return false;
+    Syllable first = SyllableOf(CharacterReading(given[0]));
+    std::vector<int> tones;
+    tones.reserve(surname.size() + given.size());
+    AppendSurnameTones(tones, surname);
+    tones.push_back(first.tone);
+    if (given.size() == 2) {
+        const Syllable second = SyllableOf(CharacterReading(given[1]));
+        if (second.base == first.base && !doubledInLine)
+            return true;
+        tones.push_back(second.tone);
+    }
+    for (std::size_t i = 2; i < tones.size(); ++i) {
+        if (tones[i] != 0 && tones[i] == tones[i - 1] && tones[i] == tones[i - 2])
+            return true;
+    }
+    return false;
+}
 
 ClassicNameDrawer::ClassicNameDrawer(NameGenerator &generator, RandomSource &random)
     : m_generator(generator)
