@@ -18,8 +18,8 @@ constexpr int kTries = 64;
 // How strongly a character is drawn for a name of a kind: those the kind's
 // pool holds most, those of the other kind's pool less (they are still
 // characters names are made of), those of neither least.
-constexpr int kOwnPoolWeight = 8;
-constexpr int kOtherPoolWeight = 2;
+constexpr int kOwnPoolWeight = 16;
+constexpr int kOtherPoolWeight = 4;
 constexpr int kNeitherPoolWeight = 1;
 
 // A syllable's tone, 1 to 4, or 0 for the neutral tone or no reading, and

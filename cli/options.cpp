@@ -36,6 +36,7 @@ constexpr std::array kOptions = {
     OptionInfo{"--surname-is", "", true, true, false, false},
     OptionInfo{"--given", "", true, true, false, false},
     OptionInfo{"--given-is", "", true, true, false, false},
+    OptionInfo{"--given-from", "", true, true, false, false},
     OptionInfo{"--name-is", "", true, false, true, false},
     OptionInfo{"--level-is", "", true, false, true, false},
 };
@@ -273,6 +274,14 @@ struct Parser {
                                       "未知的名字类别 " + Quote(value) + "（random、1 或 2）")};
             return std::nullopt;
         }
+        if (name == "--given-from") {
+            if (const std::optional<Book> book = BookNamed(value)) {
+                options.givenFrom = *book;
+                return std::nullopt;
+            }
+            return UsageError{Say(language, "unknown book " + Quote(value) + " (诗经, 楚辞, 唐诗, 宋词 or classics)",
+                                  "未知的书 " + Quote(value) + "（诗经、楚辞、唐诗、宋词 或 classics）")};
+        }
         if (name == "--surname-is") {
             options.surname = SurnameMode::Specified;
             return Typed(name, value, options.typedSurname);
@@ -321,6 +330,7 @@ struct Parser {
         };
         for (const auto &[a, b] : {std::pair{"--surname", "--surname-is"},
                                    std::pair{"--given", "--given-is"},
+                                   std::pair{"--given-from", "--given-is"},
                                    std::pair{"--surname-is", "--given-is"},
                                    std::pair{"--name-is", "--level-is"}}) {
             if (auto error = conflict(a, b))
@@ -367,6 +377,17 @@ PersonChoices Options::Person() const
     choices.given = given;
     choices.typedSurname = typedSurname;
     choices.typedGivenName = typedGivenName;
+    return choices;
+}
+
+ClassicChoices Options::Classic() const
+{
+    ClassicChoices choices;
+    choices.kind = generator == NameKind::Female ? NameKind::Female : NameKind::Male;
+    choices.book = givenFrom.value_or(Book::All);
+    choices.surname = surname;
+    choices.given = given;
+    choices.typedSurname = typedSurname;
     return choices;
 }
 
