@@ -344,14 +344,13 @@ struct Parser {
         // \n and \r: vertical tab, form feed, next line (U+0085), line and
         // paragraph separator (U+2028, U+2029).
         if (options.format == Format::Text || options.format == Format::Tsv) {
-            // With the reading, text has a second column after a tab too.
-            const std::u16string_view breaks = options.format == Format::Tsv || options.pinyin
-                                                   ? u"\n\r\v\f\u0085\u2028\u2029\t"
-                                                   : u"\n\r\v\f\u0085\u2028\u2029";
+            // With the reading or the line, text has more columns after tabs too.
+            const bool columns = options.format == Format::Tsv || options.pinyin || options.givenFrom;
+            const std::u16string_view breaks = columns ? u"\n\r\v\f\u0085\u2028\u2029\t"
+                                                       : u"\n\r\v\f\u0085\u2028\u2029";
             for (const std::u16string *typed : {&options.typedSurname, &options.typedGivenName,
                                                 &options.typedPlaceName, &options.typedLevel}) {
                 if (typed->find_first_of(breaks) != std::u16string::npos) {
-                    const bool columns = options.format == Format::Tsv || options.pinyin.has_value();
                     return UsageError{columns ? Say(language,
                                                     "typed text with a tab or line break cannot be written in columns; "
                                                     "use --format csv or jsonl",

@@ -29,6 +29,7 @@ constexpr std::string_view kTryHelpChinese = "用 'velmora-cli --help' 查看更
 
 constexpr std::string_view kHelp = R"(Usage: velmora-cli male   [--surname random|single|compound | --surname-is TEXT]
                           [--given random|1|2 | --given-is TEXT]  [OPTION]...
+                          [--given-from BOOK]
        velmora-cli female (the same options as male)
        velmora-cli place  [--name-is TEXT | --level-is TEXT]     [OPTION]...
        velmora-cli favourites [--format FORMAT] [--pinyin[=STYLE]]
@@ -47,6 +48,16 @@ Person names:
   --given 2            a two-character given name
   --given-is TEXT      this given name, exactly as typed
   A typed surname and a typed given name cannot be used together.
+
+Names from the classics:
+  --given-from BOOK    the given name taken, in order, from one line of BOOK:
+                       诗经 (shijing), 楚辞 (chuci), 唐诗 (tangshi, 唐诗三百首),
+                       宋词 (songci, 宋词三百首), or classics for all four.
+                       One or two characters (--given), leaving out function
+                       words and words of ill sense; the line is written
+                       beside the name: after a tab with its source (text),
+                       as the columns line, book, title and author (tsv,
+                       csv), or as "given" and "source" (jsonl)
 
 Place names:
   --name-is TEXT       this place name, followed by a drawn level such as 县
@@ -100,6 +111,7 @@ Examples:
   velmora-cli female --seed 42 --format jsonl | jq -r .name
   velmora-cli male --surname compound --pinyin -n 5
   velmora-cli female --script taiwan -n 10
+  velmora-cli female --given-from 诗经 --surname-is 林 -n 20
 
 Exit status: 0 on success, 1 when the output could not be written, the
 favourites file could not be read in full or the dictionaries of --script
@@ -108,6 +120,7 @@ could not be read, 2 for bad usage.
 
 constexpr std::string_view kHelpChinese = R"(用法：velmora-cli male   [--surname random|single|compound | --surname-is 文本]
                          [--given random|1|2 | --given-is 文本]  [选项]...
+                         [--given-from 书]
       velmora-cli female （选项与 male 相同）
       velmora-cli place  [--name-is 文本 | --level-is 文本]     [选项]...
       velmora-cli favourites [--format 格式] [--pinyin[=样式]]
@@ -125,6 +138,14 @@ constexpr std::string_view kHelpChinese = R"(用法：velmora-cli male   [--surn
   --given 2            两个字的名
   --given-is 文本      用这个名，照原样
   指定的姓和指定的名不能同时使用。
+
+诗文取名：
+  --given-from 书      名字按原顺序取自书中的一句：诗经 (shijing)、楚辞
+                       (chuci)、唐诗 (tangshi，唐诗三百首)、宋词 (songci，宋词
+                       三百首)，classics 为四部全部。一个字或两个字
+                       （--given），不取虚词和寓意不好的字；出处写在名字旁：
+                       text 中为制表符后的诗句和出处，tsv、csv 中为 line、
+                       book、title、author 四列，jsonl 中为 "given" 和 "source"
 
 地名：
   --name-is 文本       用这个地名，后接抽取的级别，例如 县
@@ -173,6 +194,7 @@ constexpr std::string_view kHelpChinese = R"(用法：velmora-cli male   [--surn
   velmora-cli female --seed 42 --format jsonl | jq -r .name
   velmora-cli male --surname compound --pinyin -n 5
   velmora-cli female --script taiwan -n 10
+  velmora-cli female --given-from 诗经 --surname-is 林 -n 20
 
 退出状态：成功为 0；输出无法写出、收藏夹文件没有完整读出，或 --script 的词典
 无法读取时为 1；用法错误为 2。

@@ -20,7 +20,7 @@ class NameConverter;
 // in every window.
 inline constexpr MenuEntry kOpenClassicsEntry{"openClassics", u"诗文取名(&C)...",
                                               u"从诗经、楚辞、唐诗、宋词中取名，附上出处"};
-inline constexpr std::u16string_view kOpenClassicsKeys = u"Ctrl+Shift+P";
+inline constexpr std::u16string_view kOpenClassicsKeys = u"Ctrl+Shift+C";
 
 // The window's own layout, built as the designed windows are: the book, the
 // sex, the surname (as the person-name windows choose it) and the length of

@@ -369,6 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
             "unknown book 'Shijing' (诗经, 楚辞, 唐诗, 宋词 or classics)"},
         Bad{"book_and_typed_given", {"female", "--given-from", "诗经", "--given-is", "黛玉"},
             "options --given-from and --given-is cannot be used together"},
+        Bad{"book_and_tab_in_text", {"male", "--given-from", "诗经", "--surname-is", "林\t"},
+            "typed text with a tab or line break cannot be written in columns; use --format csv or jsonl"},
         Bad{"book_for_places", {"place", "--given-from", "诗经"}, "option --given-from does not apply to place names"},
         Bad{"book_for_favourites", {"favourites", "--given-from", "诗经"},
             "option --given-from does not apply to favourites"},
