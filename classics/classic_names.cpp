@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -47,7 +48,9 @@ Syllable SyllableOf(std::u16string_view reading)
     syllable.base.reserve(reading.size());
     for (char16_t c : reading) {
         char16_t plain = c;
-        for (const Marked &marked : kMarked) {
+        // Most letters of a reading are plain ones (a benchmark showed the
+        // search of the marks taking a seventh of a draw).
+        for (const Marked &marked : c < 0x80 ? std::span<const Marked>() : std::span<const Marked>(kMarked)) {
             if (marked.mark == c) {
                 plain = marked.plain;
                 syllable.tone = marked.tone;
