@@ -1,4 +1,5 @@
 #include "cli/run.h"
+#include "cli/cli_run.h"
 
 #include <gtest/gtest.h>
 
@@ -11,41 +12,7 @@
 namespace {
 
 using namespace velmora::cli;
-
-// On Windows a CSV starts with the UTF-8 byte-order mark, for Excel.
-#ifdef _WIN32
-const std::string kCsvStart = "\xEF\xBB\xBF";
-#else
-const std::string kCsvStart;
-#endif
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string error;
-};
-
-Result Cli(std::vector<std::string_view> args)
-{
-    Result r;
-    r.status = RunCommandLine(
-        args,
-        [&r](std::string_view bytes) {
-            r.out += bytes;
-            return true;
-        },
-        r.error);
-    return r;
-}
-
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using namespace velmora::cli::testing;
 
 // The characters of a UTF-8 text, each as its bytes.
 std::vector<std::string> Characters(const std::string &text)
