@@ -18,7 +18,7 @@ class NameConverter;
 // "诗文取名(&C)...": opens the window of names from the classics, from the
 // main menu's context menu and every generator list's, with kOpenClassicsKeys
 // in every window.
-inline constexpr MenuEntry kOpenClassicsEntry{"openClassics", u"诗文取名(&C)...",
+inline constexpr MenuEntry kOpenClassicsEntry{"openClassics", u"诗文取名(&N)...",
                                               u"从诗经、楚辞、唐诗、宋词中取名，附上出处"};
 inline constexpr std::u16string_view kOpenClassicsKeys = u"Ctrl+Shift+C";
 
