@@ -15,7 +15,7 @@ namespace velmora {
 
 class NameConverter;
 
-// "诗文取名(&C)...": opens the window of names from the classics, from the
+// "诗文取名(&N)...": opens the window of names from the classics, from the
 // main menu's context menu and every generator list's, with kOpenClassicsKeys
 // in every window.
 inline constexpr MenuEntry kOpenClassicsEntry{"openClassics", u"诗文取名(&N)...",
