@@ -228,6 +228,45 @@ TEST_F(ClassicsTest, CaptionsHeadingsAndMenusAreWhatUsersRead)
             L">台湾繁体(&W)", L">香港繁体(&H)" }));
 }
 
+// Laid out from its twips as the designed windows are: 9900 x 7275, the
+// table at 2400, 360 (its frame's 2160, 120 and its own 240, 240), 7140 x
+// 5895; the Tab stops the first option of each group, the surname's box,
+// the table and the two buttons; both columns as wide as the table.
+TEST_F(ClassicsTest, LaidOutFromItsTwipsTheTableFilledByItsColumns)
+{
+    start();
+    HWND window = openFromMenu();
+    ASSERT_TRUE(window);
+    RECT client {};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 660);
+    EXPECT_EQ(client.bottom, 485);
+    const RECT table = Placement(window, "nameTable");
+    EXPECT_EQ(table.left, 160);
+    EXPECT_EQ(table.top, 24);
+    EXPECT_EQ(table.right, 636);
+    EXPECT_EQ(table.bottom, 417);
+    EXPECT_TRUE(Inside(table, Placement(window, "tableFrame")));
+
+    std::vector<HWND> stops;
+    HWND stop = GetNextDlgTabItem(window, nullptr, FALSE);
+    while (stop && std::find(stops.begin(), stops.end(), stop) == stops.end() && stops.size() < 50) {
+        stops.push_back(stop);
+        stop = GetNextDlgTabItem(window, stop, FALSE);
+    }
+    const std::string_view expected[] = { "bookAll", "sexMale", "surnameRandom", "surnameText", "givenRandom",
+        "nameTable", "generateButton", "closeButton" };
+    ASSERT_EQ(stops.size(), std::size(expected));
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        EXPECT_EQ(stops[i], Control(window, expected[i])) << expected[i];
+
+    RECT inside {};
+    GetClientRect(Table(window), &inside);
+    EXPECT_EQ(Send(Table(window), LVM_GETCOLUMNWIDTH, 0) + Send(Table(window), LVM_GETCOLUMNWIDTH, 1), inside.right);
+    EXPECT_GT(Send(Table(window), LVM_GETCOLUMNWIDTH, 1), Send(Table(window), LVM_GETCOLUMNWIDTH, 0))
+        << "the line is the longer";
+}
+
 // A click of 生成 for a book and a length of given name, with 欧阳 typed.
 struct DrawRow {
     const char *tag;
