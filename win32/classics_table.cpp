@@ -147,6 +147,18 @@ LRESULT ClassicsTable::handle(UINT message, WPARAM wParam, LPARAM lParam, bool *
         hideNote();
         const bool control = Down(VK_CONTROL);
         const bool shift = Down(VK_SHIFT);
+        // Ctrl+Shift+P: the reading of the focused row's name, as at a
+        // generator list's text cursor.
+        if (control && shift && wParam == 'P') {
+            const int focus = static_cast<int>(
+                SendMessageW(m_list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+            if (focus >= 0 && static_cast<std::size_t>(focus) < m_rows.size()) {
+                const ClassicsRow &row = m_rows[static_cast<std::size_t>(focus)];
+                showNote(NameReadingTip(row.name, m_kind, row.partLength));
+            }
+            *handled = true;
+            return 0;
+        }
         if (control && !shift && (wParam == 'C' || wParam == 'D' || wParam == 'A')) {
             if (wParam == 'C')
                 copyNames();
@@ -161,7 +173,7 @@ LRESULT ClassicsTable::handle(UINT message, WPARAM wParam, LPARAM lParam, bool *
     }
     case WM_CHAR:
         // The characters of the shortcuts above: no search for them.
-        if (wParam == 0x01 || wParam == 0x03 || wParam == 0x04) {
+        if (wParam == 0x01 || wParam == 0x03 || wParam == 0x04 || wParam == 0x10) {
             *handled = true;
             return 0;
         }
@@ -258,8 +270,8 @@ bool ClassicsTable::notify(const NMHDR &header, LRESULT *result)
     if (tip.iItem < 0 || static_cast<std::size_t>(tip.iItem) >= m_rows.size() || !tip.pszText || tip.cchTextMax <= 0)
         return false;
     const ClassicsRow &row = m_rows[static_cast<std::size_t>(tip.iItem)];
-    // The reading of the name, as over a name of the generator lists; the
-    // list view puts a cut cell's whole text before it.
+    // The reading of the name, as over a name of the generator lists, in
+    // place of the cell's own text the list view may have put there.
     m_tipText = Wide(NameReadingTip(row.name, m_kind, row.partLength));
     const std::size_t room = static_cast<std::size_t>(tip.cchTextMax) - 1;
     const std::size_t length = std::min(room, m_tipText.size());

@@ -19,7 +19,7 @@ class Favourites;
 
 // The table of 诗文取名: a report list view of names and the lines they come
 // from, hooked as the generator lists are. The reading of a name in its
-// tooltip; a context menu of 复制 (the names), 复制姓名及出处, 复制拼音, 全选,
+// tooltip (Ctrl+Shift+P: the focused row's); a context menu of 复制 (the names), 复制姓名及出处, 复制拼音, 全选,
 // 收藏 (Ctrl+D), 收藏夹... and the 文字 submenu, each entry a WM_COMMAND of
 // the generator lists' identifier (output_box.h) to the table. A command
 // works on the selected rows, or else on the focused one.

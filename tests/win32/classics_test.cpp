@@ -149,6 +149,11 @@ struct OpenRow {
     std::string_view sexChosen;
 };
 
+std::ostream &operator<<(std::ostream &out, const OpenRow &row)
+{
+    return out << row.tag;
+}
+
 class OpenTest
     : public ClassicsTest
     , public ::testing::WithParamInterface<OpenRow> { };
@@ -276,6 +281,11 @@ struct DrawRow {
     std::wstring_view citationStart; // after the line, in every row
 };
 
+std::ostream &operator<<(std::ostream &out, const DrawRow &row)
+{
+    return out << row.tag;
+}
+
 class DrawTest
     : public ClassicsTest
     , public ::testing::WithParamInterface<DrawRow> { };
@@ -357,6 +367,29 @@ TEST_F(ClassicsTest, CopiesNamesTheirLinesAndTheirReadings)
         Send(Table(window), WM_KEYDOWN, 'C', 0);
     }
     EXPECT_EQ(Clipboard(), rows[5].name);
+}
+
+// The reading of a name, as the generator lists give it: Ctrl+Shift+P
+// shows the focused row's in a tip.
+TEST_F(ClassicsTest, CtrlShiftPShowsTheReadingOfTheFocusedName)
+{
+    start();
+    HWND window = generated("bookShijing", "givenTwo");
+    ASSERT_TRUE(window);
+    ASSERT_EQ(Rows(window).size(), 100u);
+    SelectRows(Table(window), { 7 });
+    {
+        HeldKeys keys(window, { VK_CONTROL, VK_SHIFT });
+        Send(Table(window), WM_KEYDOWN, 'P', 0);
+    }
+    std::wstring tip;
+    for (HWND hwnd : program->windows()) {
+        if (ClassOf(hwnd) == TOOLTIPS_CLASSW && !TextOf(hwnd).empty())
+            tip = TextOf(hwnd);
+    }
+    // 欧阳 read as a surname, with tone marks, then in plain letters.
+    EXPECT_EQ(tip.rfind(L"Ōuyáng ", 0), 0u) << Utf8(tip);
+    EXPECT_NE(tip.find(L"\nOuyang "), std::wstring::npos) << Utf8(tip);
 }
 
 TEST_F(ClassicsTest, KeepsTheSelectedRowsAndCtrlDTheFocusedOne)
@@ -444,7 +477,10 @@ TEST_F(ClassicsTest, ClosesAndIsAWindowOfTheProgram)
     ASSERT_TRUE(window);
     PostMessageW(menu, WM_CLOSE, 0, 0);
     ASSERT_TRUE(Eventually([&] { return !IsWindow(menu); }));
-    EXPECT_TRUE(program->running()) << "诗文取名 is still open";
+    // 诗文取名 is still open, and still answers.
+    Click(window, "generateButton");
+    EXPECT_EQ(Rows(window).size(), 100u);
+    EXPECT_TRUE(program->running());
     Click(window, "closeButton");
     EXPECT_EQ(program->waitForExit(), 0);
 }
