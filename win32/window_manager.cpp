@@ -174,9 +174,9 @@ bool WindowManager::handleKey(const MSG &message)
         m_favourites.showWindow();
         return true;
     }
-    // Ctrl+Shift+L: 诗文取名, from every window; from a window of female
+    // Ctrl+Shift+C: 诗文取名, from every window; from a window of female
     // names with 女 chosen.
-    if (message.message == WM_KEYDOWN && message.wParam == 'L' && GetKeyState(VK_CONTROL) < 0
+    if (message.message == WM_KEYDOWN && message.wParam == 'C' && GetKeyState(VK_CONTROL) < 0
         && GetKeyState(VK_SHIFT) < 0 && isOpen(window)) {
         const DesignedWindow *female = m_windows[Slot(WindowId::FemaleNames)];
         showClassics(female && female->hwnd() == window ? NameKind::Female : NameKind::Male);

@@ -15,14 +15,12 @@ namespace velmora {
 
 class NameConverter;
 
-// "诗文取名(&L)...": opens the window of names from the classics, from the
+// "诗文取名(&C)...": opens the window of names from the classics, from the
 // main menu's context menu and every generator list's, with kOpenClassicsKeys
-// in every window. Not C, which 复制 has in the same list menu, nor
-// Ctrl+Shift+P, which reads the name at a list's text cursor: L for the
-// lines the names come from.
-inline constexpr MenuEntry kOpenClassicsEntry{"openClassics", u"诗文取名(&L)...",
+// in every window.
+inline constexpr MenuEntry kOpenClassicsEntry{"openClassics", u"诗文取名(&C)...",
                                               u"从诗经、楚辞、唐诗、宋词中取名，附上出处"};
-inline constexpr std::u16string_view kOpenClassicsKeys = u"Ctrl+Shift+L";
+inline constexpr std::u16string_view kOpenClassicsKeys = u"Ctrl+Shift+C";
 
 // The window's own layout, built as the designed windows are: the book, the
 // sex, the surname (as the person-name windows choose it) and the length of

@@ -1,4 +1,5 @@
 #include "cli/run.h"
+#include "cli/cli_run.h"
 #include "core/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -14,44 +15,7 @@
 namespace {
 
 using namespace velmora::cli;
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string error;
-    int writes = 0;
-};
-
-// What a CSV starts with: on Windows the UTF-8 byte-order mark, so that
-// Excel on a Chinese system reads the names as UTF-8; nothing elsewhere.
-#ifdef _WIN32
-const std::string kCsvStart = "\xEF\xBB\xBF";
-#else
-const std::string kCsvStart;
-#endif
-
-Result Cli(std::vector<std::string_view> args, velmora::Language language = velmora::Language::English)
-{
-    Result r;
-    r.status = RunCommandLine(
-        args,
-        [&r](std::string_view bytes) {
-            ++r.writes;
-            r.out += bytes;
-            return true;
-        },
-        r.error, language);
-    return r;
-}
-
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using namespace velmora::cli::testing;
 
 // The same seed gives these names on Linux and on Windows alike; the test
 // runs on both. A change here changes every seeded run users have kept.

@@ -175,7 +175,7 @@ TEST_P(OpenTest, OpensWithTheSexOfTheWindowItCameFrom)
         window = openFromMenu();
     } else if (row.way == Way::ShortcutInMenu || row.way == Way::ShortcutInFemale) {
         HeldKeys keys(from, { VK_CONTROL, VK_SHIFT });
-        PostMessageW(row.way == Way::ShortcutInFemale ? Control(from, "Text3") : from, WM_KEYDOWN, 'L', 0);
+        PostMessageW(row.way == Way::ShortcutInFemale ? Control(from, "Text3") : from, WM_KEYDOWN, 'C', 0);
         window = program->waitForWindow(kTitle);
     } else {
         PostMessageW(Control(from, "Text3"), WM_COMMAND, win32::kOpenClassicsCommandId, 0);
@@ -209,7 +209,7 @@ TEST_F(ClassicsTest, CaptionsHeadingsAndMenusAreWhatUsersRead)
     start();
     ASSERT_TRUE(menus.watch(menu));
     EXPECT_EQ(menus.open(menu, menu),
-        (std::vector<std::wstring> { L"诗文取名(&L)...\tCtrl+Shift+L", L"收藏夹(&O)...\tCtrl+Shift+O" }));
+        (std::vector<std::wstring> { L"诗文取名(&C)...\tCtrl+Shift+C", L"收藏夹(&O)...\tCtrl+Shift+O" }));
 
     HWND window = generated("bookAll", "givenRandom");
     ASSERT_TRUE(window);
