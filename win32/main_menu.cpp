@@ -29,10 +29,7 @@ void MainMenu::command(std::string_view control, int notification)
         windows().show(*opens);
 }
 
-} // namespace velmora::win32
-
-namespace velmora::win32 {
-
+// On the window or any of its buttons, which have no menu of their own.
 bool MainMenu::contextMenu(HWND, POINT screen)
 {
     if (screen.x == -1 && screen.y == -1) {

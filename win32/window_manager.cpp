@@ -57,7 +57,8 @@ bool WindowManager::registerClasses()
 {
     HICON icon = AppIcon(m_instance, GetSystemMetrics(SM_CXICON));
     HICON smallIcon = AppIcon(m_instance, GetSystemMetrics(SM_CXSMICON));
-    for (const wchar_t *className : { kMainMenuClass, kPersonNamesClass, kPlaceNamesClass, kAboutBoxClass, kClassicsClass }) {
+    for (const wchar_t *className :
+        { kMainMenuClass, kPersonNamesClass, kPlaceNamesClass, kAboutBoxClass, kClassicsClass }) {
         if (!DesignedWindow::RegisterWindowClass(m_instance, className, icon, smallIcon))
             return false;
     }
