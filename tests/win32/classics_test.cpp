@@ -360,6 +360,14 @@ TEST_F(ClassicsTest, CopiesNamesTheirLinesAndTheirReadings)
     EXPECT_NE(readings.find(L"\r\nŌuyáng "), std::wstring::npos) << Utf8(readings);
     EXPECT_EQ(std::count(readings.begin(), readings.end(), L'\n'), 1);
 
+    // 全选, then 复制: every name, one a line.
+    TableCommand(window, win32::kSelectAllCommandId);
+    TableCommand(window, win32::kCopyCommandId);
+    const std::wstring all = Clipboard();
+    EXPECT_EQ(std::count(all.begin(), all.end(), L'\n'), 99);
+    EXPECT_EQ(all.rfind(rows[0].name + L"\r\n", 0), 0u);
+    EXPECT_TRUE(all.ends_with(L"\r\n" + rows[99].name));
+
     // Ctrl+C: the names, as 复制.
     SelectRows(Table(window), { 5 });
     {
