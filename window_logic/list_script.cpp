@@ -125,6 +125,11 @@ NameList ListScript::shown(const NameList &made, NameKind kind)
     return written ? WrittenList(made, kind, m_script, *written) : made;
 }
 
+NameConverter *ListScript::writer()
+{
+    return m_script == Script::Simplified ? nullptr : converter(nullptr);
+}
+
 void ListScript::prepare()
 {
     if (m_script != Script::Simplified)

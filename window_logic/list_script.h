@@ -67,6 +67,11 @@ public:
     // the choice is served.
     std::optional<Text> rememberedProblem();
 
+    // The converter the choice writes with, opened when first needed; null
+    // for Simplified, or when the dictionaries cannot be read (then the
+    // lists stay Simplified, as shown() has them).
+    NameConverter *writer();
+
 private:
     NameConverter *converter(Text *problem);
 
