@@ -209,7 +209,7 @@ TEST_F(ClassicsTest, CaptionsHeadingsAndMenusAreWhatUsersRead)
     start();
     ASSERT_TRUE(menus.watch(menu));
     EXPECT_EQ(menus.open(menu, menu),
-        (std::vector<std::wstring> { L"诗文取名(&C)...\tCtrl+Shift+C", L"收藏夹(&O)...\tCtrl+Shift+O" }));
+        (std::vector<std::wstring> { L"诗文取名(&N)...\tCtrl+Shift+C", L"收藏夹(&O)...\tCtrl+Shift+O" }));
 
     HWND window = generated("bookAll", "givenRandom");
     ASSERT_TRUE(window);
