@@ -385,4 +385,40 @@ TEST(FavouritesFile, EverySourceWrittenReadsBack)
     }
 }
 
+// Seeded edits of a good file of version 3, byte by byte: whatever reads,
+// source and all, comes back the same after it is written.
+TEST(FavouritesFile, WhatReadsOfVersionThreeWritesBackTheSame)
+{
+    const std::string good = "velmora-favourites 3\n"
+                             "2026-05-01T08:00:00.000Z\t男\t1\t林在洲\t诗经\t周南·关雎\t\t在河之洲\n"
+                             "女\t蘇天材\t唐詩三百首\t將進酒\t李白\t\\s天生\\t我材\\\\\n"
+                             "2026-05-02\t地名\t2\t洛阳\n";
+    const std::string alphabet("\t\n\r\\0159:-.TZ s \xe5\x8d\x97\xff", 19);
+    std::mt19937 random(11);
+    const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    std::size_t damaged = 0;
+    std::size_t withSource = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = good;
+        for (int edits = 1 + static_cast<int>(below(3)); edits > 0; --edits) {
+            const std::size_t at = 21 + below(bytes.size() - 21);
+            switch (below(3)) {
+            case 0: bytes.erase(at, 1); break;
+            case 1: bytes.insert(at, 1, alphabet[below(alphabet.size())]); break;
+            default: bytes[at] = alphabet[below(alphabet.size())]; break;
+            }
+        }
+        const ParsedFavourites parsed = ParseFavourites(bytes);
+        damaged += parsed.badLines > 0;
+        withSource += std::any_of(parsed.favourites.begin(), parsed.favourites.end(),
+                                  [](const Favourite &favourite) { return !favourite.source.empty(); });
+        const ParsedFavourites again = ParseFavourites(SerialiseFavourites(parsed.favourites));
+        ASSERT_EQ(again.badLines, 0u) << bytes;
+        ASSERT_EQ(again.favourites, parsed.favourites) << bytes;
+    }
+    EXPECT_GT(damaged, 100u);
+    EXPECT_LT(damaged, 2900u);
+    EXPECT_GT(withSource, 2000u);
+}
+
 }  // namespace
