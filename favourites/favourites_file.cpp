@@ -464,7 +464,8 @@ ParsedFavourites ParseFavourites(std::string_view bytes)
         // A source without its line, which a hand edit may leave, says
         // nothing the list could show: the name reads as one without.
         if (!source[3]->empty())
-            favourite.source = {std::move(*source[0]), std::move(*source[1]), std::move(*source[2]), std::move(*source[3])};
+            favourite.source = {std::move(*source[0]), std::move(*source[1]), std::move(*source[2]),
+                                std::move(*source[3])};
         std::string key(KindToken(favourite.kind));
         key += '\t';
         key += favourite.name;

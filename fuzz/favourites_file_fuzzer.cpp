@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Require(second.badLines == 0 && second.firstBadLine == 0, "what was written reads without a bad line");
     const bool anySource = std::any_of(first.favourites.begin(), first.favourites.end(),
                                        [](const Favourite &favourite) { return !favourite.source.empty(); });
-    Require(second.version == (anySource ? 3 : 2), "what was written is version 3 when, and only when, a name has a source");
+    Require(second.version == (anySource ? 3 : 2),
+            "what was written is version 3 when, and only when, a name has a source");
     Require(second.favourites == first.favourites, "what was written reads as the same favourites");
     return 0;
 }
