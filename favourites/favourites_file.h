@@ -17,10 +17,11 @@
 // newer one's, and list it without changing it.
 // A backslash, tab or line break in a name or a field of its source is
 // written \\, \t, \n or \r, and a space at either end of it \s, so that
-// spaces around fields can be dropped. What a hand edit makes also reads: no line break at the end,
-// blank lines, spaces around fields, CR or CR LF line ends, a byte-order
-// mark, a line without a time or part length, a line with just a name. A line that still
-// does not read is counted and skipped; the others are kept.
+// spaces around fields can be dropped. What a hand edit makes also reads:
+// no line break at the end, blank lines, spaces around fields, CR or CR LF
+// line ends, a byte-order mark, a line without a time or part length, a
+// line with just a name, a line of version 3 without its source. A line
+// that still does not read is counted and skipped; the others are kept.
 
 #include "favourites/favourite.h"
 
