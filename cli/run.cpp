@@ -67,7 +67,10 @@ Place names:
 Favourites:
   velmora-cli favourites lists the names kept in the window's 收藏夹, oldest
   first; tsv, csv and jsonl add each one's kind (male, female or place) and
-  the UTC time it was kept. It only reads the file, favourites.txt in
+  the UTC time it was kept. A name drawn from the classics has its line
+  after it (text), "source" with book, title, author and line (jsonl), and,
+  when any name has one, the columns line, book, title and author last in
+  tsv and csv. It only reads the file, favourites.txt in
   $XDG_DATA_HOME/velmora (~/.local/share/velmora when unset), on Windows in
   %APPDATA%\velmora. Of the options below it takes --format and --pinyin.
 
@@ -154,7 +157,10 @@ constexpr std::string_view kHelpChinese = R"(用法：velmora-cli male   [--surn
 
 收藏夹：
   velmora-cli favourites 列出窗口里收藏夹中的名字，先收藏的在前；tsv、csv 和
-  jsonl 还写出类别（male、female 或 place）和收藏时的 UTC 时间。它只读取
+  jsonl 还写出类别（male、female 或 place）和收藏时的 UTC 时间。取自古诗文
+  的名字另写出原句：text 中写在名字后面，jsonl 中为 "source"（book、title、
+  author、line），有这样的名字时 tsv、csv 最后加 line、book、title、author
+  四列。它只读取
   $XDG_DATA_HOME/velmora（未设置时为 ~/.local/share/velmora）中的
   favourites.txt，Windows 上是 %APPDATA%\velmora 中的。下面的选项中它只接受
   --format 和 --pinyin。

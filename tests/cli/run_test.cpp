@@ -387,13 +387,28 @@ TEST(CliFavourites, ListWhatReadsAndChangeNothing)
          nullptr},
         {"damaged line", "velmora-favourites 1\n" + ouyang + "2026-01-31\t外星人\t?\n地名\t桃花村\n",
          Format::Text, 1, "欧阳明\tŌuyáng Míng\n桃花村\tTáohuā Cūn\n", "velmora-cli: "},
-        {"newer", "velmora-favourites 3\n" + ouyang, Format::Tsv, 0,
+        {"newer", "velmora-favourites 4\n" + ouyang, Format::Tsv, 0,
          "name\tkind\tadded\tpinyin\n欧阳明\tmale\t2026-01-31T08:00:00.000Z\tŌuyáng Míng\n",
          "velmora-cli: note: "},
         // 贺 + 兰明 as drawn, not the compound surname 贺兰 the name alone suggests.
         {"part length", "velmora-favourites 2\n2026-01-31T08:00:00.000Z\t男\t1\t贺兰明\n", Format::Text, 0,
          "贺兰明\tHè Lánmíng\n", nullptr},
         {"unreadable", std::nullopt, Format::Csv, 1, "", "velmora-cli: "},
+        {"from the classics",
+         "velmora-favourites 3\n2026-05-01T08:00:00.000Z\t男\t1\t林在洲\t诗经\t周南·关雎\t\t在河之洲\n" + ouyang,
+         Format::Jsonl, 0,
+         "{\"name\":\"林在洲\",\"kind\":\"male\",\"added\":\"2026-05-01T08:00:00.000Z\",\"pinyin\":\"Lín "
+         "Zàizhōu\",\"source\":{\"book\":\"诗经\",\"title\":\"周南·关雎\",\"line\":\"在河之洲\"}}\n"
+         "{\"name\":\"欧阳明\",\"kind\":\"male\",\"added\":\"2026-01-31T08:00:00.000Z\",\"pinyin\":\"Ōuyáng "
+         "Míng\"}\n",
+         nullptr},
+        {"from the classics, in columns",
+         "velmora-favourites 3\n女\t1\t蘇天材\t唐詩三百首\t將進酒\t李白\t天生我材必有用\n" + ouyang,
+         Format::Tsv, 0,
+         "name\tkind\tadded\tpinyin\tline\tbook\ttitle\tauthor\n"
+         "蘇天材\tfemale\t\tSū Tiāncái\t天生我材必有用\t唐詩三百首\t將進酒\t李白\n"
+         "欧阳明\tmale\t2026-01-31T08:00:00.000Z\tŌuyáng Míng\t\t\t\t\n",
+         nullptr},
     };
     const fs::path folder = ScratchFolder();
     for (const auto &c : cases) {

@@ -167,7 +167,7 @@ void CaptionsTest::newerFileInTheStatusLine()
     GuiProgram program;
     // A newer Velmora's file: one line this version reads.
     WriteFile(QDir(program.dataFolder.path()).filePath(QStringLiteral("favourites.txt")),
-              "velmora-favourites 3\n2026-01-31T08:00:00.000Z\t男\t2\t欧阳明\n");
+              "velmora-favourites 4\n2026-01-31T08:00:00.000Z\t男\t2\t欧阳明\n");
     FavouritesFeature &favourites = program.program.favourites();
     favourites.setNotifier([](QWidget *, const QString &) {});
     FavouritesWindow *window = favourites.showWindow();

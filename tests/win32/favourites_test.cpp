@@ -171,7 +171,7 @@ std::vector<std::wstring> ListMenuShown(std::size_t checked)
 TEST_F(FavouritesTest, CaptionsAreWhatUsersRead)
 {
     // A newer Velmora's file: one line this version reads.
-    WriteBytes(file(), "velmora-favourites 3\n2026-01-31T08:00:00.000Z\t男\t2\t欧阳明\n");
+    WriteBytes(file(), "velmora-favourites 4\n2026-01-31T08:00:00.000Z\t男\t2\t欧阳明\n");
     MenuReader menus(appData / "menu.txt");
     start();
     ASSERT_TRUE(menus.watch(menu));
@@ -535,6 +535,36 @@ TEST_F(FavouritesTest, UndoPutsBackEveryRemovalInTurn)
 
 // Esc in the find box clears the find and leaves the window open; the time
 // column shows the whole time.
+// Names kept from the classics show the line they came from and where it
+// comes from in 出处, the last column, and are found by that line.
+TEST_F(FavouritesTest, TheSourceColumnShowsTheLine)
+{
+    WriteBytes(file(),
+        "velmora-favourites 3\n"
+        "2026-05-01T08:00:00.000Z\t男\t1\t林在洲\t诗经\t周南·关雎\t\t在河之洲\n"
+        "2026-05-02T08:00:00.000Z\t男\t2\t欧阳明\n"
+        "2026-05-03T08:00:00.000Z\t女\t1\t蘇天材\t唐詩三百首\t將進酒\t李白\t天生我材必有用\n");
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    HWND window = openFavourites(male);
+    ASSERT_TRUE(window);
+    HWND list = GetDlgItem(window, win32::kFavouritesListId);
+    ASSERT_EQ(RowCount(list), 3);
+    HWND header = reinterpret_cast<HWND>(Send(list, LVM_GETHEADER));
+    EXPECT_EQ(Send(header, HDM_GETITEMCOUNT), 5);
+    EXPECT_GT(Send(list, LVM_GETCOLUMNWIDTH, 4), 0);
+    EXPECT_EQ(Cell(list, 0, 0), L"蘇天材");
+    EXPECT_EQ(Cell(list, 0, 4), L"天生我材必有用——李白《將進酒》");
+    EXPECT_EQ(Cell(list, 1, 4), L"");
+    EXPECT_EQ(Cell(list, 2, 0), L"林在洲");
+    EXPECT_EQ(Cell(list, 2, 4), L"在河之洲——《诗经·周南·关雎》");
+
+    Send(GetDlgItem(window, win32::kFindBoxId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"河之"));
+    ASSERT_EQ(RowCount(list), 1);
+    EXPECT_EQ(Cell(list, 0, 0), L"林在洲");
+}
+
 TEST_F(FavouritesTest, EscClearsTheFindAndTimesShowWhole)
 {
     std::filesystem::create_directories(appData / "velmora");
