@@ -2,7 +2,8 @@
 # Measures velmora-cli as its users meet it, on a Release build, and prints:
 #  - names a second written to /dev/null (default male choices, text format;
 #    goal: at least 5,000,000), and with --script traditional for male and
-#    place names (goal: at least half the rate without);
+#    place names (goal: at least half the rate without), and with
+#    --given-from classics against the ordinary male names (a figure);
 #  - the peak memory of a run of 10,000,000 names (goal: under 8 MiB), from
 #    /usr/bin/time -v;
 #  - the whole-process time of a run of 101 names against /bin/true, run
@@ -74,6 +75,14 @@ for generator in male place; do
     echo "   $((best * 100 / simplified))% of the rate in Simplified characters"
     goal "at least half the rate in Simplified characters" "$((best * 2 >= simplified))"
 done
+
+# Given names from the classics: a line drawn and its characters weighed for
+# each name, its line and citation written beside it.
+echo "== Names a second, male, --given-from classics, to /dev/null"
+names_a_second male
+plain_male=$best
+names_a_second male --given-from classics
+echo "   $((best * 100 / plain_male))% of the rate of ordinary male names"
 
 echo "== Peak memory, 10,000,000 names"
 /usr/bin/time -v -o "$report" "$cli" male -n 10000000 >/dev/null

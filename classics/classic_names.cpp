@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -18,8 +19,8 @@ constexpr int kTries = 64;
 // How strongly a character is drawn for a name of a kind: those the kind's
 // pool holds most, those of the other kind's pool less (they are still
 // characters names are made of), those of neither least.
-constexpr int kOwnPoolWeight = 8;
-constexpr int kOtherPoolWeight = 2;
+constexpr int kOwnPoolWeight = 16;
+constexpr int kOtherPoolWeight = 4;
 constexpr int kNeitherPoolWeight = 1;
 
 // A syllable's tone, 1 to 4, or 0 for the neutral tone or no reading, and
@@ -47,7 +48,9 @@ Syllable SyllableOf(std::u16string_view reading)
     syllable.base.reserve(reading.size());
     for (char16_t c : reading) {
         char16_t plain = c;
-        for (const Marked &marked : kMarked) {
+        // Most letters of a reading are plain ones (a benchmark showed the
+        // search of the marks taking a seventh of a draw).
+        for (const Marked &marked : c < 0x80 ? std::span<const Marked>() : std::span<const Marked>(kMarked)) {
             if (marked.mark == c) {
                 plain = marked.plain;
                 syllable.tone = marked.tone;
@@ -71,29 +74,6 @@ void AppendSurnameTones(std::vector<int> &tones, std::u16string_view surname)
     }
     for (char16_t c : surname)
         tones.push_back(SyllableOf(CharacterReading(c)).tone);
-}
-
-// Whether the given name, beside its surname, sounds awkward: the same
-// syllable twice, unless the line doubles the character there (依依), or
-// three syllables in a row of one tone.
-bool SoundsAwkward(std::u16string_view surname, std::u16string_view given, bool doubledInLine)
-{
-    Syllable first = SyllableOf(CharacterReading(given[0]));
-    std::vector<int> tones;
-    tones.reserve(surname.size() + given.size());
-    AppendSurnameTones(tones, surname);
-    tones.push_back(first.tone);
-    if (given.size() == 2) {
-        const Syllable second = SyllableOf(CharacterReading(given[1]));
-        if (second.base == first.base && !doubledInLine)
-            return true;
-        tones.push_back(second.tone);
-    }
-    for (std::size_t i = 2; i < tones.size(); ++i) {
-        if (tones[i] != 0 && tones[i] == tones[i - 1] && tones[i] == tones[i - 2])
-            return true;
-    }
-    return false;
 }
 
 // Lines with at least one and at least two name characters, by book, found
@@ -131,6 +111,28 @@ std::size_t Below(RandomSource &random, std::size_t count)
 }
 
 }  // namespace
+
+bool SoundsAwkward(std::u16string_view surname, std::u16string_view given, bool doubledInLine)
+{
+    if (given.empty())
+        return false;
+    Syllable first = SyllableOf(CharacterReading(given[0]));
+    std::vector<int> tones;
+    tones.reserve(surname.size() + given.size());
+    AppendSurnameTones(tones, surname);
+    tones.push_back(first.tone);
+    if (given.size() == 2) {
+        const Syllable second = SyllableOf(CharacterReading(given[1]));
+        if (second.base == first.base && !doubledInLine)
+            return true;
+        tones.push_back(second.tone);
+    }
+    for (std::size_t i = 2; i < tones.size(); ++i) {
+        if (tones[i] != 0 && tones[i] == tones[i - 1] && tones[i] == tones[i - 2])
+            return true;
+    }
+    return false;
+}
 
 ClassicNameDrawer::ClassicNameDrawer(NameGenerator &generator, RandomSource &random)
     : m_generator(generator)

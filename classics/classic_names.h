@@ -37,6 +37,13 @@ struct ClassicName {
 // 其, 而, 死, 病, 哀 ...).
 bool IsNameCharacter(char16_t character);
 
+// Whether a given name sounds awkward beside its surname: the same syllable
+// twice, unless the line doubles the character there (依依 of 杨柳依依), or
+// three syllables in a row of one tone, the surname read as a surname (单
+// is shàn). A syllable without a reading, or in the neutral tone, breaks a
+// row.
+bool SoundsAwkward(std::u16string_view surname, std::u16string_view givenName, bool doubledInLine);
+
 // Draws names from the classics. The given name is one or two characters of
 // one line, in the line's order, not necessarily next to each other, each a
 // name character. Male names lean on the characters of the male pool, female

@@ -18,7 +18,7 @@ constexpr std::u16string_view kLeftOut[] = {
     // 古代汉语研究室, 商务印书馆 1999), each entry 〈助〉 or 〈语气词〉.
     u"之乎者也矣焉哉兮耳邪耶欤夫盖曰聿爰薄式载诸其厥兹斯所",
     // Conjunctions and prepositions: the same dictionary, 〈连〉 or 〈介〉.
-    u"而则乃且与于於及至因为被把将让给从自由向对虽若或即既遂故",
+    u"而则乃且与于於及至因为被把将让给从自由向对虽或即既遂故",
     // Negations and adverbs of degree or time: the same dictionary, 〈副〉.
     u"不弗勿毋未非莫罔靡无亦皆俱都又再还更最很太甚已曾犹殆几盍岂曷奚胡何孰恶宁",
     // Pronouns: the same dictionary, 〈代〉.

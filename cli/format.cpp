@@ -6,12 +6,16 @@
 
 namespace velmora::cli {
 
-std::string_view Header(Format format, bool withReading)
+std::string_view Header(Format format, bool withReading, bool withSource)
 {
     switch (format) {
     case Format::Tsv:
+        if (withSource)
+            return withReading ? "name\tpinyin\tline\tbook\ttitle\tauthor\n" : "name\tline\tbook\ttitle\tauthor\n";
         return withReading ? "name\tpinyin\n" : "name\n";
     case Format::Csv:
+        if (withSource)
+            return withReading ? "name,pinyin,line,book,title,author\r\n" : "name,line,book,title,author\r\n";
         return withReading ? "name,pinyin\r\n" : "name\r\n";
     case Format::Text:
     case Format::Jsonl:
@@ -37,11 +41,33 @@ void EscapeJson(std::string &out, std::size_t start)
     AppendJsonEscaped(out, text);
 }
 
+void AppendCsv(std::string &out, std::u16string_view text)
+{
+    std::string cell;
+    AppendUtf8(cell, text);
+    AppendCsvCell(out, cell);
+}
+
+// A JSON string field, with its comma before when it is not the first.
+void AppendJsonField(std::string &out, std::string_view field, std::u16string_view text)
+{
+    if (out.back() != '{')
+        out += ',';
+    out += '"';
+    out += field;
+    out += "\":\"";
+    const std::size_t start = out.size();
+    AppendUtf8(out, text);
+    EscapeJson(out, start);
+    out += '"';
+}
+
 }  // namespace
 
 void AppendRecord(std::string &out, Format format, std::u16string_view name,
-                  const std::u16string *reading)
+                  const std::u16string *reading, const RecordSource *source)
 {
+    const SourceText *from = source ? source->source : nullptr;
     switch (format) {
     case Format::Text:
     case Format::Tsv:
@@ -49,6 +75,17 @@ void AppendRecord(std::string &out, Format format, std::u16string_view name,
         if (reading) {
             out += '\t';
             AppendUtf8(out, *reading);
+        }
+        if (from && format == Format::Text) {
+            out += '\t';
+            AppendUtf8(out, from->line);
+            AppendUtf8(out, u"——");
+            AppendUtf8(out, Citation(*from));
+        } else if (from) {
+            for (const Text *field : {&from->line, &from->book, &from->title, &from->author}) {
+                out += '\t';
+                AppendUtf8(out, *field);
+            }
         }
         out += '\n';
         return;
@@ -66,10 +103,31 @@ void AppendRecord(std::string &out, Format format, std::u16string_view name,
             AppendUtf8(cell, *reading);
             AppendCsvCell(out, cell);
         }
+        if (from) {
+            for (const Text *field : {&from->line, &from->book, &from->title, &from->author}) {
+                out += ',';
+                AppendCsv(out, *field);
+            }
+        }
         out += "\r\n";
         return;
     }
     case Format::Jsonl: {
+        if (from) {
+            out += '{';
+            AppendJsonField(out, "name", name);
+            AppendJsonField(out, "given", source->givenName);
+            if (reading)
+                AppendJsonField(out, "pinyin", *reading);
+            out += ",\"source\":{";
+            AppendJsonField(out, "book", from->book);
+            AppendJsonField(out, "title", from->title);
+            if (!from->author.empty())
+                AppendJsonField(out, "author", from->author);
+            AppendJsonField(out, "line", from->line);
+            out += "}}\n";
+            return;
+        }
         out += "{\"name\":\"";
         std::size_t start = out.size();
         AppendUtf8(out, name);

@@ -36,6 +36,7 @@ constexpr std::array kOptions = {
     OptionInfo{"--surname-is", "", true, true, false, false},
     OptionInfo{"--given", "", true, true, false, false},
     OptionInfo{"--given-is", "", true, true, false, false},
+    OptionInfo{"--given-from", "", true, true, false, false},
     OptionInfo{"--name-is", "", true, false, true, false},
     OptionInfo{"--level-is", "", true, false, true, false},
 };
@@ -273,6 +274,14 @@ struct Parser {
                                       "未知的名字类别 " + Quote(value) + "（random、1 或 2）")};
             return std::nullopt;
         }
+        if (name == "--given-from") {
+            if (const std::optional<Book> book = BookNamed(value)) {
+                options.givenFrom = *book;
+                return std::nullopt;
+            }
+            return UsageError{Say(language, "unknown book " + Quote(value) + " (诗经, 楚辞, 唐诗, 宋词 or classics)",
+                                  "未知的书 " + Quote(value) + "（诗经、楚辞、唐诗、宋词 或 classics）")};
+        }
         if (name == "--surname-is") {
             options.surname = SurnameMode::Specified;
             return Typed(name, value, options.typedSurname);
@@ -321,6 +330,7 @@ struct Parser {
         };
         for (const auto &[a, b] : {std::pair{"--surname", "--surname-is"},
                                    std::pair{"--given", "--given-is"},
+                                   std::pair{"--given-from", "--given-is"},
                                    std::pair{"--surname-is", "--given-is"},
                                    std::pair{"--name-is", "--level-is"}}) {
             if (auto error = conflict(a, b))
@@ -334,14 +344,13 @@ struct Parser {
         // \n and \r: vertical tab, form feed, next line (U+0085), line and
         // paragraph separator (U+2028, U+2029).
         if (options.format == Format::Text || options.format == Format::Tsv) {
-            // With the reading, text has a second column after a tab too.
-            const std::u16string_view breaks = options.format == Format::Tsv || options.pinyin
-                                                   ? u"\n\r\v\f\u0085\u2028\u2029\t"
-                                                   : u"\n\r\v\f\u0085\u2028\u2029";
+            // With the reading or the line, text has more columns after tabs too.
+            const bool columns = options.format == Format::Tsv || options.pinyin || options.givenFrom;
+            const std::u16string_view breaks = columns ? u"\n\r\v\f\u0085\u2028\u2029\t"
+                                                       : u"\n\r\v\f\u0085\u2028\u2029";
             for (const std::u16string *typed : {&options.typedSurname, &options.typedGivenName,
                                                 &options.typedPlaceName, &options.typedLevel}) {
                 if (typed->find_first_of(breaks) != std::u16string::npos) {
-                    const bool columns = options.format == Format::Tsv || options.pinyin.has_value();
                     return UsageError{columns ? Say(language,
                                                     "typed text with a tab or line break cannot be written in columns; "
                                                     "use --format csv or jsonl",
@@ -367,6 +376,17 @@ PersonChoices Options::Person() const
     choices.given = given;
     choices.typedSurname = typedSurname;
     choices.typedGivenName = typedGivenName;
+    return choices;
+}
+
+ClassicChoices Options::Classic() const
+{
+    ClassicChoices choices;
+    choices.kind = generator == NameKind::Female ? NameKind::Female : NameKind::Male;
+    choices.book = givenFrom.value_or(Book::All);
+    choices.surname = surname;
+    choices.given = given;
+    choices.typedSurname = typedSurname;
     return choices;
 }
 

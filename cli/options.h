@@ -1,10 +1,12 @@
 #pragma once
 
+#include "classics/books.h"
 #include "core/message_language.h"
 
 #include "core/name_kind.h"
 #include "core/name_rules.h"
 #include "core/pinyin.h"
+#include "classics/classic_names.h"
 #include "traditional/script.h"
 
 #include <cstdint>
@@ -32,6 +34,8 @@ struct Options {
 
     SurnameMode surname = SurnameMode::Random;
     GivenMode given = GivenMode::Random;
+    // --given-from: the given name drawn from a line of this book.
+    std::optional<Book> givenFrom;
     PlaceNameMode placeName = PlaceNameMode::Random;
     LevelMode level = LevelMode::Random;
     std::u16string typedSurname;
@@ -40,6 +44,7 @@ struct Options {
     std::u16string typedLevel;
 
     PersonChoices Person() const;
+    ClassicChoices Classic() const;
     PlaceChoices Place() const;
 };
 

@@ -2,6 +2,8 @@
 
 #include "cli/format.h"
 #include "cli/seeded_random.h"
+#include "classics/classic_names.h"
+#include "classics/written_source.h"
 #include "core/characters.h"
 #include "core/name_rules.h"
 #include "core/name_space.h"
@@ -10,6 +12,8 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <unordered_set>
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "unknown"
@@ -25,6 +29,7 @@ constexpr std::string_view kTryHelpChinese = "用 'velmora-cli --help' 查看更
 
 constexpr std::string_view kHelp = R"(Usage: velmora-cli male   [--surname random|single|compound | --surname-is TEXT]
                           [--given random|1|2 | --given-is TEXT]  [OPTION]...
+                          [--given-from BOOK]
        velmora-cli female (the same options as male)
        velmora-cli place  [--name-is TEXT | --level-is TEXT]     [OPTION]...
        velmora-cli favourites [--format FORMAT] [--pinyin[=STYLE]]
@@ -44,6 +49,16 @@ Person names:
   --given-is TEXT      this given name, exactly as typed
   A typed surname and a typed given name cannot be used together.
 
+Names from the classics:
+  --given-from BOOK    the given name taken, in order, from one line of BOOK:
+                       诗经 (shijing), 楚辞 (chuci), 唐诗 (tangshi, 唐诗三百首),
+                       宋词 (songci, 宋词三百首), or classics for all four.
+                       One or two characters (--given), leaving out function
+                       words and words of ill sense; the line is written
+                       beside the name: after a tab with its source (text),
+                       as the columns line, book, title and author (tsv,
+                       csv), or as "given" and "source" (jsonl)
+
 Place names:
   --name-is TEXT       this place name, followed by a drawn level such as 县
   --level-is TEXT      two drawn characters, followed by this level
@@ -52,7 +67,10 @@ Place names:
 Favourites:
   velmora-cli favourites lists the names kept in the window's 收藏夹, oldest
   first; tsv, csv and jsonl add each one's kind (male, female or place) and
-  the UTC time it was kept. It only reads the file, favourites.txt in
+  the UTC time it was kept. A name drawn from the classics has its line
+  after it (text), "source" with book, title, author and line (jsonl), and,
+  when any name has one, the columns line, book, title and author last in
+  tsv and csv. It only reads the file, favourites.txt in
   $XDG_DATA_HOME/velmora (~/.local/share/velmora when unset), on Windows in
   %APPDATA%\velmora. Of the options below it takes --format and --pinyin.
 
@@ -96,6 +114,7 @@ Examples:
   velmora-cli female --seed 42 --format jsonl | jq -r .name
   velmora-cli male --surname compound --pinyin -n 5
   velmora-cli female --script taiwan -n 10
+  velmora-cli female --given-from 诗经 --surname-is 林 -n 20
 
 Exit status: 0 on success, 1 when the output could not be written, the
 favourites file could not be read in full or the dictionaries of --script
@@ -104,6 +123,7 @@ could not be read, 2 for bad usage.
 
 constexpr std::string_view kHelpChinese = R"(用法：velmora-cli male   [--surname random|single|compound | --surname-is 文本]
                          [--given random|1|2 | --given-is 文本]  [选项]...
+                         [--given-from 书]
       velmora-cli female （选项与 male 相同）
       velmora-cli place  [--name-is 文本 | --level-is 文本]     [选项]...
       velmora-cli favourites [--format 格式] [--pinyin[=样式]]
@@ -122,6 +142,14 @@ constexpr std::string_view kHelpChinese = R"(用法：velmora-cli male   [--surn
   --given-is 文本      用这个名，照原样
   指定的姓和指定的名不能同时使用。
 
+诗文取名：
+  --given-from 书      名字按原顺序取自书中的一句：诗经 (shijing)、楚辞
+                       (chuci)、唐诗 (tangshi，唐诗三百首)、宋词 (songci，宋词
+                       三百首)，classics 为四部全部。一个字或两个字
+                       （--given），不取虚词和寓意不好的字；出处写在名字旁：
+                       text 中为制表符后的诗句和出处，tsv、csv 中为 line、
+                       book、title、author 四列，jsonl 中为 "given" 和 "source"
+
 地名：
   --name-is 文本       用这个地名，后接抽取的级别，例如 县
   --level-is 文本      两个抽取的字，后接这个级别
@@ -129,7 +157,10 @@ constexpr std::string_view kHelpChinese = R"(用法：velmora-cli male   [--surn
 
 收藏夹：
   velmora-cli favourites 列出窗口里收藏夹中的名字，先收藏的在前；tsv、csv 和
-  jsonl 还写出类别（male、female 或 place）和收藏时的 UTC 时间。它只读取
+  jsonl 还写出类别（male、female 或 place）和收藏时的 UTC 时间。取自古诗文
+  的名字另写出原句：text 中写在名字后面，jsonl 中为 "source"（book、title、
+  author、line），有这样的名字时 tsv、csv 最后加 line、book、title、author
+  四列。它只读取
   $XDG_DATA_HOME/velmora（未设置时为 ~/.local/share/velmora）中的
   favourites.txt，Windows 上是 %APPDATA%\velmora 中的。下面的选项中它只接受
   --format 和 --pinyin。
@@ -169,6 +200,7 @@ constexpr std::string_view kHelpChinese = R"(用法：velmora-cli male   [--surn
   velmora-cli female --seed 42 --format jsonl | jq -r .name
   velmora-cli male --surname compound --pinyin -n 5
   velmora-cli female --script taiwan -n 10
+  velmora-cli female --given-from 诗经 --surname-is 林 -n 20
 
 退出状态：成功为 0；输出无法写出、收藏夹文件没有完整读出，或 --script 的词典
 无法读取时为 1；用法错误为 2。
@@ -231,20 +263,28 @@ std::string_view CsvStart([[maybe_unused]] Format format)
 }
 
 // Writes the header and options.count names from next, in blocks of about
-// kBlock bytes, so that a reader sees them as they come.
+// kBlock bytes, so that a reader sees them as they come. next gives a
+// GeneratedName, or a ClassicName whose line is written beside it.
 template <typename NextName>
 int WriteRecords(const Options &options, const WriteFunction &write, NameConverter *converter, NextName next)
 {
+    using Drawn = typename std::invoke_result_t<NextName>::value_type;
+    constexpr bool fromClassics = std::is_same_v<Drawn, ClassicName>;
     const bool isPlace = options.generator == NameKind::Place;
     std::string buffer;
     buffer.reserve(kBlock + 1024);
     buffer += CsvStart(options.format);
-    buffer += Header(options.format, options.pinyin.has_value());
+    buffer += Header(options.format, options.pinyin.has_value(), fromClassics);
     std::u16string reading;
     for (std::uint64_t written = 0; written < options.count; ++written) {
-        const std::optional<GeneratedName> name = next();
-        if (!name)
+        const std::optional<Drawn> drawn = next();
+        if (!drawn)
             break;  // cannot happen: the parser rules out the cells that yield nothing
+        const GeneratedName *name;
+        if constexpr (fromClassics)
+            name = &drawn->name;
+        else
+            name = &*drawn;
         // The generator says where the surname or the level ends; the
         // reading need not guess it.
         if (options.pinyin) {
@@ -252,11 +292,15 @@ int WriteRecords(const Options &options, const WriteFunction &write, NameConvert
                               : PersonNameReading(name->text, name->partLength, *options.pinyin);
         }
         // The reading is the name's, whichever way it is written.
-        if (converter) {
-            AppendRecord(buffer, options.format, converter->Convert(*name, options.script).text,
-                         options.pinyin ? &reading : nullptr);
+        const GeneratedName converted = converter ? converter->Convert(*name, options.script) : GeneratedName{};
+        const GeneratedName &shown = converter ? converted : *name;
+        if constexpr (fromClassics) {
+            const SourceText source = converter ? WrittenSource(*converter, drawn->source, options.script)
+                                                : SourceOf(drawn->source);
+            const RecordSource record{std::u16string_view(shown.text).substr(shown.partLength), &source};
+            AppendRecord(buffer, options.format, shown.text, options.pinyin ? &reading : nullptr, &record);
         } else {
-            AppendRecord(buffer, options.format, name->text, options.pinyin ? &reading : nullptr);
+            AppendRecord(buffer, options.format, shown.text, options.pinyin ? &reading : nullptr);
         }
         if (buffer.size() >= kBlock) {
             if (!write(buffer))
@@ -267,6 +311,46 @@ int WriteRecords(const Options &options, const WriteFunction &write, NameConvert
     if (!buffer.empty() && !write(buffer))
         return kExitWriteFailed;
     return kExitOk;
+}
+
+// Names from the classics, each different from those before. The odds of a
+// line and its characters are too uneven to count the names they can give,
+// so the names are drawn first, each one not drawn before kept, and the run
+// fails before writing anything when kGiveUp draws in a row bring nothing
+// new.
+int WriteUniqueClassicNames(const Options &options, ClassicNameDrawer &drawer, const WriteFunction &write,
+                            NameConverter *converter, std::string &error, Language language)
+{
+    constexpr int kGiveUp = 100000;
+    const ClassicChoices choices = options.Classic();
+    std::vector<ClassicName> names;
+    std::unordered_set<Text> seen;
+    for (int misses = 0; names.size() < options.count;) {
+        ClassicName name = drawer.Next(choices);
+        if (seen.insert(name.name.text).second) {
+            names.push_back(std::move(name));
+            misses = 0;
+        } else if (++misses == kGiveUp) {
+            const std::string found = std::to_string(names.size());
+            const std::string wanted = std::to_string(options.count);
+            if (language == Language::Chinese) {
+                error = "velmora-cli: --unique：这些选择给出 " + found + " 个不同的名字后，再抽 " +
+                        std::to_string(kGiveUp) + " 次也没有新的，少于 " + wanted + " 个\n";
+                error += kTryHelpChinese;
+            } else {
+                error = "velmora-cli: --unique: these choices gave no new name in " + std::to_string(kGiveUp) +
+                        " draws after " + found + " different names, fewer than " + wanted + "\n";
+                error += kTryHelp;
+            }
+            return kExitUsage;
+        }
+    }
+    std::size_t next = 0;
+    return WriteRecords(options, write, converter, [&names, &next]() -> std::optional<ClassicName> {
+        if (next == names.size())
+            return std::nullopt;
+        return names[next++];
+    });
 }
 
 }  // namespace
@@ -295,6 +379,14 @@ int WriteNames(const Options &options, RandomSource &random, const WriteFunction
     }
     NameGenerator generator(random);
     generator.InitPools();
+    if (options.givenFrom) {
+        ClassicNameDrawer drawer(generator, random);
+        if (options.unique)
+            return WriteUniqueClassicNames(options, drawer, write, converter.get(), error, language);
+        const ClassicChoices choices = options.Classic();
+        return WriteRecords(options, write, converter.get(),
+                            [&]() -> std::optional<ClassicName> { return drawer.Next(choices); });
+    }
     const PersonChoices person = options.Person();
     const PlaceChoices place = options.Place();
     const bool isPlace = options.generator == NameKind::Place;

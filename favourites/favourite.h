@@ -35,7 +35,7 @@ struct Favourite {
     // before it was recorded): its reading then finds the part itself.
     int partLength = 0;
     // The line the name was drawn from, for a name from the classics.
-    NameSource source;
+    NameSource source{};
 
     bool sameAs(const Favourite &other) const { return kind == other.kind && name == other.name; }
     friend bool operator==(const Favourite &, const Favourite &) = default;

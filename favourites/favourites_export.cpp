@@ -6,6 +6,8 @@
 #include "favourites/favourites_store.h"
 #include "favourites/file_system.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace velmora {
@@ -81,8 +83,23 @@ void AppendJsonString(std::string &out, std::string_view text)
     out += '"';
 }
 
+bool AnySource(const std::vector<Favourite> &favourites)
+{
+    return std::any_of(favourites.begin(), favourites.end(),
+                       [](const Favourite &favourite) { return !favourite.source.empty(); });
+}
+
+// The source's columns in the order scripts get them: the line first, what
+// a reader most wants beside the name, then where it comes from.
+std::array<const std::string *, 4> SourceColumns(const NameSource &source)
+{
+    return {&source.line, &source.book, &source.title, &source.author};
+}
+
+// withSource: some favourite of the list has a source, so every record has
+// its columns, empty for a name without one.
 void AppendRecord(std::string &out, ExportFormat format, const Favourite &favourite,
-                  const std::string *reading)
+                  const std::string *reading, bool withSource)
 {
     switch (format) {
     case ExportFormat::Text:
@@ -90,6 +107,10 @@ void AppendRecord(std::string &out, ExportFormat format, const Favourite &favour
         if (reading) {
             out += '\t';
             AppendLineField(out, *reading);
+        }
+        if (!favourite.source.empty()) {
+            out += '\t';
+            AppendLineField(out, favourite.source.line);
         }
         out += '\n';
         return;
@@ -103,6 +124,12 @@ void AppendRecord(std::string &out, ExportFormat format, const Favourite &favour
             out += '\t';
             AppendLineField(out, *reading);
         }
+        if (withSource) {
+            for (const std::string *field : SourceColumns(favourite.source)) {
+                out += '\t';
+                AppendLineField(out, *field);
+            }
+        }
         out += '\n';
         return;
     case ExportFormat::Csv:
@@ -114,6 +141,12 @@ void AppendRecord(std::string &out, ExportFormat format, const Favourite &favour
         if (reading) {
             out += ',';
             AppendCsvCell(out, *reading);
+        }
+        if (withSource) {
+            for (const std::string *field : SourceColumns(favourite.source)) {
+                out += ',';
+                AppendCsvCell(out, *field);
+            }
         }
         out += "\r\n";
         return;
@@ -131,6 +164,20 @@ void AppendRecord(std::string &out, ExportFormat format, const Favourite &favour
             out += ",\"pinyin\":";
             AppendJsonString(out, *reading);
         }
+        if (!favourite.source.empty()) {
+            out += ",\"source\":{\"book\":";
+            AppendJsonString(out, favourite.source.book);
+            out += ",\"title\":";
+            AppendJsonString(out, favourite.source.title);
+            // An unknown author is no author at all, not one named "".
+            if (!favourite.source.author.empty()) {
+                out += ",\"author\":";
+                AppendJsonString(out, favourite.source.author);
+            }
+            out += ",\"line\":";
+            AppendJsonString(out, favourite.source.line);
+            out += '}';
+        }
         out += "}\n";
         return;
     }
@@ -141,16 +188,23 @@ void AppendRecord(std::string &out, ExportFormat format, const Favourite &favour
 std::string ExportFavourites(const std::vector<Favourite> &favourites, ExportFormat format,
                              const FavouriteReading &reading)
 {
+    // The source's columns only for a list that has one: a script written
+    // for the list as it was, which splits a line into its fields, reads
+    // the same bytes as before.
+    const bool withSource = AnySource(favourites);
     std::string out;
-    if (format == ExportFormat::Tsv)
-        out = reading ? "name\tkind\tadded\tpinyin\n" : "name\tkind\tadded\n";
-    else if (format == ExportFormat::Csv)
-        out = reading ? "name,kind,added,pinyin\r\n" : "name,kind,added\r\n";
+    if (format == ExportFormat::Tsv) {
+        out = reading ? "name\tkind\tadded\tpinyin" : "name\tkind\tadded";
+        out += withSource ? "\tline\tbook\ttitle\tauthor\n" : "\n";
+    } else if (format == ExportFormat::Csv) {
+        out = reading ? "name,kind,added,pinyin" : "name,kind,added";
+        out += withSource ? ",line,book,title,author\r\n" : "\r\n";
+    }
     std::string pinyin;
     for (const Favourite &favourite : favourites) {
         if (reading)
             pinyin = reading(favourite);
-        AppendRecord(out, format, favourite, reading ? &pinyin : nullptr);
+        AppendRecord(out, format, favourite, reading ? &pinyin : nullptr, withSource);
     }
     return out;
 }
@@ -174,8 +228,10 @@ std::string SpreadsheetCsv(const std::vector<Favourite> &favourites,
                            const std::function<std::string(const Favourite &)> &shownTime,
                            const FavouriteReading &reading)
 {
+    const bool withSource = AnySource(favourites);
     std::string out = "\xEF\xBB\xBF";
-    out += reading ? "名称,类别,收藏时间,拼音\r\n" : "名称,类别,收藏时间\r\n";
+    out += reading ? "名称,类别,收藏时间,拼音" : "名称,类别,收藏时间";
+    out += withSource ? ",原句,书名,篇名,作者\r\n" : "\r\n";
     for (const Favourite &favourite : favourites) {
         AppendCsvCell(out, favourite.name);
         out += ',';
@@ -185,6 +241,12 @@ std::string SpreadsheetCsv(const std::vector<Favourite> &favourites,
         if (reading) {
             out += ',';
             AppendCsvCell(out, reading(favourite));
+        }
+        if (withSource) {
+            for (const std::string *field : SourceColumns(favourite.source)) {
+                out += ',';
+                AppendCsvCell(out, *field);
+            }
         }
         out += "\r\n";
     }

@@ -24,6 +24,12 @@ using FavouriteReading = std::function<std::string(const Favourite &)>;
 //          inert for spreadsheets (core/csv_cell.h);
 //   jsonl  one JSON object a line: {"name":...,"kind":...,"added":...[,"pinyin":...]},
 //          added null when unknown.
+// A name from the classics has its line after it, and after the reading,
+// in text; "source":{"book":...,"title":...,"author":...,"line":...} last in
+// jsonl, without "author" when it is unknown; in tsv and csv, of a list that
+// holds one, the columns line, book, title and author after the others,
+// empty for the names that have no source. A list without one gives the
+// bytes it always did.
 // In text and tsv a backslash, tab or line break in a name or reading is
 // written \\, \t, \n or \r, as the favourites file writes it, and the breaks
 // only some line readers make as \v, \f, \u0085, \u2028 and \u2029, so that
@@ -34,15 +40,17 @@ std::string ExportFavourites(const std::vector<Favourite> &favourites, ExportFor
 
 // The window's CSV export, for spreadsheets: a UTF-8 byte-order mark (Excel
 // on Windows reads the file as UTF-8 only with one), the headings
-// 名称,类别,收藏时间[,拼音], the kind as shown (男名, 女名, 地名), the time as
+// 名称,类别,收藏时间[,拼音][,原句,书名,篇名,作者] (the last four only when a
+// name has a source), the kind as shown (男名, 女名, 地名), the time as
 // shownTime gives it, cells made inert, CR LF line ends. shownTime is asked
 // only about favourites with a time; the cell of one without stays empty.
 std::string SpreadsheetCsv(const std::vector<Favourite> &favourites,
                            const std::function<std::string(const Favourite &)> &shownTime,
                            const FavouriteReading &reading = {});
 
-// The window's text export: the names, one a line, ending in a line break;
-// the same as ExportFavourites' text without readings.
+// The window's text export: the names, one a line, each from the classics
+// with its line after a tab, ending in a line break; the same as
+// ExportFavourites' text without readings.
 std::string NamesAsText(const std::vector<Favourite> &favourites);
 
 // The window's export written to path, in the form its suffix asks for:

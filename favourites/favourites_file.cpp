@@ -3,6 +3,7 @@
 #include "core/utf8.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 #include <utility>
 
@@ -134,27 +135,51 @@ std::optional<int> PartLengthFrom(std::string_view text)
 // and name; the name alone. A line written by Velmora has tabs between
 // them; one whose tabs an editor turned into spaces reads too, as long as
 // the name is last.
+//
+// In a file of version 3 a name drawn from the classics has four more
+// fields, its source's book, title, author and line, after the name rather
+// than before it: the name stays in the column it has on every other line,
+// and a writer who deletes the four fields leaves a line of version 2. They
+// are counted from the end, so that a line that lost its time or part
+// length still reads with its source.
+constexpr std::size_t kSourceFields = 4;
+
 struct Fields {
     std::optional<std::int64_t> added;
     std::optional<NameKind> kind;
     int partLength = 0;
     std::string_view name;
+    // book, title, author, line as written; all empty when the line has none.
+    std::string_view source[kSourceFields];
 };
 
-std::optional<Fields> SplitTabbed(std::string_view line)
+std::optional<Fields> SplitTabbed(std::string_view line, bool withSource)
 {
-    std::string_view parts[4];
+    std::string_view parts[4 + kSourceFields];
+    const std::size_t most = withSource ? 4 + kSourceFields : 4;
     std::size_t count = 0;
     while (true) {
         const std::size_t tab = line.find('\t');
-        if (count == 4)
+        if (count == most)
             return std::nullopt;
         parts[count++] = TrimSpaces(line.substr(0, tab));
         if (tab == std::string_view::npos)
             break;
         line.remove_prefix(tab + 1);
     }
+    // Velmora writes no source without its line, the last field: tabs
+    // after the name are a hand edit's, left where the source was deleted.
+    while (withSource && count > 1 && parts[count - 1].empty())
+        --count;
     Fields fields;
+    if (count > 4) {
+        count -= kSourceFields;
+        std::copy_n(parts + count, kSourceFields, fields.source);
+        // A time or a kind alone before them is a line that lost a field of
+        // its source, not a name.
+        if (count == 1 && (ParseUtcTime(parts[0]) || KindFromToken(parts[0])))
+            return std::nullopt;
+    }
     fields.name = parts[count - 1];
     if (fields.name.empty())
         return std::nullopt;
@@ -412,11 +437,21 @@ ParsedFavourites ParseFavourites(std::string_view bytes)
             parsed.versionText = version;
             continue;
         }
-        const std::optional<Fields> fields = text.find('\t') != std::string_view::npos
-                                                 ? SplitTabbed(text)
-                                                 : SplitSpaced(text, parsed.version >= 2);
+        // Only this program's version 3 has sources: a later version's
+        // longer lines are not guessed at.
+        const std::optional<Fields> fields =
+            text.find('\t') != std::string_view::npos
+                ? SplitTabbed(text, parsed.version == kFavouritesFormatVersion)
+                : SplitSpaced(text, parsed.version >= 2);
         std::optional<std::string> name = fields ? Unescape(fields->name) : std::nullopt;
         if (!name || name->empty()) {
+            bad();
+            continue;
+        }
+        std::optional<std::string> source[kSourceFields];
+        for (std::size_t i = 0; i < kSourceFields; ++i)
+            source[i] = Unescape(fields->source[i]);
+        if (std::any_of(std::begin(source), std::end(source), [](const auto &field) { return !field; })) {
             bad();
             continue;
         }
@@ -426,6 +461,11 @@ ParsedFavourites ParseFavourites(std::string_view bytes)
         // still counts.
         const int partLength = fields->partLength <= Utf8CharacterCount(*name) ? fields->partLength : 0;
         Favourite favourite{std::move(*name), lastKind, fields->added, partLength};
+        // A source without its line, which a hand edit may leave, says
+        // nothing the list could show: the name reads as one without.
+        if (!source[3]->empty())
+            favourite.source = {std::move(*source[0]), std::move(*source[1]), std::move(*source[2]),
+                                std::move(*source[3])};
         std::string key(KindToken(favourite.kind));
         key += '\t';
         key += favourite.name;
@@ -439,9 +479,11 @@ std::string SerialiseFavourites(const std::vector<Favourite> &favourites)
 {
     std::string out;
     out.reserve(32 + favourites.size() * 48);
+    const bool anySource =
+        std::any_of(favourites.begin(), favourites.end(), [](const Favourite &f) { return !f.source.empty(); });
     out += kMagic;
     out += ' ';
-    out += std::to_string(kFavouritesFormatVersion);
+    out += std::to_string(anySource ? kFavouritesFormatVersion : kFavouritesPlainFormatVersion);
     out += '\n';
     for (const Favourite &favourite : favourites) {
         if (favourite.added) {
@@ -455,6 +497,13 @@ std::string SerialiseFavourites(const std::vector<Favourite> &favourites)
             out += '\t';
         }
         AppendEscaped(out, favourite.name);
+        if (!favourite.source.empty()) {
+            for (const std::string *field : {&favourite.source.book, &favourite.source.title,
+                                             &favourite.source.author, &favourite.source.line}) {
+                out += '\t';
+                AppendEscaped(out, *field);
+            }
+        }
         out += '\n';
     }
     return out;

@@ -7,13 +7,21 @@
 // tabs:
 //   velmora-favourites 2
 //   2026-01-31T08:00:00.000Z<TAB>男<TAB>2<TAB>欧阳明
-// Version 1 had no part lengths; its lines read as ever.
-// A backslash, tab or line break in a name is written \\, \t, \n or \r, and
-// a space at either end of it \s, so that spaces around fields can be
-// dropped. What a hand edit makes also reads: no line break at the end,
-// blank lines, spaces around fields, CR or CR LF line ends, a byte-order
-// mark, a line without a time or part length, a line with just a name. A line that still
-// does not read is counted and skipped; the others are kept.
+// Version 1 had no part lengths; its lines read as ever. Version 3 is
+// version 2 with the line a name from the classics was drawn from: four
+// more fields after the name, its book, title, author and line:
+//   velmora-favourites 3
+//   2026-01-31T08:00:00.000Z<TAB>男<TAB>1<TAB>林在洲<TAB>诗经<TAB>周南·关雎<TAB><TAB>在河之洲
+// A list with no such name is written as version 2, as before, so that
+// earlier programs go on writing it; they take a file of version 3 for a
+// newer one's, and list it without changing it.
+// A backslash, tab or line break in a name or a field of its source is
+// written \\, \t, \n or \r, and a space at either end of it \s, so that
+// spaces around fields can be dropped. What a hand edit makes also reads:
+// no line break at the end, blank lines, spaces around fields, CR or CR LF
+// line ends, a byte-order mark, a line without a time or part length, a
+// line with just a name, a line of version 3 without its source. A line
+// that still does not read is counted and skipped; the others are kept.
 
 #include "favourites/favourite.h"
 
@@ -26,7 +34,11 @@
 
 namespace velmora {
 
-inline constexpr int kFavouritesFormatVersion = 2;
+// The newest version this program reads and writes: a file of a later one
+// is listed and left as it is.
+inline constexpr int kFavouritesFormatVersion = 3;
+// The version of a list in which no name has a source.
+inline constexpr int kFavouritesPlainFormatVersion = 2;
 // The version of a file whose first line names the format with a version
 // this program cannot read ("3.0", or none at all): newer than any it knows.
 inline constexpr int kUnknownFormatVersion = 1 << 30;

@@ -66,8 +66,10 @@ void CheckOptions(const Options &options, const std::vector<std::string_view> &a
     Require(options.placeName != PlaceNameMode::Specified || !options.typedPlaceName.empty(),
         "a typed place name is not empty");
     Require(options.level != LevelMode::Specified || !options.typedLevel.empty(), "a typed level is not empty");
+    Require(!options.givenFrom || options.given != GivenMode::Specified,
+        "a given name from the classics is not also typed");
     if (options.generator == NameKind::Place)
-        Require(options.surname == SurnameMode::Random && options.given == GivenMode::Random,
+        Require(options.surname == SurnameMode::Random && options.given == GivenMode::Random && !options.givenFrom,
             "a place run has no person choices");
     else
         Require(options.placeName == PlaceNameMode::Random && options.level == LevelMode::Random,
@@ -83,10 +85,10 @@ void CheckOptions(const Options &options, const std::vector<std::string_view> &a
     }
     Require(countGiven || options.count == DefaultCount(options.generator), "the window's count by default");
 
-    // Text and tsv write one name a line, and tsv, like text with a reading,
-    // a tab between columns.
+    // Text and tsv write one name a line, and tsv, like text with a reading
+    // or a line from the classics, a tab between columns.
     if (options.format == Format::Text || options.format == Format::Tsv) {
-        const std::u16string_view breaks = options.format == Format::Tsv || options.pinyin
+        const std::u16string_view breaks = options.format == Format::Tsv || options.pinyin || options.givenFrom
             ? u"\n\r\v\f\u0085\u2028\u2029\t"
             : u"\n\r\v\f\u0085\u2028\u2029";
         for (const std::u16string_view typed :

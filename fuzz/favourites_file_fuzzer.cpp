@@ -5,12 +5,14 @@
 //     there are none; what read and what did not fit in the lines;
 //   - the version is one the first line can give;
 //   - what was read, written back, reads again whole: every line good, the
-//     same favourites in the same order, times to the millisecond;
+//     same favourites in the same order, times to the millisecond, sources
+//     field for field, as version 3 only when a name has a source;
 //   - every time read is written in a form that reads back as that time.
 // A file that loses a name or its time on the next save would lose it for
 // good, as the store writes back what it read.
 #include "favourites/favourites_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -67,7 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const ParsedFavourites second = ParseFavourites(SerialiseFavourites(first.favourites));
     Require(second.badLines == 0 && second.firstBadLine == 0, "what was written reads without a bad line");
-    Require(second.version == kFavouritesFormatVersion, "what was written has this version");
+    const bool anySource = std::any_of(first.favourites.begin(), first.favourites.end(),
+                                       [](const Favourite &favourite) { return !favourite.source.empty(); });
+    Require(second.version == (anySource ? 3 : 2),
+            "what was written is version 3 when, and only when, a name has a source");
     Require(second.favourites == first.favourites, "what was written reads as the same favourites");
     return 0;
 }

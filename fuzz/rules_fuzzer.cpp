@@ -8,8 +8,11 @@
 //     surname (a place: its level) ends;
 //   - the name reads, in both styles, as something: typed text well formed
 //     reads as text well formed, a pair of surrogates never cut;
+//   - a name from the classics has the surname asked for and a given name of
+//     one or two name characters standing in order in its line;
 //   - nothing is read out of bounds (the sanitizers watch that).
 // Any input is valid: once the bytes run out, every value read is the least.
+#include "classics/classic_names.h"
 #include "core/name_rules.h"
 #include "core/pinyin.h"
 #include "core/pools.h"
@@ -233,6 +236,45 @@ Text Procedure(NameGenerator &generator, FuzzedDataProvider &data, std::u16strin
 
 } // namespace
 
+Text ClassicPass(NameGenerator &generator, RandomSource &random, FuzzedDataProvider &data,
+                 std::u16string_view typedSurname)
+{
+    static constexpr Book kChoices[] = {Book::Shijing, Book::Chuci, Book::Tangshi, Book::Songci, Book::All};
+    static constexpr GivenMode kLengths[] = {GivenMode::Random, GivenMode::OneChar, GivenMode::TwoChars};
+    ClassicChoices c;
+    c.kind = data.ConsumeBool() ? NameKind::Male : NameKind::Female;
+    c.book = kChoices[data.ConsumeIntegralInRange(0, 4)];
+    c.surname = static_cast<SurnameMode>(data.ConsumeIntegralInRange(0, 3));
+    c.given = kLengths[data.ConsumeIntegralInRange(0, 2)];
+    c.typedSurname = typedSurname;
+    ClassicNameDrawer drawer(generator, random);
+    const ClassicName name = drawer.Next(c);
+    CheckPieces(generator);
+    Require(name.name.kind == c.kind, "a name of the kind asked for");
+    Require(c.book == Book::All || name.source.book == c.book, "a line of the book asked for");
+    const std::u16string_view text = name.name.text;
+    Require(name.name.partLength <= text.size(), "the surname lies within the name");
+    const std::u16string_view surname = text.substr(0, name.name.partLength);
+    const DrawnPieces &d = generator.pieces();
+    if (c.surname == SurnameMode::Specified)
+        Require(surname == typedSurname, "the typed surname stands whole, first");
+    else
+        Require(surname == d.singleSurname || surname == d.compoundSurname, "a drawn surname");
+    const std::u16string_view given = name.givenName();
+    Require(given.size() == 1 || given.size() == 2, "one or two characters");
+    Require(c.given == GivenMode::Random || given.size() == (c.given == GivenMode::OneChar ? 1u : 2u),
+        "the length asked for");
+    std::size_t at = 0;
+    for (const char16_t character : given) {
+        Require(IsNameCharacter(character), "a name character");
+        at = name.source.line.find(character, at);
+        Require(at != std::u16string_view::npos, "in order in its line");
+        ++at;
+    }
+    CheckReading(name.name);
+    return name.name.text;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
@@ -246,7 +288,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     Text last;
     for (int pass = 0; pass < 64 && data.remaining_bytes() > 0; ++pass) {
         const bool echo = data.ConsumeIntegralInRange(0, 7) == 0;
-        switch (data.ConsumeIntegralInRange(0, 2)) {
+        switch (data.ConsumeIntegralInRange(0, 3)) {
+        case 3:
+            last = ClassicPass(generator, random, data, echo ? last : typed[0]);
+            break;
         case 0:
             last = PersonPass(generator, data, echo ? last : typed[0], echo ? last : typed[1]);
             break;

@@ -5,7 +5,7 @@
 // The child-window identifiers of the designed controls, by their design
 // names. A name means the same control kind in every window that has it
 // ("Command1" is the first button, "Text3" the list of names), so one table
-// serves all five windows, and the tests find a control as the program does:
+// serves all six windows, and the tests find a control as the program does:
 // by GetDlgItem with the identifier of its name. The numbers are kept for good;
 // none is IDOK or IDCANCEL, which the dialog manager sends for Enter and Esc.
 namespace velmora::win32 {
@@ -49,6 +49,30 @@ inline constexpr ControlIdEntry kControlIds[] = {
     { "Label1", 508 },
     { "Label2", 509 },
     { "Label3", 510 },
+    // 诗文取名, a window of the program's own laid out as the designed ones.
+    { "bookFrame", 701 },
+    { "bookAll", 702 },
+    { "bookShijing", 703 },
+    { "bookChuci", 704 },
+    { "bookTangshi", 705 },
+    { "bookSongci", 706 },
+    { "sexFrame", 707 },
+    { "sexMale", 708 },
+    { "sexFemale", 709 },
+    { "surnameFrame", 710 },
+    { "surnameRandom", 711 },
+    { "surnameSingle", 712 },
+    { "surnameCompound", 713 },
+    { "surnameTyped", 714 },
+    { "surnameText", 715 },
+    { "givenFrame", 716 },
+    { "givenRandom", 717 },
+    { "givenOne", 718 },
+    { "givenTwo", 719 },
+    { "tableFrame", 720 },
+    { "nameTable", 721 },
+    { "generateButton", 722 },
+    { "closeButton", 723 },
 };
 
 // The identifier of the control of that design name; 0 for a name not in

@@ -4,11 +4,13 @@
 #include "win32/dpi.h"
 #include "win32/fonts.h"
 #include "win32/wide_text.h"
+#include "core/characters.h"
 #include "window_logic/screen_fit.h"
 
 #include <algorithm>
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 namespace velmora::win32 {
 
@@ -47,7 +49,7 @@ COLORREF ToColorRef(Rgb colour)
 
 } // namespace
 
-DesignedWindow::DesignedWindow(WindowHost &windows, WindowId id, const WindowDesign &design)
+DesignedWindow::DesignedWindow(WindowHost &windows, std::optional<WindowId> id, const WindowDesign &design)
     : m_windows(windows)
     , m_id(id)
     , m_design(design)
@@ -203,7 +205,19 @@ LRESULT DesignedWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam
         const std::string_view name = ControlName(id);
         if (!name.empty() && lParam)
             command(name, notification);
+        else if (!lParam && notification == 0)
+            menuCommand(id);
         return 0;
+    }
+    case WM_CONTEXTMENU:
+        if (contextMenu(reinterpret_cast<HWND>(wParam), { GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) }))
+            return 0;
+        break;
+    case WM_NOTIFY: {
+        LRESULT result = 0;
+        if (notify(*reinterpret_cast<const NMHDR *>(lParam), &result))
+            return result;
+        break;
     }
     case DM_GETDEFID:
         return defaultId();
@@ -260,6 +274,12 @@ bool DesignedWindow::makeControls()
         case ControlKind::OutputList:
             className = L"EDIT";
             style |= ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_NOHIDESEL | WS_VSCROLL;
+            exStyle |= WS_EX_CLIENTEDGE;
+            break;
+        case ControlKind::SourceTable:
+            // Its columns are its view's to make; several rows may be selected.
+            className = WC_LISTVIEWW;
+            style |= LVS_REPORT | LVS_SHOWSELALWAYS;
             exStyle |= WS_EX_CLIENTEDGE;
             break;
         case ControlKind::Button:
@@ -353,7 +373,9 @@ void DesignedWindow::layOut()
         const int top = Scale(r.top, m_dpi);
         SetWindowPos(control.hwnd, nullptr, left, top, Scale(r.right, m_dpi) - left, Scale(r.bottom, m_dpi) - top,
             SWP_NOZORDER | SWP_NOACTIVATE);
-        HFONT font = control.design->kind == ControlKind::OutputList ? listFont : uiFont;
+        const bool ofNames
+            = control.design->kind == ControlKind::OutputList || control.design->kind == ControlKind::SourceTable;
+        HFONT font = ofNames ? listFont : uiFont;
         if (!font)
             font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
         SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -403,6 +425,29 @@ void DesignedWindow::placeOnScreen()
     }
     SetWindowPos(hwnd(), nullptr, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
         SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Text DesignedWindow::typedWithinLimit(std::string_view textBox)
+{
+    HWND box = control(textBox);
+    std::wstring typed(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+    typed.resize(static_cast<std::size_t>(GetWindowTextW(box, typed.data(), static_cast<int>(typed.size()))));
+    Text text = FromWide(typed);
+    const ControlDesign *designed = FindControl(m_design, textBox);
+    if (m_keepingLimit || !designed || designed->maxCharacters <= 0)
+        return text;
+    DWORD selectionEnd = 0;
+    SendMessageW(box, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&selectionEnd));
+    std::size_t cursor = selectionEnd;
+    const std::size_t before = text.size();
+    KeepToCharacterLimit(text, cursor, static_cast<std::size_t>(designed->maxCharacters));
+    if (text.size() != before) {
+        m_keepingLimit = true;
+        SetWindowTextW(box, Wide(text).c_str());
+        m_keepingLimit = false;
+        SendMessageW(box, EM_SETSEL, cursor, cursor);
+    }
+    return text;
 }
 
 void DesignedWindow::paint()

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,9 @@ namespace velmora::win32 {
 // its own for each kind of window; the object lives as long as its window.
 class DesignedWindow : public Window {
 public:
-    DesignedWindow(WindowHost &windows, WindowId id, const WindowDesign &design);
+    // id: none for a window of the program's own, not one of the five
+    // designed ones, that is laid out from a design as they are.
+    DesignedWindow(WindowHost &windows, std::optional<WindowId> id, const WindowDesign &design);
     ~DesignedWindow() override;
 
     // Registers a window class whose windows are DesignedWindows.
@@ -40,7 +43,7 @@ public:
     static HWND Create(
         std::unique_ptr<DesignedWindow> window, HINSTANCE instance, const wchar_t *className, HWND owner);
 
-    WindowId id() const { return m_id; }
+    std::optional<WindowId> id() const { return m_id; }
 
     // Shows the window, brought to the front.
     void show();
@@ -63,6 +66,18 @@ protected:
     // empty for none.
     virtual std::string_view defaultButton() const { return {}; }
     virtual std::string_view cancelButton() const { return {}; }
+    // A context menu asked for on the window or a control that has none of
+    // its own (clicked: that one); screen is (-1, -1) from the keyboard.
+    // False: none.
+    virtual bool contextMenu(HWND /*clicked*/, POINT /*screen*/) { return false; }
+    // A command of such a menu, by its identifier.
+    virtual void menuCommand(int /*id*/) { }
+    // A notification of a common control; false to leave it unanswered.
+    virtual bool notify(const NMHDR & /*header*/, LRESULT * /*result*/) { return false; }
+
+    // The text of a text box as typed, cut to the design's limit of
+    // characters (the cursor kept where it was) when it is longer.
+    Text typedWithinLimit(std::string_view textBox);
 
 private:
     struct Control {
@@ -82,7 +97,7 @@ private:
     LRESULT defaultId() const;
 
     WindowHost &m_windows;
-    WindowId m_id;
+    std::optional<WindowId> m_id;
     const WindowDesign &m_design;
     UINT m_dpi = 96;
     std::vector<Control> m_controls;
@@ -93,6 +108,7 @@ private:
     HWND m_hints = nullptr; // the limited text boxes' tooltips; owned by the window, gone with it
     HWND m_note = nullptr; // showNoteBeside's, made when first needed
     std::wstring m_noteText;
+    bool m_keepingLimit = false; // typedWithinLimit's own cut, not the user's typing
 };
 
 } // namespace velmora::win32

@@ -44,7 +44,7 @@ const CommandButton kButtons[] = {
 
 // Column widths, in pixels at 96 DPI: from the font, not from the rows,
 // which could be a hundred thousand.
-constexpr int kColumnWidths[kFavouritesColumnCount] = { 130, 50, 130, 160 };
+constexpr int kColumnWidths[kFavouritesColumnCount] = { 130, 50, 130, 160, 300 };
 
 bool ControlDown()
 {

@@ -3,7 +3,6 @@
 #include "win32/output_box.h"
 #include "win32/wide_text.h"
 #include "window_logic/app_info.h"
-#include "core/characters.h"
 #include "window_logic/person_name_model.h"
 #include "window_logic/place_name_model.h"
 
@@ -11,17 +10,6 @@
 #include <string>
 
 namespace velmora::win32 {
-
-namespace {
-
-std::wstring WindowText(HWND hwnd)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-} // namespace
 
 NameWindow::NameWindow(WindowHost &windows, Favourites &favourites, ScriptChoice &scripts, WindowId id,
     std::unique_ptr<NameWindowModel> model)
@@ -34,7 +22,8 @@ NameWindow::NameWindow(WindowHost &windows, Favourites &favourites, ScriptChoice
 
 void NameWindow::created()
 {
-    m_outputBox = OutputBox::Attach(outputList(), m_model->kind(), m_favourites, m_scripts);
+    m_outputBox = OutputBox::Attach(outputList(), m_model->kind(), m_favourites, m_scripts,
+        [this] { windows().showClassics(m_model->kind()); });
     showChoices();
 }
 
@@ -83,25 +72,7 @@ HWND NameWindow::outputList() const
 
 void NameWindow::typed(std::string_view textBox)
 {
-    if (m_keepingLimit)
-        return;
-    HWND box = control(textBox);
-    Text text = FromWide(WindowText(box));
-    const ControlDesign *designed = FindControl(design(), textBox);
-    if (designed && designed->maxCharacters > 0) {
-        DWORD selectionEnd = 0;
-        SendMessageW(box, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&selectionEnd));
-        std::size_t cursor = selectionEnd;
-        const std::size_t before = text.size();
-        KeepToCharacterLimit(text, cursor, static_cast<std::size_t>(designed->maxCharacters));
-        if (text.size() != before) {
-            m_keepingLimit = true;
-            SetWindowTextW(box, Wide(text).c_str());
-            m_keepingLimit = false;
-            SendMessageW(box, EM_SETSEL, cursor, cursor);
-        }
-    }
-    m_model->setText(textBox, text);
+    m_model->setText(textBox, typedWithinLimit(textBox));
 }
 
 void NameWindow::generate()

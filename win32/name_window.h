@@ -40,7 +40,6 @@ private:
     ScriptChoice &m_scripts;
     std::unique_ptr<NameWindowModel> m_model;
     OutputBox *m_outputBox = nullptr; // owned by the list's control
-    bool m_keepingLimit = false;
 };
 
 // The generator must outlive the window.

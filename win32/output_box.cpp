@@ -3,6 +3,7 @@
 #include "win32/clipboard.h"
 #include "win32/favourites.h"
 #include "win32/wide_text.h"
+#include "window_logic/classics_name_model.h"
 #include "window_logic/keeping_names.h"
 #include "window_logic/keeping_session.h"
 #include "window_logic/name_readings.h"
@@ -81,9 +82,10 @@ std::wstring WithCrLf(const Text &list)
     return text;
 }
 
-OutputBox *OutputBox::Attach(HWND edit, NameKind kind, Favourites &favourites, ScriptChoice &scripts)
+OutputBox *OutputBox::Attach(HWND edit, NameKind kind, Favourites &favourites, ScriptChoice &scripts,
+    std::function<void()> openClassics)
 {
-    auto *box = new OutputBox(edit, kind, favourites, scripts);
+    auto *box = new OutputBox(edit, kind, favourites, scripts, std::move(openClassics));
     if (!SetWindowSubclass(edit, Subclass, kSubclassId, reinterpret_cast<DWORD_PTR>(box))) {
         delete box;
         return nullptr;
@@ -91,11 +93,13 @@ OutputBox *OutputBox::Attach(HWND edit, NameKind kind, Favourites &favourites, S
     return box;
 }
 
-OutputBox::OutputBox(HWND edit, NameKind kind, Favourites &favourites, ScriptChoice &scripts)
+OutputBox::OutputBox(HWND edit, NameKind kind, Favourites &favourites, ScriptChoice &scripts,
+    std::function<void()> openClassics)
     : m_edit(edit)
     , m_kind(kind)
     , m_favourites(favourites)
     , m_scripts(scripts)
+    , m_openClassics(std::move(openClassics))
 {
     m_scripts.add(*this);
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(edit, GWLP_HINSTANCE));
@@ -372,6 +376,8 @@ void OutputBox::contextMenu(POINT screen)
         EntryText(kKeepEntry.text, L"Ctrl+D").c_str());
     AppendMenuW(menu, MF_STRING, kOpenFavouritesCommandId,
         EntryText(kOpenFavouritesEntry.text, Wide(kOpenFavouritesKeys).c_str()).c_str());
+    AppendMenuW(menu, MF_STRING, kOpenClassicsCommandId,
+        EntryText(kOpenClassicsEntry.text, Wide(kOpenClassicsKeys).c_str()).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     HMENU scripts = CreatePopupMenu();
     UINT chosen = 0;
@@ -406,6 +412,10 @@ void OutputBox::command(int id)
         break;
     case kOpenFavouritesCommandId:
         m_favourites.showWindow();
+        break;
+    case kOpenClassicsCommandId:
+        if (m_openClassics)
+            m_openClassics();
         break;
     default:
         for (std::size_t i = 0; i < std::size(kScriptEntries); ++i) {

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ enum OutputBoxCommand : int {
     kScriptTraditionalCommandId = 657,
     kScriptTaiwanCommandId = 658,
     kScriptHongKongCommandId = 659,
+    kOpenClassicsCommandId = 660,
+    // The table of names from the classics: names with their lines.
+    kCopyWithSourceCommandId = 661,
 };
 
 // A list's text as the edit control shows it: it breaks lines at CR LF only.
@@ -36,7 +40,7 @@ std::wstring WithCrLf(const Text &list);
 // What the list of names in a generator window offers beyond its edit
 // control: the reading of the name under the mouse in a tooltip, and of
 // the name at the text cursor with Ctrl+Shift+P; a context menu of 复制,
-// 复制拼音, 收藏 and 收藏夹..., and the script the names are written in;
+// 复制拼音, 收藏, 收藏夹... and 诗文取名..., and the script the names are written in;
 // Ctrl+D keeps the names at the cursor. A command
 // works on every line the selection touches, whole, or else on the line of
 // the text cursor; a right click with nothing selected first puts the
@@ -44,7 +48,9 @@ std::wstring WithCrLf(const Text &list);
 class OutputBox final : public ScriptedList {
 public:
     // Hooks the edit control; the object lives as long as the control.
-    static OutputBox *Attach(HWND edit, NameKind kind, Favourites &favourites, ScriptChoice &scripts);
+    // openClassics is what 诗文取名... does.
+    static OutputBox *Attach(HWND edit, NameKind kind, Favourites &favourites, ScriptChoice &scripts,
+        std::function<void()> openClassics);
 
     // Shows a click's list written in the chosen script, and keeps it as
     // made, to be written again in another. Running out of memory throws
@@ -55,7 +61,8 @@ public:
     std::vector<int> linesAtCursor() const;
 
 private:
-    OutputBox(HWND edit, NameKind kind, Favourites &favourites, ScriptChoice &scripts);
+    OutputBox(HWND edit, NameKind kind, Favourites &favourites, ScriptChoice &scripts,
+        std::function<void()> openClassics);
     ~OutputBox();
     OutputBox(const OutputBox &) = delete;
     OutputBox &operator=(const OutputBox &) = delete;
@@ -95,6 +102,7 @@ private:
     NameKind m_kind;
     Favourites &m_favourites;
     ScriptChoice &m_scripts;
+    std::function<void()> m_openClassics;
     // The list as the last click made it: every script is written from it.
     NameList m_made;
     std::vector<int> m_partLengths;

@@ -2,6 +2,7 @@
 
 #include "win32/wide_text.h"
 #include "window_logic/app_info.h"
+#include "window_logic/classics_rows.h"
 
 #include <algorithm>
 
@@ -34,6 +35,13 @@ NameList ScriptChoice::shown(const NameList &made, NameKind kind, HWND owner)
     if (const std::optional<Text> problem = m_script.rememberedProblem())
         tell(owner, *problem);
     return m_script.shown(made, kind);
+}
+
+std::vector<ClassicsRow> ScriptChoice::shownRows(const std::vector<ClassicName> &made, HWND owner)
+{
+    if (const std::optional<Text> problem = m_script.rememberedProblem())
+        tell(owner, *problem);
+    return ShownRows(made, m_script);
 }
 
 void ScriptChoice::tell(HWND owner, const Text &problem)

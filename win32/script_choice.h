@@ -3,6 +3,7 @@
 #include "core/name_kind.h"
 #include "favourites/file_system.h"
 #include "traditional/name_converter.h"
+#include "window_logic/classics_name_model.h"
 #include "window_logic/list_script.h"
 #include "window_logic/name_list.h"
 
@@ -41,6 +42,9 @@ public:
     // that could read the dictionaries, where this one cannot, is told once,
     // in a message box over owner, and the list stays Simplified.
     NameList shown(const NameList &made, NameKind kind, HWND owner);
+    // Names from the classics as made, each row written in the choice, the
+    // same way.
+    std::vector<ClassicsRow> shownRows(const std::vector<ClassicName> &made, HWND owner);
 
     // The user's choice. When it cannot be taken the user is told why, in a
     // message box over owner, and nothing changes; otherwise every list

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/name_kind.h"
 #include "window_logic/window_id.h"
 
 #include <windows.h>
@@ -16,6 +17,13 @@ public:
     // Opens the window, or brings the open one to the front. Null when it
     // cannot be made.
     virtual HWND show(WindowId id) = 0;
+
+    // 诗文取名, opened from a window of names of kind (its sex chosen when
+    // the window is made: female from the female names, else male), or
+    // the open one brought to the front.
+    virtual HWND showClassics(NameKind from) = 0;
+    // 收藏夹, opened or brought to the front.
+    virtual void showFavourites() = 0;
 
     // What "关闭" of a generator and "确定" of the About box do: the main
     // menu comes back, and the window closes.

@@ -1,6 +1,7 @@
 #include "win32/window_manager.h"
 
 #include "win32/about_box.h"
+#include "win32/classics_window.h"
 #include "win32/designed_window.h"
 #include "win32/favourites_window.h"
 #include "win32/main_menu.h"
@@ -20,6 +21,7 @@ constexpr const wchar_t *kMainMenuClass = L"VelmoraMainMenu";
 constexpr const wchar_t *kPersonNamesClass = L"VelmoraPersonNames";
 constexpr const wchar_t *kPlaceNamesClass = L"VelmoraPlaceNames";
 constexpr const wchar_t *kAboutBoxClass = L"VelmoraAboutBox";
+constexpr const wchar_t *kClassicsClass = L"VelmoraClassicsNames";
 
 std::size_t Slot(WindowId id)
 {
@@ -55,7 +57,8 @@ bool WindowManager::registerClasses()
 {
     HICON icon = AppIcon(m_instance, GetSystemMetrics(SM_CXICON));
     HICON smallIcon = AppIcon(m_instance, GetSystemMetrics(SM_CXSMICON));
-    for (const wchar_t *className : { kMainMenuClass, kPersonNamesClass, kPlaceNamesClass, kAboutBoxClass }) {
+    for (const wchar_t *className :
+        { kMainMenuClass, kPersonNamesClass, kPlaceNamesClass, kAboutBoxClass, kClassicsClass }) {
         if (!DesignedWindow::RegisterWindowClass(m_instance, className, icon, smallIcon))
             return false;
     }
@@ -98,6 +101,24 @@ HWND WindowManager::show(WindowId id)
     return window->hwnd();
 }
 
+HWND WindowManager::showClassics(NameKind from)
+{
+    if (!m_classics) {
+        auto made = std::make_unique<ClassicsWindow>(*this, m_favourites, m_scripts, m_generator, from);
+        DesignedWindow *object = made.get();
+        if (!DesignedWindow::Create(std::move(made), m_instance, kClassicsClass, m_owner))
+            return nullptr;
+        m_classics = object;
+    }
+    m_classics->show();
+    return m_classics->hwnd();
+}
+
+void WindowManager::showFavourites()
+{
+    m_favourites.showWindow();
+}
+
 void WindowManager::backToMenu(DesignedWindow &from)
 {
     // The menu first: with the window gone first, the program could have
@@ -109,14 +130,14 @@ void WindowManager::backToMenu(DesignedWindow &from)
 bool WindowManager::isOpen(HWND hwnd) const
 {
     return hwnd
-        && (hwnd == m_favourites.window()
+        && (hwnd == m_favourites.window() || (m_classics && hwnd == m_classics->hwnd())
             || std::any_of(m_windows.begin(), m_windows.end(),
                 [hwnd](const DesignedWindow *window) { return window && window->hwnd() == hwnd; }));
 }
 
 std::size_t WindowManager::openWindows() const
 {
-    return (m_favourites.window() ? 1u : 0u)
+    return (m_favourites.window() ? 1u : 0u) + (m_classics ? 1u : 0u)
         + static_cast<std::size_t>(std::count_if(
             m_windows.begin(), m_windows.end(), [](const DesignedWindow *window) { return window != nullptr; }));
 }
@@ -128,15 +149,19 @@ bool WindowManager::mayClose(HWND closing)
 
 void WindowManager::destroyed(DesignedWindow &window)
 {
-    DesignedWindow *&slot = m_windows[Slot(window.id())];
-    if (slot == &window)
-        slot = nullptr;
+    if (&window == m_classics) {
+        m_classics = nullptr;
+    } else if (const std::optional<WindowId> id = window.id()) {
+        DesignedWindow *&slot = m_windows[Slot(*id)];
+        if (slot == &window)
+            slot = nullptr;
+    }
     endWhenNoWindowIsLeft();
 }
 
 void WindowManager::endWhenNoWindowIsLeft()
 {
-    if (!m_favourites.window()
+    if (!m_favourites.window() && !m_classics
         && std::all_of(m_windows.begin(), m_windows.end(), [](const DesignedWindow *open) { return !open; }))
         PostQuitMessage(0);
 }
@@ -148,6 +173,14 @@ bool WindowManager::handleKey(const MSG &message)
     if (message.message == WM_KEYDOWN && message.wParam == 'O' && GetKeyState(VK_CONTROL) < 0
         && GetKeyState(VK_SHIFT) < 0 && isOpen(window)) {
         m_favourites.showWindow();
+        return true;
+    }
+    // Ctrl+Shift+C: 诗文取名, from every window; from a window of female
+    // names with 女 chosen.
+    if (message.message == WM_KEYDOWN && message.wParam == 'C' && GetKeyState(VK_CONTROL) < 0
+        && GetKeyState(VK_SHIFT) < 0 && isOpen(window)) {
+        const DesignedWindow *female = m_windows[Slot(WindowId::FemaleNames)];
+        showClassics(female && female->hwnd() == window ? NameKind::Female : NameKind::Male);
         return true;
     }
     return m_favourites.handleKey(message);

@@ -15,7 +15,7 @@ class NameGenerator;
 
 namespace velmora::win32 {
 
-// The program's windows: at most one of each kind, each modeless, made
+// The program's windows, 诗文取名 among them: at most one of each kind, each modeless, made
 // afresh, at its design state, when it is opened again after it closed. The
 // program ends when its last window closes, whichever that is. The windows
 // the design keeps off the taskbar are owned by a window of the manager's
@@ -34,6 +34,8 @@ public:
     bool registerClasses();
 
     HWND show(WindowId id) override;
+    HWND showClassics(NameKind from) override;
+    void showFavourites() override;
     void backToMenu(DesignedWindow &from) override;
     bool mayClose(HWND closing) override;
     void destroyed(DesignedWindow &window) override;
@@ -55,6 +57,8 @@ private:
     NameGenerator &m_generator;
     HWND m_owner = nullptr;
     std::array<DesignedWindow *, 5> m_windows {};
+    DesignedWindow *m_classics = nullptr; // 诗文取名, none of the five
+
     // Before the windows' favourites: it takes the folder first.
     ScriptChoice m_scripts;
     Favourites m_favourites;

@@ -15,11 +15,10 @@ namespace velmora {
 
 class NameConverter;
 
-// "诗文取名(&C)...": opens the window of names from the classics, from the
+// "诗文取名(&N)...": opens the window of names from the classics, from the
 // main menu's context menu and every generator list's, with kOpenClassicsKeys
-// in every window. Not Ctrl+Shift+P: every list already shows the reading of
-// the name at its text cursor with that, and a key bound twice does neither.
-inline constexpr MenuEntry kOpenClassicsEntry{"openClassics", u"诗文取名(&C)...",
+// in every window.
+inline constexpr MenuEntry kOpenClassicsEntry{"openClassics", u"诗文取名(&N)...",
                                               u"从诗经、楚辞、唐诗、宋词中取名，附上出处"};
 inline constexpr std::u16string_view kOpenClassicsKeys = u"Ctrl+Shift+C";
 

@@ -28,15 +28,4 @@ Text SourceTip(const ClassicsRow &row)
     return tip;
 }
 
-std::vector<ClassicsRow> ShownRows(const std::vector<ClassicName> &made, ListScript &script)
-{
-    NameConverter *converter = script.writer();
-    const Script written = converter ? script.script() : Script::Simplified;
-    std::vector<ClassicsRow> rows;
-    rows.reserve(made.size());
-    for (const ClassicName &name : made)
-        rows.push_back(WrittenRow(name, converter, written));
-    return rows;
-}
-
 }  // namespace velmora

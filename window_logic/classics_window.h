@@ -3,11 +3,9 @@
 #include "core/name_kind.h"
 #include "core/text.h"
 #include "window_logic/classics_name_model.h"
-#include "window_logic/list_script.h"
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 // How the 诗文取名 window is reached and what its table says beyond its
 // cells, for every front end.
@@ -23,10 +21,5 @@ std::optional<std::string_view> ClassicsSexOption(NameKind listKind);
 // cuts, and the book it is from, which a citation of a poet names only by
 // the poem (李白《将进酒》 is in 唐诗三百首).
 Text SourceTip(const ClassicsRow &row);
-
-// The rows of a click as the table shows them now: each name as made,
-// written in the script the lists are written in, so that a new choice of
-// script writes the same names again.
-std::vector<ClassicsRow> ShownRows(const std::vector<ClassicName> &made, ListScript &script);
 
 }  // namespace velmora

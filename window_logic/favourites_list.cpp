@@ -102,6 +102,23 @@ Text KeptNameReading(std::u16string_view name, NameKind kind, int partLength)
     return NameReading(name, kind, partLength, PinyinStyle::Marks);
 }
 
+Text ShownSource(const NameSource &source)
+{
+    if (source.empty())
+        return {};
+    std::string shown = source.line + "——";
+    if (source.author.empty()) {
+        // A book and a part of it, as 诗经 and 周南·关雎, are one title.
+        shown += "《" + source.book;
+        if (!source.book.empty() && !source.title.empty())
+            shown += "·";
+        shown += source.title + "》";
+    } else {
+        shown += source.author + "《" + (source.title.empty() ? source.book : source.title) + "》";
+    }
+    return NameFromFile(shown);
+}
+
 std::u16string_view ColumnHeading(FavouritesColumn column)
 {
     switch (column) {
@@ -109,6 +126,7 @@ std::u16string_view ColumnHeading(FavouritesColumn column)
     case FavouritesColumn::Kind: return u"类别";
     case FavouritesColumn::Added: return u"收藏时间";
     case FavouritesColumn::Reading: return u"拼音";
+    case FavouritesColumn::Source: return u"出处";
     }
     return {};
 }
@@ -180,6 +198,7 @@ Text FavouritesList::cell(std::size_t row, FavouritesColumn column) const
         return Text(time.begin(), time.end());
     }
     case FavouritesColumn::Reading: return readingOf(row);
+    case FavouritesColumn::Source: return ShownSource(m_rows[row].source);
     }
     return {};
 }
@@ -204,6 +223,9 @@ bool FavouritesList::found(std::size_t row) const
         text = FoldedForFind(m_names[row]);
         if (m_reading)
             *text += u'\n' + FoldedForFind(readingOf(row));
+        // A writer remembers the line a name came from sooner than the name.
+        if (!m_rows[row].source.empty())
+            *text += u'\n' + FoldedForFind(NameFromFile(m_rows[row].source.line));
     }
     return text->find(m_folded) != Text::npos;
 }

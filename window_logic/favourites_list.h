@@ -41,9 +41,15 @@ Text FoldedForFind(std::u16string_view text);
 // favourite has it (0: the reading finds the surname or level itself).
 Text KeptNameReading(std::u16string_view name, NameKind kind, int partLength);
 
+// Where a name from the classics comes from, as its 出处 cell shows it: the
+// line, then the book and title in 《》 where the author is unknown, else
+// the author and the title: "在河之洲——《诗经·周南·关雎》",
+// "天生我材必有用——李白《将进酒》". Empty for any other name.
+Text ShownSource(const NameSource &source);
+
 // The columns of the list, in order, and their headings.
-enum class FavouritesColumn { Name, Kind, Added, Reading };
-inline constexpr int kFavouritesColumnCount = 4;
+enum class FavouritesColumn { Name, Kind, Added, Reading, Source };
+inline constexpr int kFavouritesColumnCount = 5;
 std::u16string_view ColumnHeading(FavouritesColumn column);
 
 // The window's commands: a name for the view's handle on it, the caption
@@ -92,7 +98,7 @@ public:
     // What a cell shows.
     Text cell(std::size_t row, FavouritesColumn column) const;
 
-    // Narrows the list to the names whose name or reading holds text,
+    // Narrows the list to the names whose name, reading or source's line holds text,
     // trimmed, tone marks, case and Traditional or Simplified characters
     // aside; an empty text finds every name.
     void find(std::u16string_view text);

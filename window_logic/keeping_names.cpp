@@ -35,6 +35,8 @@ NamesToKeep FavouritesOf(const std::vector<ListedName> &names, NameKind kind)
             continue;
         }
         kept.favourites.push_back(Favourite{std::move(utf8), kind, std::nullopt, std::max(name.partLength, 0)});
+        if (name.source && !name.source->empty())
+            kept.favourites.back().source = *name.source;
     }
     return kept;
 }

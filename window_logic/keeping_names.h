@@ -26,7 +26,7 @@ inline constexpr MenuEntry kOpenFavouritesEntry{"openFavourites", u"收藏夹(&O
 inline constexpr std::u16string_view kOpenFavouritesKeys = u"Ctrl+Shift+O";
 
 // Names of a list about to be kept, as favourites of kind, each with its
-// part length. A name no file could hold as it is, one with a lone
+// part length and, drawn from the classics, its source. A name no file could hold as it is, one with a lone
 // surrogate, is not among them but counted in refused.
 struct NamesToKeep {
     std::vector<Favourite> favourites;

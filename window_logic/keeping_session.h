@@ -80,7 +80,11 @@ public:
 
     // Keeps the names of a list's lines (the names of the list, never a
     // piece of one as it is wrapped on screen); what the user is told,
-    // where they look.
+    // where they look. A name kept already stays as it was first kept, with
+    // its time, part length and source: kept again from a line of the
+    // classics it gains none, so that what 收藏夹 shows is what the user
+    // kept, and a list without sources stays a file older programs write.
+    // Removing it and keeping it again takes the new line.
     Text keep(const std::vector<ListedName> &names, NameKind kind);
     // The counts behind that note, for callers that keep by program.
     struct Kept {

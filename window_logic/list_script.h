@@ -67,9 +67,9 @@ public:
     // the choice is served.
     std::optional<Text> rememberedProblem();
 
-    // What the lists are written with now, for a window whose rows are not
-    // a NameList: null while the choice is Simplified or its dictionaries
-    // cannot be read, when the rows are shown as made.
+    // The converter the choice writes with, opened when first needed; null
+    // for Simplified, or when the dictionaries cannot be read (then the
+    // lists stay Simplified, as shown() has them).
     NameConverter *writer();
 
 private:

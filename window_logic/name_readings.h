@@ -32,11 +32,11 @@ struct MenuEntry {
 // are none.
 inline constexpr MenuEntry kCopyReadingsEntry{"copyPinyin", u"复制拼音(&P)", u"复制所选名称的拼音，一行一个"};
 
-// A name of a list with its part length, as NameList has it.
+// A name of a list with its part length, as NameList has it, and for a name
+// drawn from the classics the line it comes from, as the list shows it.
 struct ListedName {
     std::u16string_view text;
     int partLength = 0;
-    // The line a name from the classics was drawn from, kept with it.
     const NameSource *source = nullptr;
 };
 

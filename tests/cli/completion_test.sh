@@ -43,7 +43,7 @@ expect() {
 
 # A value for each option that takes one.
 declare -A sample=([--surname]=single [--surname-is]=林 [--given]=1 [--given-is]=玉 [--name-is]=桃花
-    [--level-is]=县 [--count]=2 [--seed]=7 [--format]=tsv [--script]=taiwan)
+    [--level-is]=县 [--count]=2 [--seed]=7 [--format]=tsv [--script]=taiwan [--given-from]=诗经)
 
 # accepted 'WORDS' (written without ' = ', the last one being completed):
 # each offer taken, with a value where it needs one, and a subcommand where
@@ -68,9 +68,9 @@ accepted() {
     done
 }
 
-person='--surname --surname-is --given --given-is --count --seed --unique --script --format --pinyin --pinyin= --help'
+person='--surname --surname-is --given --given-is --given-from --count --seed --unique --script --format --pinyin --pinyin= --help'
 place='--name-is --level-is --count --seed --unique --script --format --pinyin --pinyin= --help'
-before='--surname --surname-is --given --given-is --name-is --level-is --count --seed --unique --script --format --pinyin --pinyin= --help --version'
+before='--surname --surname-is --given --given-is --given-from --name-is --level-is --count --seed --unique --script --format --pinyin --pinyin= --help --version'
 
 expect "velmora-cli ''" 'male female place favourites'
 expect 'velmora-cli f' 'female favourites'
@@ -88,6 +88,9 @@ expect 'velmora-cli place --format j' 'jsonl'
 expect "velmora-cli male --format ''" 'text tsv csv jsonl'
 expect "velmora-cli female --script ''" 'simplified traditional taiwan hongkong'
 expect 'velmora-cli place --script t' 'traditional taiwan'
+expect "velmora-cli male --given-from ''" '诗经 楚辞 唐诗 宋词 classics'
+expect 'velmora-cli female --given-from 诗经 --given-' ''
+expect 'velmora-cli female --given-is 玉 --given-' ''
 expect 'velmora-cli male --format = c' 'csv'
 expect "velmora-cli place --pinyin = ''" 'marks ascii'
 expect 'velmora-cli male --pinyin = a' 'ascii'
@@ -109,11 +112,11 @@ expect 'velmora-cli --format csv favourites --p' '--pinyin --pinyin='
 expect 'velmora-cli --level-is 县 --' '--count --seed --unique --script --format --pinyin --pinyin= --help --version'
 # A word after an option that takes a value is that value, not the subcommand.
 expect 'velmora-cli --surname-is male --' \
-    '--given --count --seed --unique --script --format --pinyin --pinyin= --help --version'
+    '--given --given-from --count --seed --unique --script --format --pinyin --pinyin= --help --version'
 
 # An option on the line already is not offered again, in any of its forms.
 expect 'velmora-cli female -n 5 --' \
-    '--surname --surname-is --given --given-is --seed --unique --script --format --pinyin --pinyin= --help'
+    '--surname --surname-is --given --given-is --given-from --seed --unique --script --format --pinyin --pinyin= --help'
 expect 'velmora-cli male -n5 --c' ''
 expect 'velmora-cli male --count = 5 --c' ''
 expect 'velmora-cli male --unique --u' ''
@@ -122,8 +125,8 @@ expect 'velmora-cli place --pinyin = ascii --p' ''
 expect 'velmora-cli favourites --format csv --' '--pinyin --pinyin= --help'
 
 # Nor one that cannot go with one on the line.
-expect 'velmora-cli male --surname-is 林 --' '--given --count --seed --unique --script --format --pinyin --pinyin= --help'
-expect 'velmora-cli female --given 2 --g' ''
+expect 'velmora-cli male --surname-is 林 --' '--given --given-from --count --seed --unique --script --format --pinyin --pinyin= --help'
+expect 'velmora-cli female --given 2 --g' '--given-from'
 expect 'velmora-cli female --given-is 玉 --s' '--surname --seed --script'
 expect 'velmora-cli place --level-is 县 --' '--count --seed --unique --script --format --pinyin --pinyin= --help'
 expect 'velmora-cli place --name-is 桃花 --l' ''

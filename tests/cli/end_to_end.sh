@@ -269,7 +269,7 @@ grep -q '^velmora-cli: ' "$scratch/err" || fail "favourites, damaged line: no me
 [ "$(snapshot)" = "$before" ] || fail "favourites, damaged line: the folder changed: $(ls -A "$folder")"
 
 # From a newer Velmora: listed as far as it reads, with a note.
-printf 'velmora-favourites 3\n2026-01-31T08:00:00.000Z\t男\t欧阳明\n' >"$file"
+printf 'velmora-favourites 4\n2026-01-31T08:00:00.000Z\t男\t欧阳明\n' >"$file"
 before=$(snapshot)
 list
 [ "$status" -eq 0 ] || fail "favourites, newer file: status $status, not 0"

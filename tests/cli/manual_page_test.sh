@@ -60,7 +60,8 @@ velmora-cli.1)
     # beside it, never in its place, which would make another command.
     shown C '"Ouyang"' '"Xian", "Zhen"' 'Shoucangjia' '(Dan as Shan)' '{"name":"Ouyang Xiu"}' \
         "--surname-is \$'\\u6797' --given 1" "--level-is \$'\\u9547' --format csv" '"Ouyang Xiu"' \
-        'after the surname U+6797 (Lin)' 'ending in U+9547 (zhen, a town)'
+        'after the surname U+6797 (Lin)' 'ending in U+9547 (zhen, a town)' \
+        "--given-from shijing --surname-is \$'\\u6797' -n 20" 'Tangshi (tangshi, Tangshi Sanbai Shou)'
     hidden C '--surname-is Lin' '--level-is Zhen'
     ;;
 velmora.1)

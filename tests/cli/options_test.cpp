@@ -158,6 +158,33 @@ TEST(CliOptions, ScriptNamesHowTheNamesAreWritten)
               "unknown script 'tw' (simplified, traditional, taiwan or hongkong)");
 }
 
+TEST(CliOptions, GivenFromNamesTheBookAndKeepsTheOtherChoices)
+{
+    EXPECT_FALSE(Ok(Parse({"male"})).givenFrom);
+    const struct {
+        std::vector<std::string_view> args;
+        velmora::Book book;
+    } rows[] = {
+        {{"male", "--given-from", "诗经"}, velmora::Book::Shijing},
+        {{"female", "--given-from=楚辞"}, velmora::Book::Chuci},
+        {{"male", "--given-from", "tangshi"}, velmora::Book::Tangshi},
+        {{"female", "--given-f", "宋词"}, velmora::Book::Songci},
+        {{"male", "--given-from", "诗经", "--given-from", "classics"}, velmora::Book::All},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(Ok(Parse(row.args)).givenFrom, row.book) << row.args.back();
+
+    const Options options = Ok(Parse({"female", "--given-from", "诗经", "--surname-is", "林", "--given", "2"}));
+    const velmora::ClassicChoices choices = options.Classic();
+    EXPECT_EQ(choices.kind, velmora::NameKind::Female);
+    EXPECT_EQ(choices.book, velmora::Book::Shijing);
+    EXPECT_EQ(choices.surname, velmora::SurnameMode::Specified);
+    EXPECT_EQ(choices.typedSurname, u"林");
+    EXPECT_EQ(choices.given, velmora::GivenMode::TwoChars);
+    EXPECT_EQ(Ok(Parse({"male", "--given-from", "楚辞", "--surname", "compound"})).Classic().surname,
+              velmora::SurnameMode::Compound);
+}
+
 TEST(CliOptions, FavouritesTakeAFormatAndAReadingStyle)
 {
     const struct {
@@ -283,6 +310,7 @@ TEST(CliOptions, UsageErrorsInChinese)
         {{"male", "--surname-is", ""}, "--surname-is 的文本是空的"},
         {{"male", "--pinyin", "ascii"}, "拼音样式要写在等号后面：--pinyin=ascii"},
         {{"male", "--format", "xml"}, "未知的格式 'xml'（text、tsv、csv 或 jsonl）"},
+        {{"male", "--given-from", "元曲"}, "未知的书 '元曲'（诗经、楚辞、唐诗、宋词 或 classics）"},
     };
     for (const auto &row : rows) {
         const Request request = ParseArguments(row.args, velmora::Language::Chinese);
@@ -308,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"unknown_option", {"male", "--colour"}, "unknown option '--colour'"},
         Bad{"ambiguous_option", {"male", "--s", "1"}, "option '--s' is ambiguous (--seed, --script, --surname, --surname-is)"},
         Bad{"ambiguous_with_value", {"male", "--sur=single"}, "option '--sur' is ambiguous (--surname, --surname-is)"},
-        Bad{"only_dashes_and_letter", {"male", "--g", "1"}, "option '--g' is ambiguous (--given, --given-is)"},
+        Bad{"only_dashes_and_letter", {"male", "--g", "1"}, "option '--g' is ambiguous (--given, --given-is, --given-from)"},
         Bad{"pinyin_style_apart", {"male", "--pinyin", "ascii"}, "the reading style goes after an equals sign: --pinyin=ascii"},
         Bad{"pinyin_style_apart_first", {"--pin", "marks", "male"}, "the reading style goes after an equals sign: --pinyin=marks"},
         Bad{"unknown_short", {"male", "-x"}, "unknown option '-x'"},
@@ -336,6 +364,16 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"surname_kind", {"male", "--surname", "double"},
             "unknown surname kind 'double' (random, single or compound)"},
         Bad{"given_kind", {"female", "--given", "3"}, "unknown given-name kind '3' (random, 1 or 2)"},
+        Bad{"unknown_book", {"male", "--given-from", "元曲"}, "unknown book '元曲' (诗经, 楚辞, 唐诗, 宋词 or classics)"},
+        Bad{"book_in_capitals", {"male", "--given-from", "Shijing"},
+            "unknown book 'Shijing' (诗经, 楚辞, 唐诗, 宋词 or classics)"},
+        Bad{"book_and_typed_given", {"female", "--given-from", "诗经", "--given-is", "黛玉"},
+            "options --given-from and --given-is cannot be used together"},
+        Bad{"book_and_tab_in_text", {"male", "--given-from", "诗经", "--surname-is", "林\t"},
+            "typed text with a tab or line break cannot be written in columns; use --format csv or jsonl"},
+        Bad{"book_for_places", {"place", "--given-from", "诗经"}, "option --given-from does not apply to place names"},
+        Bad{"book_for_favourites", {"favourites", "--given-from", "诗经"},
+            "option --given-from does not apply to favourites"},
         Bad{"surname_both", {"male", "--surname", "single", "--surname-is", "林"},
             "options --surname and --surname-is cannot be used together"},
         Bad{"given_both", {"male", "--given-is", "修", "--given", "1"},

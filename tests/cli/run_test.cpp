@@ -1,4 +1,5 @@
 #include "cli/run.h"
+#include "cli/cli_run.h"
 #include "core/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -14,44 +15,7 @@
 namespace {
 
 using namespace velmora::cli;
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string error;
-    int writes = 0;
-};
-
-// What a CSV starts with: on Windows the UTF-8 byte-order mark, so that
-// Excel on a Chinese system reads the names as UTF-8; nothing elsewhere.
-#ifdef _WIN32
-const std::string kCsvStart = "\xEF\xBB\xBF";
-#else
-const std::string kCsvStart;
-#endif
-
-Result Cli(std::vector<std::string_view> args, velmora::Language language = velmora::Language::English)
-{
-    Result r;
-    r.status = RunCommandLine(
-        args,
-        [&r](std::string_view bytes) {
-            ++r.writes;
-            r.out += bytes;
-            return true;
-        },
-        r.error, language);
-    return r;
-}
-
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using namespace velmora::cli::testing;
 
 // The same seed gives these names on Linux and on Windows alike; the test
 // runs on both. A change here changes every seeded run users have kept.
@@ -423,13 +387,28 @@ TEST(CliFavourites, ListWhatReadsAndChangeNothing)
          nullptr},
         {"damaged line", "velmora-favourites 1\n" + ouyang + "2026-01-31\t外星人\t?\n地名\t桃花村\n",
          Format::Text, 1, "欧阳明\tŌuyáng Míng\n桃花村\tTáohuā Cūn\n", "velmora-cli: "},
-        {"newer", "velmora-favourites 3\n" + ouyang, Format::Tsv, 0,
+        {"newer", "velmora-favourites 4\n" + ouyang, Format::Tsv, 0,
          "name\tkind\tadded\tpinyin\n欧阳明\tmale\t2026-01-31T08:00:00.000Z\tŌuyáng Míng\n",
          "velmora-cli: note: "},
         // 贺 + 兰明 as drawn, not the compound surname 贺兰 the name alone suggests.
         {"part length", "velmora-favourites 2\n2026-01-31T08:00:00.000Z\t男\t1\t贺兰明\n", Format::Text, 0,
          "贺兰明\tHè Lánmíng\n", nullptr},
         {"unreadable", std::nullopt, Format::Csv, 1, "", "velmora-cli: "},
+        {"from the classics",
+         "velmora-favourites 3\n2026-05-01T08:00:00.000Z\t男\t1\t林在洲\t诗经\t周南·关雎\t\t在河之洲\n" + ouyang,
+         Format::Jsonl, 0,
+         "{\"name\":\"林在洲\",\"kind\":\"male\",\"added\":\"2026-05-01T08:00:00.000Z\",\"pinyin\":\"Lín "
+         "Zàizhōu\",\"source\":{\"book\":\"诗经\",\"title\":\"周南·关雎\",\"line\":\"在河之洲\"}}\n"
+         "{\"name\":\"欧阳明\",\"kind\":\"male\",\"added\":\"2026-01-31T08:00:00.000Z\",\"pinyin\":\"Ōuyáng "
+         "Míng\"}\n",
+         nullptr},
+        {"from the classics, in columns",
+         "velmora-favourites 3\n女\t1\t蘇天材\t唐詩三百首\t將進酒\t李白\t天生我材必有用\n" + ouyang,
+         Format::Tsv, 0,
+         "name\tkind\tadded\tpinyin\tline\tbook\ttitle\tauthor\n"
+         "蘇天材\tfemale\t\tSū Tiāncái\t天生我材必有用\t唐詩三百首\t將進酒\t李白\n"
+         "欧阳明\tmale\t2026-01-31T08:00:00.000Z\tŌuyáng Míng\t\t\t\t\n",
+         nullptr},
     };
     const fs::path folder = ScratchFolder();
     for (const auto &c : cases) {

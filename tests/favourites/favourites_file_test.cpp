@@ -145,11 +145,11 @@ TEST(FavouritesFile, TheVersionIsTheHeadersOwn)
 // read as one it knows was written by a later program: newer than any.
 TEST(FavouritesFile, AVersionNotOursToReadIsNewer)
 {
-    for (const char *header : {"velmora-favourites 3", "velmora-favourites 3.0", "velmora-favourites 2.1",
-                               "velmora-favourites 12345", "velmora-favourites\t3", "velmora-favourites",
+    for (const char *header : {"velmora-favourites 4", "velmora-favourites 3.0", "velmora-favourites 2.1",
+                               "velmora-favourites 12345", "velmora-favourites\t4", "velmora-favourites",
                                "velmora-favourites 2 beta", "velmora-favourites  0"}) {
         const ParsedFavourites parsed = ParseFavourites(std::string(header) + "\n男\t甲\n");
-        EXPECT_GT(parsed.version, 2) << header;
+        EXPECT_GT(parsed.version, 3) << header;
         EXPECT_EQ(parsed.badLines, 0u) << header;
         EXPECT_EQ(Names(parsed.favourites), std::vector<std::string>{"男:甲"}) << header;
     }
@@ -273,6 +273,152 @@ TEST(FavouritesFile, WhatReadsWritesBackTheSame)
     // Both kinds of case occurred.
     EXPECT_GT(damaged, 100u);
     EXPECT_LT(damaged, 2900u);
+}
+
+// The line a name from the classics was drawn from, written as version 3
+// and read back field for field, in either script and with whatever a
+// field may hold.
+TEST(FavouritesFile, SourcesWrittenAsVersionThree)
+{
+    const std::int64_t january = *ParseUtcTime("2026-01-31T08:00:00.005Z");
+    const std::vector<Favourite> favourites = {
+        {"林在洲", NameKind::Male, january, 1, {"诗经", "周南·关雎", "", "在河之洲"}},
+        {"欧阳明", NameKind::Male, january, 2},
+        {"李天材", NameKind::Male, std::nullopt, 1, {"唐诗三百首", "将进酒", "李白", "天生我材必有用"}},
+        {"蘇天材", NameKind::Female, january, 1, {"唐詩三百首", "將進酒", "李白", "天生我材必有用"}},
+        {"甲", NameKind::Place, std::nullopt, 0, {"书\t名\\", " 题\n目 ", "作\r者", "一\t句\r\n"}},
+    };
+    const std::string bytes = SerialiseFavourites(favourites);
+    EXPECT_EQ(bytes, "velmora-favourites 3\n"
+                     "2026-01-31T08:00:00.005Z\t男\t1\t林在洲\t诗经\t周南·关雎\t\t在河之洲\n"
+                     "2026-01-31T08:00:00.005Z\t男\t2\t欧阳明\n"
+                     "男\t1\t李天材\t唐诗三百首\t将进酒\t李白\t天生我材必有用\n"
+                     "2026-01-31T08:00:00.005Z\t女\t1\t蘇天材\t唐詩三百首\t將進酒\t李白\t天生我材必有用\n"
+                     "地名\t甲\t书\\t名\\\\\t\\s题\\n目\\s\t作\\r者\t一\\t句\\r\\n\n");
+    const ParsedFavourites back = ParseFavourites(bytes);
+    EXPECT_EQ(back.version, 3);
+    EXPECT_EQ(back.badLines, 0u);
+    EXPECT_EQ(back.favourites, favourites);
+}
+
+// Version 3 as a writer may have left it: each line read for its name and,
+// where its four fields are there, its source.
+TEST(FavouritesFile, VersionThreeAsWrittenAndEdited)
+{
+    const NameSource guanju{"诗经", "周南·关雎", "", "在河之洲"};
+    const NameSource none;
+    const struct {
+        const char *what;
+        std::string line;
+        std::string name;
+        NameSource source;
+        std::size_t badLines;
+    } cases[] = {
+        {"as written", "2026-01-31T08:00:00.000Z\t男\t1\t林在洲\t诗经\t周南·关雎\t\t在河之洲", "林在洲", guanju, 0},
+        {"the source deleted", "2026-01-31T08:00:00.000Z\t男\t1\t林在洲", "林在洲", none, 0},
+        {"the source deleted, its tabs left", "2026-01-31T08:00:00.000Z\t男\t1\t林在洲\t\t", "林在洲", none, 0},
+        {"no time", "男\t1\t林在洲\t诗经\t周南·关雎\t\t在河之洲", "林在洲", guanju, 0},
+        {"no part length", "2026-01-31\t男\t林在洲\t诗经\t周南·关雎\t\t在河之洲", "林在洲", guanju, 0},
+        {"kind and name", "男\t林在洲\t诗经\t周南·关雎\t\t在河之洲", "林在洲", guanju, 0},
+        {"the name alone", "林在洲\t诗经\t周南·关雎\t\t在河之洲", "林在洲", guanju, 0},
+        {"spaces around fields", "男 \t 林在洲 \t 诗经\t 周南·关雎 \t \t 在河之洲  ", "林在洲", guanju, 0},
+        // Four fields left are a line without a source, which this is not.
+        {"the line emptied", "2026-01-31\t男\t林在洲\t诗经\t周南·关雎\t\t", "", none, 1},
+        {"a field too many", "2026-01-31\t男\t1\t林在洲\t诗经\t周南·关雎\t\t在河之洲\t又", "", none, 1},
+        {"a bad escape in the source", "男\t林在洲\t诗经\t周南\\q关雎\t\t在河之洲", "", none, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ParsedFavourites parsed = ParseFavourites("velmora-favourites 3\n" + c.line + "\n");
+        EXPECT_EQ(parsed.version, 3);
+        EXPECT_EQ(parsed.badLines, c.badLines);
+        if (c.badLines > 0)
+            continue;
+        ASSERT_EQ(parsed.favourites.size(), 1u);
+        EXPECT_EQ(parsed.favourites[0].name, c.name);
+        EXPECT_EQ(parsed.favourites[0].kind, NameKind::Male);
+        EXPECT_EQ(parsed.favourites[0].source, c.source);
+    }
+}
+
+// Files before version 3, and those of a later version, have no sources:
+// a longer line there does not read, as it never did.
+TEST(FavouritesFile, OnlyVersionThreeHasSources)
+{
+    for (const char *header : {"", "velmora-favourites 1\n", "velmora-favourites 2\n", "velmora-favourites 4\n"}) {
+        const ParsedFavourites parsed =
+            ParseFavourites(std::string(header) + "男\t林在洲\t诗经\t周南·关雎\t\t在河之洲\n女\t林黛玉\n");
+        EXPECT_EQ(parsed.badLines, 1u) << header;
+        EXPECT_EQ(Names(parsed.favourites), std::vector<std::string>{"女:林黛玉"}) << header;
+    }
+}
+
+// Seeded lists of favourites with and without sources of every shape:
+// written, they read back the same, as version 3 when any has a source.
+TEST(FavouritesFile, EverySourceWrittenReadsBack)
+{
+    const std::vector<std::string> pieces = {"诗", "經", "将进酒", " ", "\t", "\n", "\r", "\\", "\\s", "·", "男", "2", "a"};
+    std::mt19937 random(33);
+    const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    const auto text = [&](std::size_t most) {
+        std::string out;
+        for (std::size_t n = below(most + 1); n > 0; --n)
+            out += pieces[below(pieces.size())];
+        return out;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Favourite> written;
+        bool anySource = false;
+        for (int i = 0; i < 8; ++i) {
+            Favourite favourite{"名" + std::to_string(i), NameKind::Female, std::nullopt, static_cast<int>(below(2))};
+            if (below(3) != 0) {
+                favourite.source = {text(3), text(3), text(2), "句" + text(4)};
+                anySource = true;
+            }
+            written.push_back(favourite);
+        }
+        const std::string bytes = SerialiseFavourites(written);
+        const ParsedFavourites read = ParseFavourites(bytes);
+        ASSERT_EQ(read.badLines, 0u) << bytes;
+        ASSERT_EQ(read.version, anySource ? 3 : 2) << bytes;
+        ASSERT_EQ(read.favourites, written) << bytes;
+    }
+}
+
+// Seeded edits of a good file of version 3, byte by byte: whatever reads,
+// source and all, comes back the same after it is written.
+TEST(FavouritesFile, WhatReadsOfVersionThreeWritesBackTheSame)
+{
+    const std::string good = "velmora-favourites 3\n"
+                             "2026-05-01T08:00:00.000Z\t男\t1\t林在洲\t诗经\t周南·关雎\t\t在河之洲\n"
+                             "女\t蘇天材\t唐詩三百首\t將進酒\t李白\t\\s天生\\t我材\\\\\n"
+                             "2026-05-02\t地名\t2\t洛阳\n";
+    const std::string alphabet("\t\n\r\\0159:-.TZ s \xe5\x8d\x97\xff", 19);
+    std::mt19937 random(11);
+    const auto below = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    std::size_t damaged = 0;
+    std::size_t withSource = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = good;
+        for (int edits = 1 + static_cast<int>(below(3)); edits > 0; --edits) {
+            const std::size_t at = 21 + below(bytes.size() - 21);
+            switch (below(3)) {
+            case 0: bytes.erase(at, 1); break;
+            case 1: bytes.insert(at, 1, alphabet[below(alphabet.size())]); break;
+            default: bytes[at] = alphabet[below(alphabet.size())]; break;
+            }
+        }
+        const ParsedFavourites parsed = ParseFavourites(bytes);
+        damaged += parsed.badLines > 0;
+        withSource += std::any_of(parsed.favourites.begin(), parsed.favourites.end(),
+                                  [](const Favourite &favourite) { return !favourite.source.empty(); });
+        const ParsedFavourites again = ParseFavourites(SerialiseFavourites(parsed.favourites));
+        ASSERT_EQ(again.badLines, 0u) << bytes;
+        ASSERT_EQ(again.favourites, parsed.favourites) << bytes;
+    }
+    EXPECT_GT(damaged, 100u);
+    EXPECT_LT(damaged, 2900u);
+    EXPECT_GT(withSource, 2000u);
 }
 
 }  // namespace

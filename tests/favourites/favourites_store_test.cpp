@@ -160,7 +160,7 @@ TEST(FavouritesStore, FileOverTheBoundIsNotLoaded)
 TEST(FavouritesStore, NewerVersionIsReadOnly)
 {
     TempDir dir;
-    const std::string newer = "velmora-favourites 3\n2026-01-31T08:00:00.000Z\t男\t欧阳明\n新的一行\t?\t?\t?\n";
+    const std::string newer = "velmora-favourites 4\n2026-01-31T08:00:00.000Z\t男\t欧阳明\n新的一行\t?\t?\t?\n";
     WriteFile(FileIn(dir), newer);
     Watched watched(dir.Path());
     EXPECT_EQ(Names(watched.store.items()), std::vector<std::string>{"男:欧阳明"});
@@ -318,7 +318,7 @@ TEST(FavouritesStore, LeftoversGoWithTheNextSave)
 TEST(FavouritesStore, FileOfAnUnknownVersionIsNeverWritten)
 {
     for (const char *header : {"velmora-favourites 3.0", "velmora-favourites 2.1", "velmora-favourites 12345",
-                               "velmora-favourites\t3", "velmora-favourites"}) {
+                               "velmora-favourites\t4", "velmora-favourites"}) {
         SCOPED_TRACE(header);
         TempDir dir;
         const std::string newer = std::string(header) + "\n2026-01-31T08:00:00.000Z\t男\t欧阳明\n未知\t?\t?\t?\n";

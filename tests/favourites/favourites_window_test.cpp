@@ -150,6 +150,7 @@ private slots:
     void oneWindowHoweverOftenAsked();
     void listsNewestFirstWithKindAndTime();
     void readingColumnShowsWhenGiven();
+    void sourceColumnShowsTheLineAndWhereItComesFrom();
     void deleteRemovesAndUndoPutsBack();
     void findNarrowsTheListByNameOrReading();
     void buttonsRemoveAndUndoToo();
@@ -438,6 +439,41 @@ void FavouritesWindowTest::readingColumnShowsWhenGiven()
     QVERIFY(!list->isColumnHidden(3));
     QCOMPARE(list->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("拼音"));
     QCOMPARE(Column(list, 3), (QStringList{QStringLiteral("王,\"五\"/place"), QStringLiteral("欧阳明/person")}));
+}
+
+// Names kept from the classics: 出处 after the other columns, the line and
+// its citation; the find box finds a name by its line; copy and export as
+// text still give what they gave, the names, with the export's line beside.
+void FavouritesWindowTest::sourceColumnShowsTheLineAndWhereItComesFrom()
+{
+    Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")),
+          "velmora-favourites 3\n"
+          "2026-05-01T08:00:00.000Z\t男\t1\t林在洲\t诗经\t周南·关雎\t\t在河之洲\n"
+          "2026-05-02T08:00:00.000Z\t男\t2\t欧阳明\n"
+          "2026-05-03T08:00:00.000Z\t女\t1\t蘇天材\t唐詩三百首\t將進酒\t李白\t天生我材必有用\n");
+    FavouritesWindow *window = openWindow();
+    auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));
+    QCOMPARE(list->model()->columnCount(), 5);
+    QCOMPARE(list->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("出处"));
+    QVERIFY(!list->isColumnHidden(4));
+    QCOMPARE(Column(list, 0), (QStringList{QStringLiteral("蘇天材"), QStringLiteral("欧阳明"), QStringLiteral("林在洲")}));
+    QCOMPARE(Column(list, 4), (QStringList{QStringLiteral("天生我材必有用——李白《將進酒》"), QString(),
+                                           QStringLiteral("在河之洲——《诗经·周南·关雎》")}));
+
+    auto *find = window->findChild<QLineEdit *>(QStringLiteral("findBox"));
+    find->setText(QStringLiteral("河之"));
+    QCOMPARE(Column(list, 0), QStringList{QStringLiteral("林在洲")});
+    find->clear();
+    QCOMPARE(list->model()->rowCount(), 3);
+
+    QApplication::clipboard()->clear();
+    SelectRows(list, {0, 2});
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("蘇天材\n林在洲"));
+
+    m_exportPath = QDir(m_dir->path()).filePath(QStringLiteral("names.txt"));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("exportButton")), Qt::LeftButton);
+    QCOMPARE(ReadAll(m_exportPath), QByteArray("蘇天材\t天生我材必有用\n欧阳明\n林在洲\t在河之洲\n"));
 }
 
 void FavouritesWindowTest::deleteRemovesAndUndoPutsBack()
@@ -729,7 +765,7 @@ void FavouritesWindowTest::lockedFileIsSavedByTheRetry()
 
 void FavouritesWindowTest::newerFileIsListedReadOnly()
 {
-    const QByteArray newer = QByteArray(kTwoFavourites).replace("favourites 1", "favourites 3");
+    const QByteArray newer = QByteArray(kTwoFavourites).replace("favourites 1", "favourites 4");
     Write(QDir(m_dir->path()).filePath(QStringLiteral("favourites.txt")), newer);
     FavouritesWindow *window = openWindow();
     auto *list = window->findChild<QTableView *>(QStringLiteral("favouritesList"));

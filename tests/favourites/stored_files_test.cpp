@@ -54,7 +54,10 @@ std::vector<std::string> Described(const std::vector<Favourite> &favourites)
     for (const Favourite &favourite : favourites) {
         lines.push_back(favourite.name + " | " + std::string(KindWord(favourite.kind)) + " | "
                         + (favourite.added ? std::to_string(*favourite.added) : "no time") + " | "
-                        + std::to_string(favourite.partLength));
+                        + std::to_string(favourite.partLength)
+                        + (favourite.source.empty() ? "" : " | " + favourite.source.line + " / " + favourite.source.book
+                                                                + " / " + favourite.source.title + " / "
+                                                                + favourite.source.author));
     }
     return lines;
 }
@@ -139,6 +142,19 @@ const Release kReleases[] = {
      "2026-02-03T11:00:59.000Z\t男\t贺兰明\n"
      "2026-02-04T00:00:00.000Z\t男\t12\n"
      "2026-06-01T00:00:00.000Z\t男\t1\t李白\n"},
+    {"version_3_as_written", "version-3.txt", 3,
+     {
+         {"林在洲", kMale, 1777622400000, 1, {"诗经", "周南·关雎", "", "在河之洲"}},  // 2026-05-01T08:00:00.000Z
+         {"欧阳明", kMale, 1777708800000, 2},                                        // 2026-05-02T08:00:00.000Z
+         {"蘇天材", kFemale, 1777795200000, 1, {"唐詩三百首", "將進酒", "李白", "天生我材必有用"}},  // 05-03
+         {"林黛玉", kFemale, kNoTime, 0, {"楚辞", "九歌·湘夫人", "屈原", " 帝子降兮北渚\t目眇眇兮愁予\\"}},
+     },
+     "velmora-favourites 3\n"
+     "2026-05-01T08:00:00.000Z\t男\t1\t林在洲\t诗经\t周南·关雎\t\t在河之洲\n"
+     "2026-05-02T08:00:00.000Z\t男\t2\t欧阳明\n"
+     "2026-05-03T08:00:00.000Z\t女\t1\t蘇天材\t唐詩三百首\t將進酒\t李白\t天生我材必有用\n"
+     "女\t林黛玉\t楚辞\t九歌·湘夫人\t屈原\t\\s帝子降兮北渚\\t目眇眇兮愁予\\\\\n"
+     "2026-06-01T00:00:00.000Z\t男\t1\t李白\n"},
 };
 
 class ReleasedFile : public ::testing::TestWithParam<Release> {};
@@ -179,13 +195,14 @@ TEST_P(ReleasedFile, IsWrittenOnAsThisVersion)
 INSTANTIATE_TEST_SUITE_P(Favourites, ReleasedFile, ::testing::ValuesIn(kReleases),
                          [](const ::testing::TestParamInfo<Release> &info) { return std::string(info.param.tag); });
 
-// A newer Velmora's file, with CR LF, a byte-order mark and lines this
-// version cannot read: listed as far as it reads, and after a name is kept
+// A newer Velmora's file, of a version this one does not know, with CR LF,
+// a byte-order mark and lines this version cannot read: listed as far as it
+// reads, and after a name is kept
 // and removed here, still byte for byte what that Velmora wrote, alone in
 // its folder but for the lock.
 TEST(NewerFile, StaysAsItWasWritten)
 {
-    const std::string &newer = Stored("version-3.txt");
+    const std::string &newer = Stored("version-4.txt");
     ASSERT_FALSE(newer.empty());
     TempDir dir;
     WriteFile(FileIn(dir), newer);

@@ -104,7 +104,7 @@ void CaptionsTest::listMenu()
     // 诗文取名 after 收藏夹, as the Qt lists have it; the shared table gains it
     // once the Windows lists offer it too.
     QCOMPARE(added, Expected(kListMenu, std::size(kListMenu), false)
-                        << QStringLiteral("诗文取名(&C)...\tCtrl+Shift+C") << Q(kScriptMenuCaption));
+                        << QStringLiteral("诗文取名(&N)...\tCtrl+Shift+C") << Q(kScriptMenuCaption));
     QStringList expectedScripts;
     for (const std::u16string_view caption : kScriptMenuEntries)
         expectedScripts.append(Q(caption));
@@ -170,7 +170,7 @@ void CaptionsTest::newerFileInTheStatusLine()
     GuiProgram program;
     // A newer Velmora's file: one line this version reads.
     WriteFile(QDir(program.dataFolder.path()).filePath(QStringLiteral("favourites.txt")),
-              "velmora-favourites 3\n2026-01-31T08:00:00.000Z\t男\t2\t欧阳明\n");
+              "velmora-favourites 4\n2026-01-31T08:00:00.000Z\t男\t2\t欧阳明\n");
     FavouritesFeature &favourites = program.program.favourites();
     favourites.setNotifier([](QWidget *, const QString &) {});
     FavouritesWindow *window = favourites.showWindow();

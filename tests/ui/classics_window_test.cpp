@@ -207,7 +207,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(menuWindow));
         QMenu *menu = OpenedMenu(menuWindow, QPoint(4, 4));
         QVERIFY(menu);
-        QCOMPARE(Shown(Entry(menu, "openClassics")), QStringLiteral("诗文取名(&C)...\tCtrl+Shift+C"));
+        QCOMPARE(Shown(Entry(menu, "openClassics")), QStringLiteral("诗文取名(&N)...\tCtrl+Shift+C"));
         QCOMPARE(Shown(Entry(menu, "openFavourites")), QStringLiteral("收藏夹(&O)...\tCtrl+Shift+O"));
         QVERIFY(!p.program.classics().window());
         Pick(Entry(menu, "openClassics"));
@@ -295,7 +295,7 @@ private slots:
             if (!menu)
                 return nullptr;
             QAction *entry = Entry(menu, "openClassics");
-            if (Shown(entry) != QStringLiteral("诗文取名(&C)...\tCtrl+Shift+C"))
+            if (Shown(entry) != QStringLiteral("诗文取名(&N)...\tCtrl+Shift+C"))
                 return nullptr;
             Pick(entry);
             return p.program.classics().window();
@@ -419,7 +419,8 @@ private slots:
             if (!action->isSeparator())
                 entries << Shown(action);
         QCOMPARE(entries, (QStringList{QStringLiteral("复制(&C)\tCtrl+C"), QStringLiteral("复制姓名及出处(&S)"),
-                                       QStringLiteral("复制拼音(&P)"), QStringLiteral("收藏(&F)\tCtrl+D"),
+                                       QStringLiteral("复制拼音(&P)"), QStringLiteral("全选(&A)\tCtrl+A"),
+                                       QStringLiteral("收藏(&F)\tCtrl+D"),
                                        QStringLiteral("收藏夹(&O)...\tCtrl+Shift+O"), QStringLiteral("文字(&W)")}));
 
         Pick(Entry(menu, "edit-copy"));
@@ -443,28 +444,50 @@ private slots:
         Table(c.window)->setFocus();
         QTest::keyClick(Table(c.window), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), rows[1].name + QLatin1Char('\n') + rows[3].name);
+
+        // 全选, then 复制: every name of the table, one a line.
+        Pick(Entry(TableMenu(c.window, 0), "select-all"));
+        Pick(Entry(TableMenu(c.window, 0), "edit-copy"));
+        QStringList all;
+        for (const Row &row : rows)
+            all << row.name;
+        QCOMPARE(QApplication::clipboard()->text(), all.join(QLatin1Char('\n')));
     }
 
     // One known row from a fixed seed, written out: its name, its line and
     // its citation, the reading over it, and the same in Traditional.
     void aKnownRow()
     {
+        constexpr int kRow = 5;
         Classics c;
         const QList<Row> rows = c.generate({QStringLiteral("bookShijing")});
-        QCOMPARE(rows.value(0).name, QStringLiteral("濮阳浆"));
-        QCOMPARE(rows.value(0).source, QStringLiteral("不可以挹酒浆——《诗经·小雅·大东》"));
-        // A compound surname read as one.
-        QCOMPARE(TipAt(Table(c.window), 0, 0), QStringLiteral("Púyáng Jiāng\nPuyang Jiang"));
-        QCOMPARE(TipAt(Table(c.window), 0, 1), QStringLiteral("不可以挹酒浆——《诗经·小雅·大东》\n出自《诗经》"));
+        QCOMPARE(rows.value(kRow).name, QStringLiteral("诸声闻"));
+        QCOMPARE(rows.value(kRow).source, QStringLiteral("声闻于外——《诗经·小雅·白华》"));
+        QCOMPARE(TipAt(Table(c.window), kRow, 0), QStringLiteral("Zhū Shēngwén\nZhu Shengwen"));
+        QCOMPARE(TipAt(Table(c.window), kRow, 1), QStringLiteral("声闻于外——《诗经·小雅·白华》\n出自《诗经》"));
 
-        QMenu *menu = TableMenu(c.window, 0);
+        QMenu *menu = TableMenu(c.window, kRow);
         QVERIFY(menu);
         QAction *scripts = Entry(menu, "scriptMenu");
         QVERIFY(scripts && scripts->menu());
         Pick(scripts->menu()->findChild<QAction *>(QStringLiteral("scriptTraditional")));
-        QCOMPARE(Rows(c.window).value(0).name, QStringLiteral("濮陽漿"));
-        QCOMPARE(Rows(c.window).value(0).source, QStringLiteral("不可以挹酒漿——《詩經·小雅·大東》"));
-        QCOMPARE(TipAt(Table(c.window), 0, 0), QStringLiteral("Púyáng Jiāng\nPuyang Jiang"));
+        QCOMPARE(Rows(c.window).value(kRow).name, QStringLiteral("諸聲聞"));
+        QCOMPARE(Rows(c.window).value(kRow).source, QStringLiteral("聲聞於外——《詩經·小雅·白華》"));
+        QCOMPARE(TipAt(Table(c.window), kRow, 0), QStringLiteral("Zhū Shēngwén\nZhu Shengwen"));
+
+        // Kept as shown, with its line as shown.
+        SelectRows(c.window, {kRow});
+        QVERIFY(QTest::qWaitForWindowActive(c.window));
+        QTest::keyClick(Table(c.window), Qt::Key_D, Qt::ControlModifier);
+        const std::filesystem::path data = c.program.dataFolder.path().toStdU16String();
+        QTRY_COMPARE_WITH_TIMEOUT(FavouritesStore(data).items().size(), std::size_t(1), kSavePatienceMs);
+        const Favourite kept = FavouritesStore(data).items()[0];
+        QCOMPARE(QString::fromStdString(kept.name), QStringLiteral("諸聲聞"));
+        QCOMPARE(kept.partLength, 1);
+        QCOMPARE(QString::fromStdString(kept.source.book), QStringLiteral("詩經"));
+        QCOMPARE(QString::fromStdString(kept.source.title), QStringLiteral("小雅·白華"));
+        QCOMPARE(QString::fromStdString(kept.source.author), QString());
+        QCOMPARE(QString::fromStdString(kept.source.line), QStringLiteral("聲聞於外"));
     }
 
     // A right click on a row that is not selected: the menu is for that
@@ -522,6 +545,15 @@ private slots:
             names << QString::fromStdString(favourite.name);
             QCOMPARE(favourite.kind, female ? NameKind::Female : NameKind::Male);
             QCOMPARE(favourite.partLength, 2);
+            // Its line kept with it, as the row shows it.
+            bool found = false;
+            for (const Row &row : rows) {
+                if (row.name == QString::fromStdString(favourite.name)) {
+                    found = true;
+                    QCOMPARE(QString::fromStdString(favourite.source.line), row.line());
+                }
+            }
+            QVERIFY(found);
         }
         names.sort();
         QStringList expected{rows[0].name, rows[2].name, rows[4].name};

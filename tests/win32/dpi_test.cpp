@@ -4,6 +4,9 @@
 #include "velmora_program.h"
 
 #include "win32/control_ids.h"
+#include "win32/output_box.h"
+
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +210,38 @@ TEST_F(At144Dpi, ListCharactersAreTwelvePointsWide)
         EXPECT_EQ(second.x - first.x, 24) << ListedNames(window).front();
         EXPECT_EQ(second.y, first.y);
     }
+}
+
+// 诗文取名, laid out from its twips as the designed windows are: 660 x 485
+// at 96 DPI, its table from 160, 24 to 636, 417; half as large again, and
+// the two columns still as wide as the table.
+TEST_F(At144Dpi, ClassicsWindowHalfAsLargeAgainItsTableFilled)
+{
+    PostMessageW(menu, WM_COMMAND, velmora::win32::kOpenClassicsCommandId, 0);
+    HWND window = program.waitForWindow(L"诗文取名");
+    ASSERT_TRUE(window);
+    RECT client {};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 990);
+    EXPECT_EQ(client.bottom, 728);
+    const RECT table = Placement(window, "nameTable");
+    EXPECT_EQ(table.left, 240);
+    EXPECT_EQ(table.top, 36);
+    EXPECT_EQ(table.right, 954);
+    EXPECT_EQ(table.bottom, 626);
+
+    HWND list = Control(window, "nameTable");
+    RECT inside {};
+    GetClientRect(list, &inside);
+    DWORD_PTR name = 0;
+    DWORD_PTR line = 0;
+    SendMessageTimeoutW(list, LVM_GETCOLUMNWIDTH, 0, 0, SMTO_NORMAL, 60'000, &name);
+    SendMessageTimeoutW(list, LVM_GETCOLUMNWIDTH, 1, 0, SMTO_NORMAL, 60'000, &line);
+    EXPECT_EQ(static_cast<LONG>(name + line), inside.right);
+
+    RECT frame {};
+    GetWindowRect(window, &frame);
+    EXPECT_TRUE(Inside(frame, WorkArea(window)));
 }
 
 } // namespace

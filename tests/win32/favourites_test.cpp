@@ -4,6 +4,7 @@
 // question before the program ends with names not saved, a kill while
 // names are kept, and the script the lists are written in. Each test has its
 // own %APPDATA%, so its favourites.txt and its remembered script.
+#include "driving.h"
 #include "velmora_program.h"
 #include "what_users_read.h"
 
@@ -25,144 +26,6 @@ using namespace velmora;
 using namespace velmora::testing;
 
 namespace {
-
-constexpr ULONGLONG kPatienceMs = 60'000;
-
-template <typename Condition> bool Eventually(Condition condition)
-{
-    const ULONGLONG until = GetTickCount64() + kPatienceMs;
-    while (!condition()) {
-        if (GetTickCount64() > until)
-            return false;
-        Sleep(20);
-    }
-    return true;
-}
-
-LRESULT Send(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-{
-    DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_NORMAL, static_cast<UINT>(kPatienceMs), &result))
-        return 0;
-    return static_cast<LRESULT>(result);
-}
-
-std::string ReadBytes(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::wstring ClassOf(HWND hwnd)
-{
-    wchar_t name[64] {};
-    GetClassNameW(hwnd, name, 64);
-    return name;
-}
-
-// Memory in the program's process, for the list view's messages, which
-// carry pointers that Windows does not carry across processes.
-class RemoteBuffer {
-public:
-    RemoteBuffer(HWND window, std::size_t size)
-        : m_size(size)
-    {
-        DWORD processId = 0;
-        GetWindowThreadProcessId(window, &processId);
-        m_process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-        if (m_process)
-            m_at = static_cast<char *>(VirtualAllocEx(m_process, nullptr, size, MEM_COMMIT, PAGE_READWRITE));
-    }
-    ~RemoteBuffer()
-    {
-        if (m_at)
-            VirtualFreeEx(m_process, m_at, 0, MEM_RELEASE);
-        if (m_process)
-            CloseHandle(m_process);
-    }
-    RemoteBuffer(const RemoteBuffer &) = delete;
-    RemoteBuffer &operator=(const RemoteBuffer &) = delete;
-
-    char *at() const { return m_at; }
-    void write(std::size_t offset, const void *data, std::size_t size)
-    {
-        WriteProcessMemory(m_process, m_at + offset, data, size, nullptr);
-    }
-    void read(std::size_t offset, void *data, std::size_t size) const
-    {
-        ReadProcessMemory(m_process, m_at + offset, data, size, nullptr);
-    }
-
-private:
-    HANDLE m_process = nullptr;
-    char *m_at = nullptr;
-    std::size_t m_size;
-};
-
-std::wstring Cell(HWND list, int row, int column)
-{
-    RemoteBuffer remote(list, sizeof(LVITEMW) + 512 * sizeof(wchar_t));
-    LVITEMW item {};
-    item.iSubItem = column;
-    item.pszText = reinterpret_cast<wchar_t *>(remote.at() + sizeof(LVITEMW));
-    item.cchTextMax = 512;
-    remote.write(0, &item, sizeof item);
-    const auto length = static_cast<std::size_t>(
-        Send(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote.at())));
-    std::wstring text(length, L'\0');
-    remote.read(sizeof(LVITEMW), text.data(), length * sizeof(wchar_t));
-    return text;
-}
-
-void SelectRows(HWND list, std::initializer_list<int> rows)
-{
-    RemoteBuffer remote(list, sizeof(LVITEMW));
-    LVITEMW state {};
-    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    remote.write(0, &state, sizeof state);
-    Send(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(remote.at()));
-    for (int row : rows) {
-        state.state = LVIS_SELECTED | LVIS_FOCUSED;
-        remote.write(0, &state, sizeof state);
-        Send(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote.at()));
-    }
-}
-
-int RowCount(HWND list)
-{
-    return static_cast<int>(Send(list, LVM_GETITEMCOUNT));
-}
-
-// Keys held down in the program's input state while a key is sent, as the
-// keyboard would have them: the program asks GetKeyState.
-class HeldKeys {
-public:
-    HeldKeys(HWND window, std::initializer_list<int> keys)
-    {
-        m_thread = GetWindowThreadProcessId(window, nullptr);
-        m_attached = AttachThreadInput(GetCurrentThreadId(), m_thread, TRUE) != FALSE;
-        BYTE state[256] {};
-        GetKeyboardState(state);
-        for (int key : keys)
-            state[key] = 0x80;
-        SetKeyboardState(state);
-    }
-    ~HeldKeys()
-    {
-        BYTE state[256] {};
-        SetKeyboardState(state);
-        if (m_attached)
-            AttachThreadInput(GetCurrentThreadId(), m_thread, FALSE);
-    }
-    HeldKeys(const HeldKeys &) = delete;
-    HeldKeys &operator=(const HeldKeys &) = delete;
-
-private:
-    DWORD m_thread = 0;
-    bool m_attached = false;
-};
 
 class FavouritesTest : public ::testing::Test {
 protected:
@@ -267,30 +130,6 @@ protected:
     HWND menu = nullptr;
 };
 
-std::string Utf8(const std::wstring &text)
-{
-    std::string bytes(static_cast<std::size_t>(
-                          WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                              nullptr, nullptr)),
-        '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
-        static_cast<int>(bytes.size()), nullptr, nullptr);
-    return bytes;
-}
-
-std::wstring Wide(std::u16string_view text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
-template <std::size_t N> std::vector<std::wstring> Wide(const std::u16string_view (&texts)[N])
-{
-    std::vector<std::wstring> wide;
-    for (std::u16string_view text : texts)
-        wide.push_back(Wide(text));
-    return wide;
-}
-
 // The file the favourites are kept in, or an export, as the test writes it.
 void WriteBytes(const std::filesystem::path &path, const std::string &bytes)
 {
@@ -313,84 +152,18 @@ std::vector<std::wstring> Shown(const MenuCaption *entries, std::size_t count)
     return shown;
 }
 
-// The list's context menu as the menu reader gives it: the entries, then the
-// script submenu's caption and its entries, the one at checked radio-checked.
+// The list's context menu as the menu reader gives it: the entries, 诗文取名
+// after them, then the script submenu's caption and its entries, the one at
+// checked radio-checked.
 std::vector<std::wstring> ListMenuShown(std::size_t checked)
 {
     std::vector<std::wstring> lines = Shown(kListMenu, std::size(kListMenu));
+    lines.push_back(L"诗文取名(&N)...\tCtrl+Shift+C");
     lines.push_back(Wide(kScriptMenuCaption));
     for (std::size_t i = 0; i < std::size(kScriptMenuEntries); ++i)
         lines.push_back(L">" + std::wstring(i == checked ? L"(*) " : L"") + Wide(kScriptMenuEntries[i]));
     return lines;
 }
-
-// Reads the context menus velmora.exe opens from inside it, through
-// menu_reader.dll, which closes each as soon as it waits for the user.
-class MenuReader {
-public:
-    // Before the program starts: it finds the file's name in its environment.
-    explicit MenuReader(std::filesystem::path file)
-        : m_file(std::move(file))
-    {
-        SetEnvironmentVariableW(L"VELMORA_MENU_FILE", m_file.c_str());
-    }
-    ~MenuReader()
-    {
-        if (m_hook)
-            UnhookWindowsHookEx(m_hook);
-        if (m_library)
-            FreeLibrary(m_library);
-        SetEnvironmentVariableW(L"VELMORA_MENU_FILE", nullptr);
-    }
-    MenuReader(const MenuReader &) = delete;
-    MenuReader &operator=(const MenuReader &) = delete;
-
-    // Watches the thread of the program's windows.
-    bool watch(HWND window)
-    {
-        std::wstring path(MAX_PATH, L'\0');
-        path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
-        path.erase(path.find_last_of(L"\\/") + 1);
-        m_library = LoadLibraryW((path + L"menu_reader.dll").c_str());
-        const auto procedure = m_library
-            ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void *>(GetProcAddress(m_library, "MenuHook")))
-            : nullptr;
-        m_hook = procedure ? SetWindowsHookExW(WH_CALLWNDPROC, procedure, m_library,
-                                 GetWindowThreadProcessId(window, nullptr))
-                           : nullptr;
-        return m_hook != nullptr;
-    }
-
-    // The entries of the menu that target opens for a WM_CONTEXTMENU from the
-    // keyboard, once it has closed again; separators left out.
-    std::vector<std::wstring> open(HWND target, HWND control)
-    {
-        std::error_code ignored;
-        std::filesystem::remove(m_file, ignored);
-        PostMessageW(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control), MAKELPARAM(-1, -1));
-        std::vector<std::wstring> entries;
-        if (!Eventually([&] { return std::filesystem::exists(m_file); }))
-            return entries;
-        const std::string bytes = ReadBytes(m_file);
-        std::wstring text(bytes.size(), L'\0');
-        text.resize(static_cast<std::size_t>(MultiByteToWideChar(
-            CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), static_cast<int>(text.size()))));
-        std::wistringstream lines(text);
-        for (std::wstring line; std::getline(lines, line);) {
-            if (line != L"-")
-                entries.push_back(line);
-        }
-        // The menu closed, its loop ended: the window answers again.
-        DWORD_PTR result = 0;
-        SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_NORMAL, static_cast<UINT>(kPatienceMs), &result);
-        return entries;
-    }
-
-private:
-    std::filesystem::path m_file;
-    HMODULE m_library = nullptr;
-    HHOOK m_hook = nullptr;
-};
 
 // Every caption of what the program adds to the designed windows, as the
 // user reads it: the list's menu, 收藏夹's title, find box, buttons, menu
@@ -398,7 +171,7 @@ private:
 TEST_F(FavouritesTest, CaptionsAreWhatUsersRead)
 {
     // A newer Velmora's file: one line this version reads.
-    WriteBytes(file(), "velmora-favourites 3\n2026-01-31T08:00:00.000Z\t男\t2\t欧阳明\n");
+    WriteBytes(file(), "velmora-favourites 4\n2026-01-31T08:00:00.000Z\t男\t2\t欧阳明\n");
     MenuReader menus(appData / "menu.txt");
     start();
     ASSERT_TRUE(menus.watch(menu));
@@ -501,22 +274,6 @@ TEST_F(FavouritesTest, KeysKeepAndShowTheReading)
     EXPECT_EQ(saved[0].name, Utf8(ListedNames(female)[0]));
     EXPECT_EQ(saved[0].kind, NameKind::Female);
     EXPECT_EQ(saved[0].partLength, 2) << "the typed surname, for the reading in 收藏夹";
-}
-
-std::wstring Clipboard()
-{
-    std::wstring copied;
-    Eventually([&] {
-        if (!OpenClipboard(nullptr))
-            return false;
-        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            copied = static_cast<const wchar_t *>(GlobalLock(data));
-            GlobalUnlock(data);
-        }
-        CloseClipboard();
-        return true;
-    });
-    return copied;
 }
 
 // 复制 works on the names 复制拼音 and 收藏 work on: with nothing selected,
@@ -778,6 +535,36 @@ TEST_F(FavouritesTest, UndoPutsBackEveryRemovalInTurn)
 
 // Esc in the find box clears the find and leaves the window open; the time
 // column shows the whole time.
+// Names kept from the classics show the line they came from and where it
+// comes from in 出处, the last column, and are found by that line.
+TEST_F(FavouritesTest, TheSourceColumnShowsTheLine)
+{
+    WriteBytes(file(),
+        "velmora-favourites 3\n"
+        "2026-05-01T08:00:00.000Z\t男\t1\t林在洲\t诗经\t周南·关雎\t\t在河之洲\n"
+        "2026-05-02T08:00:00.000Z\t男\t2\t欧阳明\n"
+        "2026-05-03T08:00:00.000Z\t女\t1\t蘇天材\t唐詩三百首\t將進酒\t李白\t天生我材必有用\n");
+    start();
+    HWND male = generated("Command1", L"男姓名生成");
+    ASSERT_TRUE(male);
+    HWND window = openFavourites(male);
+    ASSERT_TRUE(window);
+    HWND list = GetDlgItem(window, win32::kFavouritesListId);
+    ASSERT_EQ(RowCount(list), 3);
+    HWND header = reinterpret_cast<HWND>(Send(list, LVM_GETHEADER));
+    EXPECT_EQ(Send(header, HDM_GETITEMCOUNT), 5);
+    EXPECT_GT(Send(list, LVM_GETCOLUMNWIDTH, 4), 0);
+    EXPECT_EQ(Cell(list, 0, 0), L"蘇天材");
+    EXPECT_EQ(Cell(list, 0, 4), L"天生我材必有用——李白《將進酒》");
+    EXPECT_EQ(Cell(list, 1, 4), L"");
+    EXPECT_EQ(Cell(list, 2, 0), L"林在洲");
+    EXPECT_EQ(Cell(list, 2, 4), L"在河之洲——《诗经·周南·关雎》");
+
+    Send(GetDlgItem(window, win32::kFindBoxId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"河之"));
+    ASSERT_EQ(RowCount(list), 1);
+    EXPECT_EQ(Cell(list, 0, 0), L"林在洲");
+}
+
 TEST_F(FavouritesTest, EscClearsTheFindAndTimesShowWhole)
 {
     std::filesystem::create_directories(appData / "velmora");

@@ -204,6 +204,79 @@ TEST(KeepingNames, FavouritesOfAList)
     EXPECT_EQ(kept.favourites[2], (Favourite{"林𠀋", NameKind::Female, std::nullopt, 0}));
 }
 
+// A name drawn from the classics is kept with its line; an empty source is
+// no source, and the list's source is copied, not pointed at.
+TEST(KeepingNames, FavouritesOfAListKeepTheirSources)
+{
+    NameSource guanju{"诗经", "周南·关雎", "", "在河之洲"};
+    const NameSource none;
+    const NameSource lineless{"诗经", "周南·关雎", "", ""};
+    const NamesToKeep kept = FavouritesOf(
+        {{u"林在洲", 1, &guanju}, {u"欧阳修", 2, &none}, {u"贺兰明", 1, &lineless}, {u"周瑜", 1}}, NameKind::Male);
+    guanju.line = "changed afterwards";
+    ASSERT_EQ(kept.favourites.size(), 4u);
+    EXPECT_EQ(kept.favourites[0],
+              (Favourite{"林在洲", NameKind::Male, std::nullopt, 1, {"诗经", "周南·关雎", "", "在河之洲"}}));
+    EXPECT_TRUE(kept.favourites[1].source.empty());
+    EXPECT_EQ(kept.favourites[2].source, NameSource{});
+    EXPECT_EQ(kept.favourites[3].source, NameSource{});
+}
+
+// The 出处 cell: the line, then the citation as a reader writes it.
+TEST(FavouritesList, SourceCell)
+{
+    const struct {
+        const char *tag;
+        NameSource source;
+        Text shown;
+    } cases[] = {
+        {"no_author", {"诗经", "周南·关雎", "", "在河之洲"}, u"在河之洲——《诗经·周南·关雎》"},
+        {"author", {"唐诗三百首", "将进酒", "李白", "天生我材必有用"}, u"天生我材必有用——李白《将进酒》"},
+        {"traditional", {"唐詩三百首", "將進酒", "李白", "天生我材必有用"}, u"天生我材必有用——李白《將進酒》"},
+        {"song_ci", {"宋词三百首", "水调歌头", "苏轼", "千里共婵娟"}, u"千里共婵娟——苏轼《水调歌头》"},
+        {"book_only", {"楚辞", "", "", "路漫漫其修远兮"}, u"路漫漫其修远兮——《楚辞》"},
+        {"ordinary_name", {}, u""},
+        {"no_line", {"诗经", "周南·关雎", "", ""}, u""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tag);
+        FavouritesList list;
+        list.reload({Favourite{"林在洲", NameKind::Male, 1, 1, c.source}});
+        EXPECT_EQ(list.cell(0, FavouritesColumn::Source), c.shown);
+        EXPECT_EQ(list.cell(0, FavouritesColumn::Name), u"林在洲");
+    }
+    EXPECT_EQ(ColumnHeading(FavouritesColumn::Source), u"出处");
+}
+
+// The find box finds a name by the line it came from, in either script,
+// with or without a reading column; not by the book, title or author.
+TEST(FavouritesList, FindsByTheLine)
+{
+    for (const bool withReading : {false, true}) {
+        SCOPED_TRACE(withReading);
+        FavouritesList list(withReading ? FavouritesList::Reading(KeptNameReading) : FavouritesList::Reading());
+        list.reload({Favourite{"林在洲", NameKind::Male, 3, 1, {"诗经", "周南·关雎", "", "在河之洲"}},
+                     Favourite{"蘇天材", NameKind::Female, 2, 1, {"唐詩三百首", "將進酒", "李白", "天生我材必有用"}},
+                     Kept("欧阳修", NameKind::Male, 1)});
+        const FindCase cases[] = {
+            {u"河之", {u"林在洲"}},
+            {u"在", {u"林在洲"}},
+            {u"生我材", {u"蘇天材"}},
+            {u"天生", {u"蘇天材"}},
+            {u"材", {u"蘇天材"}},
+            {u"诗经", {}},
+            {u"李白", {}},
+            {u"将进酒", {}},
+            // Not from the name into the line.
+            {u"洲在", {}},
+        };
+        for (const FindCase &c : cases) {
+            list.find(c.typed);
+            EXPECT_EQ(Names(list, list.foundRows()), c.found) << ToUtf8(c.typed);
+        }
+    }
+}
+
 TEST(KeepingNames, KeptNote)
 {
     struct Case {

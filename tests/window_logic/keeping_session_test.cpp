@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,6 +69,35 @@ TEST_F(KeepingSessionTest, TheNoteSaysTheNameWhenOneIsKept)
     EXPECT_EQ(session.keep({{u"贾宝玉", 1}, {u"贾琏", 1}}, NameKind::Male), u"已收藏 2 个名字");
     EXPECT_EQ(session.keep({{u"贾琏", 1}}, NameKind::Male), u"已在收藏夹中");
     EXPECT_EQ(session.keep({{u"西安", 0}}, NameKind::Place), u"已收藏 西安");
+}
+
+// A name drawn from the classics is kept with its line, written to the
+// file as version 3 and shown in the 出处 column. Kept again, from another
+// line or from none, it stays as first kept: one entry, its first source.
+TEST_F(KeepingSessionTest, ANameFromTheClassicsKeepsItsLine)
+{
+    KeepingSession session(folder);
+    session.refresh();
+    const NameSource guanju{"诗经", "周南·关雎", "", "在河之洲"};
+    const NameSource jiangjinjiu{"唐诗三百首", "将进酒", "李白", "天生我材必有用"};
+    EXPECT_EQ(session.keep({{u"欧阳明", 2}}, NameKind::Male), u"已收藏 欧阳明");
+    EXPECT_EQ(Read(folder / "favourites.txt").substr(0, 21), "velmora-favourites 2\n");
+    EXPECT_EQ(session.keep({{u"林在洲", 1, &guanju}}, NameKind::Male), u"已收藏 林在洲");
+    EXPECT_EQ(session.keep({{u"林在洲", 1, &jiangjinjiu}, {u"欧阳明", 2, &jiangjinjiu}}, NameKind::Male),
+              u"已在收藏夹中");
+    EXPECT_EQ(session.keep({{u"林在洲", 1}}, NameKind::Male), u"已在收藏夹中");
+
+    const std::string bytes = Read(folder / "favourites.txt");
+    EXPECT_EQ(bytes.substr(0, 21), "velmora-favourites 3\n");
+    EXPECT_NE(bytes.find("\t男\t1\t林在洲\t诗经\t周南·关雎\t\t在河之洲\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\t男\t2\t欧阳明\n"), std::string::npos) << bytes;
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 3) << bytes;
+
+    ASSERT_EQ(Shown(session), (std::vector<Text>{u"林在洲", u"欧阳明"}));
+    EXPECT_EQ(session.cell(0, FavouritesColumn::Source), u"在河之洲——《诗经·周南·关雎》");
+    EXPECT_EQ(session.cell(1, FavouritesColumn::Source), u"");
+    session.find(u"河之");
+    EXPECT_EQ(Shown(session), (std::vector<Text>{u"林在洲"}));
 }
 
 // Three names of one moment and one without a time: two removals, two

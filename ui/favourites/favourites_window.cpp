@@ -138,6 +138,8 @@ FavouritesWindow::FavouritesWindow(FavouritesKeeper *keeper, QWidget *parent)
     m_table->setColumnWidth(int(FavouritesColumn::Name), metrics.horizontalAdvance(QStringLiteral("司马长卿长卿")) + 24);
     m_table->setColumnWidth(int(FavouritesColumn::Kind), metrics.horizontalAdvance(QStringLiteral("类别")) + 24);
     m_table->setColumnWidth(int(FavouritesColumn::Added), metrics.horizontalAdvance(QStringLiteral("2026-12-31 23:59")) + 24);
+    // 出处, the last column, takes the rest: the reading has its own width.
+    m_table->setColumnWidth(int(FavouritesColumn::Reading), metrics.horizontalAdvance(QStringLiteral("Sīmǎ Chángqīng")) + 24);
     m_table->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
     m_table->setColumnHidden(int(FavouritesColumn::Reading), !m_session->list().hasReading());
     m_status->setObjectName(QStringLiteral("statusLabel"));

@@ -181,6 +181,10 @@ void SourceTable::contextMenuEvent(QContextMenuEvent *event)
     connect(withSources, &QAction::triggered, withSources, [text = namesWithSources(rows)] { ToClipboard(text); });
     QAction *pinyin = AddEntry(menu, kCopyReadingsEntry, any);
     connect(pinyin, &QAction::triggered, pinyin, [text = readings(rows)] { ToClipboard(text); });
+    menu->addSeparator();
+    QAction *all = AddEntry(menu, {"select-all", u"全选(&A)", u"选中表中所有名称"}, !m_rows.empty());
+    all->setShortcut(QKeySequence::SelectAll);
+    connect(all, &QAction::triggered, this, &QTreeWidget::selectAll);
     emit contextMenuOpening(menu, rows);
     menu->popup(event->globalPos());
 }

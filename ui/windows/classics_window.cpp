@@ -4,7 +4,7 @@
 #include "ui/kit/text.h"
 #include "ui/names/source_table.h"
 #include "ui/windows/designed_window.h"
-#include "window_logic/classics_window.h"
+#include "window_logic/classics_rows.h"
 #include "window_logic/list_script.h"
 
 #include <QLineEdit>
