@@ -210,6 +210,10 @@ private slots:
         QCOMPARE(Shown(Entry(menu, "openClassics")), QStringLiteral("诗文取名(&N)...\tCtrl+Shift+C"));
         QCOMPARE(Shown(Entry(menu, "openFavourites")), QStringLiteral("收藏夹(&O)...\tCtrl+Shift+O"));
         QVERIFY(!p.program.classics().window());
+        // On a button as on the background.
+        CloseMenus();
+        menu = OpenedMenu(Child<QWidget>(menuWindow, "Command3"), QPoint(5, 5));
+        QVERIFY(menu);
         Pick(Entry(menu, "openClassics"));
         ClassicsWindow *window = p.program.classics().window();
         QVERIFY(window);
