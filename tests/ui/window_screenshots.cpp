@@ -7,6 +7,8 @@
 #include "ui/kit/application.h"
 #include "ui/favourites/favourites_feature.h"
 #include "ui/names/name_readings.h"
+#include "ui/windows/classics_opener.h"
+#include "ui/windows/classics_window.h"
 #include "ui/windows/window_manager.h"
 
 #include <QApplication>
@@ -48,6 +50,20 @@ int main(int argc, char **argv)
         } else {
             std::printf("%s\n", qPrintable(path));
         }
+    }
+
+    // 诗文取名, with a click's names.
+    velmora::ClassicsOpener classics(generator, random, nullptr);
+    velmora::ClassicsWindow *poems = classics.showWindow();
+    if (auto *generate = poems->findChild<QPushButton *>(QStringLiteral("generateButton")))
+        generate->click();
+    QTest::qWait(20);
+    const QString poemsPath = QStringLiteral("%1/classics%2.png").arg(folder, suffix);
+    if (!poems->grab().save(poemsPath)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(poemsPath));
+        ++failures;
+    } else {
+        std::printf("%s\n", qPrintable(poemsPath));
     }
 
     // The favourites window, with a few kept names, from a folder of its own.
