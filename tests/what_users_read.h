@@ -27,6 +27,7 @@ inline constexpr MenuCaption kListMenu[] = {
     {u"全选(&A)", u"Ctrl+A", true},
     {u"收藏(&F)", u"Ctrl+D"},
     {u"收藏夹(&O)...", u"Ctrl+Shift+O"},
+    {u"诗文取名(&N)...", u"Ctrl+Shift+C"},
 };
 
 // The submenu of the list's context menu that chooses the script the names

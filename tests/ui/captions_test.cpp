@@ -101,10 +101,7 @@ void CaptionsTest::listMenu()
         }
     }
     menu->close();
-    // 诗文取名 after 收藏夹, as the Qt lists have it; the shared table gains it
-    // once the Windows lists offer it too.
-    QCOMPARE(added, Expected(kListMenu, std::size(kListMenu), false)
-                        << QStringLiteral("诗文取名(&N)...\tCtrl+Shift+C") << Q(kScriptMenuCaption));
+    QCOMPARE(added, Expected(kListMenu, std::size(kListMenu), false) << Q(kScriptMenuCaption));
     QStringList expectedScripts;
     for (const std::u16string_view caption : kScriptMenuEntries)
         expectedScripts.append(Q(caption));

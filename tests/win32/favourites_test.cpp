@@ -158,7 +158,6 @@ std::vector<std::wstring> Shown(const MenuCaption *entries, std::size_t count)
 std::vector<std::wstring> ListMenuShown(std::size_t checked)
 {
     std::vector<std::wstring> lines = Shown(kListMenu, std::size(kListMenu));
-    lines.push_back(L"诗文取名(&N)...\tCtrl+Shift+C");
     lines.push_back(Wide(kScriptMenuCaption));
     for (std::size_t i = 0; i < std::size(kScriptMenuEntries); ++i)
         lines.push_back(L">" + std::wstring(i == checked ? L"(*) " : L"") + Wide(kScriptMenuEntries[i]));
