@@ -29,7 +29,9 @@ struct ClassicName {
     GeneratedName name;
     ClassicLine source;
 
-    std::u16string_view givenName() const { return std::u16string_view(name.text).substr(name.partLength); }
+    // A view of the name: not to be taken from a temporary.
+    std::u16string_view givenName() const & { return std::u16string_view(name.text).substr(name.partLength); }
+    std::u16string_view givenName() const && = delete;
 };
 
 // Whether a character may stand in a given name drawn from the classics:

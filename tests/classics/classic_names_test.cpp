@@ -161,7 +161,8 @@ TEST_F(ClassicNamesTest, MaleAndFemaleNamesLeanOnTheirPools)
         int male = 0;
         int female = 0;
         for (int i = 0; i < 6000; ++i) {
-            for (char16_t c : drawer.Next(choices).givenName()) {
+            const ClassicName name = drawer.Next(choices);
+            for (char16_t c : name.givenName()) {
                 const bool inMale = pools.maleChars.find(c) != Text::npos;
                 const bool inFemale = pools.femaleChars.find(c) != Text::npos;
                 male += inMale && !inFemale;
