@@ -24,9 +24,6 @@ constexpr UINT kNoteMs = 8000;
 // The name column's share of the table's width; the line takes the rest.
 constexpr int kNameColumnPercent = 24;
 
-constexpr int kScriptCommandIds[] = { kScriptSimplifiedCommandId, kScriptTraditionalCommandId,
-    kScriptTaiwanCommandId, kScriptHongKongCommandId };
-static_assert(std::size(kScriptCommandIds) == std::size(kScriptEntries));
 
 bool Down(int key)
 {
@@ -333,18 +330,7 @@ void ClassicsTable::contextMenu(POINT screen)
     AppendMenuW(menu, MF_STRING, kOpenFavouritesCommandId,
         EntryText(kOpenFavouritesEntry.text, kOpenFavouritesKeys).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    HMENU scripts = CreatePopupMenu();
-    UINT chosen = 0;
-    for (std::size_t i = 0; i < std::size(kScriptEntries); ++i) {
-        AppendMenuW(scripts, MF_STRING, static_cast<UINT_PTR>(kScriptCommandIds[i]),
-            Wide(kScriptEntries[i].entry.text).c_str());
-        if (kScriptEntries[i].script == m_scripts.script())
-            chosen = static_cast<UINT>(i);
-    }
-    // By position, once every entry is there: the range must exist whole.
-    CheckMenuRadioItem(scripts, 0, static_cast<UINT>(std::size(kScriptEntries) - 1), chosen, MF_BYPOSITION);
-    // The menu owns the submenu from here, and destroys it with itself.
-    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(scripts), Wide(kScriptMenu.text).c_str());
+    m_scripts.appendMenu(menu);
     TrackPopupMenu(menu, TPM_RIGHTBUTTON, screen.x, screen.y, 0, m_list, nullptr);
     DestroyMenu(menu);
 }
@@ -371,10 +357,7 @@ void ClassicsTable::command(int id)
         m_favourites.showWindow();
         break;
     default:
-        for (std::size_t i = 0; i < std::size(kScriptEntries); ++i) {
-            if (id == kScriptCommandIds[i])
-                m_scripts.choose(kScriptEntries[i].script, GetAncestor(m_list, GA_ROOT));
-        }
+        m_scripts.command(id, GetAncestor(m_list, GA_ROOT));
         break;
     }
 }

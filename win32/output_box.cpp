@@ -53,9 +53,6 @@ int LineHeight(HWND edit)
     return metrics.tmHeight;
 }
 
-constexpr int kScriptCommandIds[] = { kScriptSimplifiedCommandId, kScriptTraditionalCommandId,
-    kScriptTaiwanCommandId, kScriptHongKongCommandId };
-static_assert(std::size(kScriptCommandIds) == std::size(kScriptEntries));
 
 // A menu entry's text with its shortcut, as Windows menus show it.
 std::wstring EntryText(std::u16string_view text, const wchar_t *keys)
@@ -379,18 +376,7 @@ void OutputBox::contextMenu(POINT screen)
     AppendMenuW(menu, MF_STRING, kOpenClassicsCommandId,
         EntryText(kOpenClassicsEntry.text, Wide(kOpenClassicsKeys).c_str()).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    HMENU scripts = CreatePopupMenu();
-    UINT chosen = 0;
-    for (std::size_t i = 0; i < std::size(kScriptEntries); ++i) {
-        AppendMenuW(scripts, MF_STRING, static_cast<UINT_PTR>(kScriptCommandIds[i]),
-            Wide(kScriptEntries[i].entry.text).c_str());
-        if (kScriptEntries[i].script == m_scripts.script())
-            chosen = static_cast<UINT>(i);
-    }
-    // By position, once every entry is there: the range must exist whole.
-    CheckMenuRadioItem(scripts, 0, static_cast<UINT>(std::size(kScriptEntries) - 1), chosen, MF_BYPOSITION);
-    // The menu owns the submenu from here, and destroys it with itself.
-    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(scripts), Wide(kScriptMenu.text).c_str());
+    m_scripts.appendMenu(menu);
     TrackPopupMenu(menu, TPM_RIGHTBUTTON, screen.x, screen.y, 0, m_edit, nullptr);
     DestroyMenu(menu);
 }
@@ -418,10 +404,7 @@ void OutputBox::command(int id)
             m_openClassics();
         break;
     default:
-        for (std::size_t i = 0; i < std::size(kScriptEntries); ++i) {
-            if (id == kScriptCommandIds[i])
-                m_scripts.choose(kScriptEntries[i].script, GetAncestor(m_edit, GA_ROOT));
-        }
+        m_scripts.command(id, GetAncestor(m_edit, GA_ROOT));
         break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/name_kind.h"
 #include "core/text.h"
+#include "win32/list_commands.h"
 #include "win32/script_choice.h"
 #include "window_logic/name_list.h"
 #include "window_logic/name_readings.h"
@@ -15,24 +16,6 @@
 namespace velmora::win32 {
 
 class Favourites;
-
-// The identifiers of the list's context-menu commands, kept for good: a
-// WM_COMMAND of one to the list does what choosing it does.
-enum OutputBoxCommand : int {
-    kCopyCommandId = 651,
-    kCopyReadingsCommandId = 652,
-    kKeepCommandId = 653,
-    kOpenFavouritesCommandId = 654,
-    kSelectAllCommandId = 655,
-    // The script submenu's entries, in the order of kScriptEntries.
-    kScriptSimplifiedCommandId = 656,
-    kScriptTraditionalCommandId = 657,
-    kScriptTaiwanCommandId = 658,
-    kScriptHongKongCommandId = 659,
-    kOpenClassicsCommandId = 660,
-    // The table of names from the classics: names with their lines.
-    kCopyWithSourceCommandId = 661,
-};
 
 // A list's text as the edit control shows it: it breaks lines at CR LF only.
 std::wstring WithCrLf(const Text &list);

@@ -51,6 +51,13 @@ public:
     // shows its names in the new script.
     void choose(Script script, HWND owner);
 
+    // The 文字 submenu at the end of a list's context menu, the choice
+    // checked; the menu owns it from then on.
+    void appendMenu(HMENU menu) const;
+    // Carries out a command of that submenu, the user told over owner when
+    // it cannot be taken; false when id is none of its entries.
+    bool command(int id, HWND owner);
+
     void add(ScriptedList &list);
     void remove(ScriptedList &list);
 
